@@ -1,0 +1,51 @@
+#include "appsettings.h"
+
+#include "app/stringtable.h"
+#include "project/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorvant {
+
+bool AppSettings::readBool(const QString &section, const QString &key, bool fallback) const
+{
+    const std::optional<QString> v = IniFile::load(m_path).value(section, key);
+    const std::optional<int> n = v ? parseInteger(v->trimmed()) : std::nullopt;
+    return n ? *n != 0 : fallback;
+}
+
+QString AppSettings::readString(const QString &section, const QString &key, const QString &fallback) const
+{
+    return IniFile::load(m_path).value(section, key, fallback);
+}
+
+bool AppSettings::writeString(const QString &section, const QString &key, const QString &value, QString *error) const
+{
+    bool existed = false;
+    IniFile ini = IniFile::load(m_path, &existed);
+    const bool ok = (existed || !QFileInfo::exists(m_path)) && [&] {
+        ini.setValue(section, key, value);
+        return ini.save(m_path);
+    }();
+    if (!ok && error)
+        *error = fileWriteError(m_path);
+    return ok;
+}
+
+bool AppSettings::writeBool(const QString &section, const QString &key, bool value, QString *error) const
+{
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"), error);
+}
+
+QString AppSettings::lastProjectFolder() const
+{
+    return readString(appkeys::History, appkeys::LastFile, QDir::homePath());
+}
+
+bool AppSettings::setLastProjectFolder(const QString &projectFile, QString *error) const
+{
+    return writeString(appkeys::History, appkeys::LastFile, QFileInfo(projectFile).absolutePath(), error);
+}
+
+} // namespace quorvant

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvant {
+
+// The folders every data file of the program is addressed from, each with
+// a trailing "/".
+struct ProgramFolders
+{
+    QString program; // ProgramFolder
+    QString preview; // ProgramFolder + "preview/"
+    QString lists;   // ProgramFolder + "templates/lists/"
+
+    QString file(const QString &name) const { return program + name; }
+};
+
+// Chooses ProgramFolder: the given home folder (the option --home, else the
+// environment variable QUORVANT_HOME); else the folder of the program file
+// when it holds the data files and is writable; else the per-user data
+// folder. A chosen folder that lacks data files gets copies of the
+// installed ones (never replacing a file that is there). The preview and
+// lists folders are created when missing. `error` tells what failed.
+ProgramFolders resolveProgramFolders(const QString &homeOption, QString *error = nullptr);
+
+// Builds the folder set for a given ProgramFolder without touching disk.
+ProgramFolders programFoldersAt(const QString &programFolder);
+
+// True when the folder holds the program's data files.
+bool holdsDataFiles(const QString &folder);
+
+// Copies into `target` every file of `source` (recursively) that `target`
+// lacks.
+void seedDataFiles(const QString &source, const QString &target);
+
+} // namespace quorvant

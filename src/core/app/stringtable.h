@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvant {
+
+// The numbered messages of the program, always from the German block and
+// cut to 254 characters; an unknown id gives an empty text.
+QString message(int id);
+// The English entry of a message (id + 1000), which the interface does not
+// select; kept for completeness.
+QString englishMessage(int id);
+
+enum class Language { German = 1, English = 2 };
+
+// Texts a window supplies by name in its interface language
+// (`str_no_captcha`, `str_err_miss_name`, ...). Empty for an unknown name.
+QString namedString(const QString &window, const QString &name, Language language);
+
+// The captions and button texts of message boxes.
+enum class BoxText { Warning, Error, Information, Confirmation, Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help };
+QString boxText(BoxText item, Language language);
+
+// The error box texts for files, with the file's path inserted.
+QString fileOpenError(const QString &path);   // "Datei %s kann nicht geöffnet werden"
+QString fileCreateError(const QString &path); // "Datei %s kann nicht erstellt werden"
+QString fileWriteError(const QString &path);  // "In %s kann nicht geschrieben werden"
+
+} // namespace quorvant

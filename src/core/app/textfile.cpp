@@ -1,0 +1,162 @@
+#include "textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace quorvant {
+
+namespace {
+
+// Bytes 0x80 to 0x9F are the only ones where Windows-1252 differs from
+// Latin-1. Their characters are taken from the system's codec once.
+struct UpperBlock
+{
+    std::array<char16_t, 32> toUnicode{};
+    UpperBlock()
+    {
+        QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+        for (int b = 0; b < 32; ++b) {
+            const char byte = char(0x80 + b);
+            QString s = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString();
+            char16_t c = s.size() == 1 ? s.at(0).unicode() : char16_t(0x80 + b);
+            if (c == 0xFFFD)
+                c = char16_t(0x80 + b); // undefined byte: keep it as the C1 control
+            toUnicode[size_t(b)] = c;
+        }
+    }
+    int byteFor(char32_t c) const
+    {
+        for (int b = 0; b < 32; ++b)
+            if (toUnicode[size_t(b)] == c)
+                return 0x80 + b;
+        return -1;
+    }
+};
+
+const UpperBlock &upperBlock()
+{
+    static const UpperBlock block;
+    return block;
+}
+
+void appendReference(QByteArray &out, char32_t code)
+{
+    out += "&#";
+    out += QByteArray::number(uint(code));
+    out += ';';
+}
+
+} // namespace
+
+QByteArray encodeWindows1252(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const UpperBlock &block = upperBlock();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += char(c);
+            continue;
+        }
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            code = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            ++i;
+        }
+        const int b = code < 0x10000 ? block.byteFor(code) : -1;
+        if (b >= 0)
+            out += char(b);
+        else
+            appendReference(out, code);
+    }
+    return out;
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    const UpperBlock &block = upperBlock();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(block.toUnicode[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.mid(start, i - start).toString());
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+QByteArray encodeLines(const QStringList &lines)
+{
+    QByteArray out;
+    qsizetype total = 0;
+    for (const QString &l : lines)
+        total += l.size() + 2;
+    out.reserve(total);
+    for (const QString &line : lines) {
+        if (line.contains(u'\r') || line.contains(u'\n')) {
+            QString normal = line;
+            normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            normal.replace(u'\r', u'\n');
+            normal.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+            out += encodeWindows1252(normal);
+        } else {
+            out += encodeWindows1252(line);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool readTextLines(const QString &path, QStringList *lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *lines = splitLines(decodeWindows1252(f.readAll()));
+    return true;
+}
+
+bool writeBytesAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool writeTextLines(const QString &path, const QStringList &lines)
+{
+    return writeBytesAtomically(path, encodeLines(lines));
+}
+
+} // namespace quorvant

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quorvant {
+
+// The program's text files are Windows-1252 with CR LF after every line.
+// A character the code page cannot hold is written as an HTML numeric
+// character reference ("&#20013;"), so nothing is replaced by "?".
+QByteArray encodeWindows1252(QStringView text);
+QString decodeWindows1252(QByteArrayView bytes);
+
+// Splits a text into lines at CR LF, LF or CR. A line break after the last
+// line does not start another line; an empty text has no lines.
+QStringList splitLines(QStringView text);
+
+// Joins lines with CR LF after every line. Line breaks inside a line (a
+// multi-line setting copied into one page line) are written as CR LF too.
+QByteArray encodeLines(const QStringList &lines);
+
+// Reads a Windows-1252 text file as lines. Returns false when it cannot be
+// opened.
+bool readTextLines(const QString &path, QStringList *lines);
+
+// Writes lines through a save file: on failure the old file stays as it
+// was. Returns false when the file cannot be written.
+bool writeTextLines(const QString &path, const QStringList &lines);
+bool writeBytesAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace quorvant

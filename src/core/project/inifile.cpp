@@ -1,0 +1,193 @@
+#include "inifile.h"
+
+#include "app/textfile.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace quorvant {
+
+namespace {
+
+QString fold(const QString &s)
+{
+    return s.trimmed().toCaseFolded();
+}
+
+QString singleLine(const QString &value)
+{
+    if (!value.contains(u'\r') && !value.contains(u'\n'))
+        return value;
+    QString out = value;
+    out.replace(u'\r', QLatin1String("&#13;"));
+    out.replace(u'\n', QLatin1String("&#10;"));
+    return out;
+}
+
+} // namespace
+
+IniFile IniFile::parse(const QByteArray &bytes)
+{
+    IniFile ini;
+    ini.m_sections.push_back(Section{}); // lines before the first section
+    const QStringList lines = splitLines(decodeWindows1252(bytes));
+    for (const QString &line : lines) {
+        const QString t = line.trimmed();
+        if (t.startsWith(u'[')) {
+            const int close = t.indexOf(u']');
+            Section s;
+            s.header = line;
+            s.name = close > 0 ? t.mid(1, close - 1).trimmed() : t.mid(1).trimmed();
+            const QString key = fold(s.name);
+            if (!ini.m_index.contains(key))
+                ini.m_index.insert(key, int(ini.m_sections.size()));
+            ini.m_sections.push_back(std::move(s));
+            continue;
+        }
+        Section &cur = ini.m_sections.back();
+        const int eq = line.indexOf(u'=');
+        Line l;
+        if (eq > 0 && !t.startsWith(u';') && !line.left(eq).trimmed().isEmpty()) {
+            l.key = line.left(eq).trimmed();
+            l.value = line.mid(eq + 1);
+            const QString k = fold(l.key);
+            if (!cur.keys.contains(k))
+                cur.keys.insert(k, int(cur.lines.size()));
+        } else {
+            l.value = line;
+        }
+        cur.lines.push_back(std::move(l));
+    }
+    return ini;
+}
+
+IniFile IniFile::load(const QString &path, bool *existed)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (existed)
+            *existed = false;
+        return parse(QByteArray());
+    }
+    if (existed)
+        *existed = true;
+    return parse(f.readAll());
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QStringList out;
+    for (const Section &s : m_sections) {
+        if (!s.header.isNull())
+            out.append(s.header);
+        for (const Line &l : s.lines)
+            out.append(l.key.isEmpty() ? l.value : l.key + u'=' + l.value);
+    }
+    return encodeLines(out);
+}
+
+bool IniFile::save(const QString &path) const
+{
+    return writeBytesAtomically(path, toBytes());
+}
+
+const IniFile::Section *IniFile::findSection(const QString &section) const
+{
+    const auto it = m_index.constFind(fold(section));
+    return it == m_index.constEnd() ? nullptr : &m_sections[size_t(*it)];
+}
+
+IniFile::Section &IniFile::sectionFor(const QString &section)
+{
+    const QString key = fold(section);
+    const auto it = m_index.constFind(key);
+    if (it != m_index.constEnd())
+        return m_sections[size_t(*it)];
+    if (m_sections.empty())
+        m_sections.push_back(Section{});
+    Section s;
+    s.header = u'[' + section + u']';
+    s.name = section;
+    m_index.insert(key, int(m_sections.size()));
+    m_sections.push_back(std::move(s));
+    return m_sections.back();
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    const auto it = s->keys.constFind(fold(key));
+    if (it == s->keys.constEnd())
+        return std::nullopt;
+    return s->lines[size_t(*it)].value;
+}
+
+QString IniFile::value(const QString &section, const QString &key, const QString &fallback) const
+{
+    return value(section, key).value_or(fallback);
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    Section &s = sectionFor(section);
+    const QString k = fold(key);
+    const auto it = s.keys.constFind(k);
+    if (it != s.keys.constEnd()) {
+        s.lines[size_t(*it)].value = singleLine(value);
+        return;
+    }
+    // A new key goes after the last key line of its section, ahead of the
+    // blank lines that separate it from the next section.
+    size_t pos = s.lines.size();
+    while (pos > 0 && s.lines[pos - 1].key.isEmpty() && s.lines[pos - 1].value.trimmed().isEmpty())
+        --pos;
+    s.lines.insert(s.lines.begin() + qsizetype(pos), Line{key, singleLine(value)});
+    if (pos + 1 != s.lines.size()) {
+        for (auto &idx : s.keys)
+            if (idx >= int(pos))
+                ++idx;
+    }
+    s.keys.insert(k, int(pos));
+}
+
+std::optional<int> parseInteger(const QString &text)
+{
+    QStringView t(text);
+    bool negative = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negative = t.startsWith(u'-');
+        t = t.mid(1);
+    }
+    int base = 10;
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t = t.mid(2);
+    }
+    if (t.isEmpty() || t.startsWith(u'-') || t.startsWith(u'+') || t.front().isSpace() || t.back().isSpace())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, base);
+    if (!ok)
+        return std::nullopt;
+    const qlonglong signedValue = negative ? -v : v;
+    if (base == 10 && (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max()))
+        return std::nullopt;
+    // Hexadecimal values wrap into the integer range as 32-bit patterns.
+    if (base == 16) {
+        if (v > 0xFFFFFFFFLL)
+            return std::nullopt;
+        const int bits = int(quint32(v));
+        return negative ? -bits : bits;
+    }
+    return int(signedValue);
+}
+
+} // namespace quorvant

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quorvant {
+
+// The ini-style key-value file of projects and settings. Sections and keys
+// are found without regard to case; values are single lines, read whole.
+// Writing a key replaces its value in place or appends it to its section;
+// everything else the file holds (unknown sections and keys, comments,
+// lines without a key) stays where it was.
+class IniFile
+{
+public:
+    static IniFile parse(const QByteArray &bytes);
+
+    // Loads a file; a missing or unreadable file gives an empty one.
+    // `existed` tells whether the file could be read.
+    static IniFile load(const QString &path, bool *existed = nullptr);
+
+    QByteArray toBytes() const;
+    // Writes the whole file through a save file; the old file is untouched
+    // when writing fails.
+    bool save(const QString &path) const;
+
+    bool hasSection(const QString &section) const;
+    std::optional<QString> value(const QString &section, const QString &key) const;
+    QString value(const QString &section, const QString &key, const QString &fallback) const;
+    // Line breaks cannot stand in a value; they are written as character
+    // references so that the file keeps its shape.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+private:
+    struct Line
+    {
+        QString key;   // empty for a line without a key
+        QString value; // the value, or the whole line when there is no key
+    };
+    struct Section
+    {
+        QString header; // the header line as read; empty for the lines before the first section
+        QString name;
+        std::vector<Line> lines;
+        QHash<QString, int> keys; // folded key -> line index
+    };
+
+    Section &sectionFor(const QString &section);
+    const Section *findSection(const QString &section) const;
+
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_index; // folded section name -> index
+};
+
+// Reads an integer the way the project and settings readers do: decimal,
+// or hexadecimal after "0x"/"0X", with an optional sign.
+std::optional<int> parseInteger(const QString &text);
+
+} // namespace quorvant

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "document/formdocument.h"
+#include "project/inifile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvant {
+
+// Section and key names of the project file.
+namespace projectkeys {
+inline const QString Version = QStringLiteral("Version");
+inline const QString AppVersionInfo = QStringLiteral("AppVersionInfo");
+inline const QString Design = QStringLiteral("Design");
+inline const QString Colours = QStringLiteral("Farben");
+inline const QString StyleSheet = QStringLiteral("CSS-Code");
+inline const QString RowCount = QStringLiteral("row_count");
+inline const QString Grid = QStringLiteral("MyGrid");
+// Multi-line texts whose old key holds only the first line are also kept
+// whole under these keys, which older readers ignore.
+inline const QString AnnotationLines = QStringLiteral("ed_annotation_lines");
+inline const QString HeadLines = QStringLiteral("mem_head_lines");
+} // namespace projectkeys
+
+// Writes the document into the key-value file: keys already there are
+// replaced, everything else in it is kept.
+void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionText);
+
+// Writes the document into a project file. On failure the old file stays
+// as it was and `error` holds the message for the user.
+bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText,
+                      QString *error);
+
+// Reads a project into the document. The field list is emptied first; the
+// settings that are not stored keep their values. A file that does not
+// exist reads as a file without keys.
+void readProject(const IniFile &ini, FormDocument &doc);
+void readProjectFile(const QString &path, FormDocument &doc);
+
+// One row of the section "MyGrid": every cell followed by "$$".
+QString encodeFieldRow(const FieldRow &row);
+// The pieces of a stored row: the texts before each "$$".
+QStringList splitFieldRow(const QString &value);
+
+} // namespace quorvant

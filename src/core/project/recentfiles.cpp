@@ -1,0 +1,53 @@
+#include "recentfiles.h"
+
+#include "app/stringtable.h"
+#include "app/textfile.h"
+
+#include <QFileInfo>
+
+namespace quorvant {
+
+namespace {
+constexpr int MaxEntries = 10;
+}
+
+QStringList RecentFiles::entries() const
+{
+    QStringList lines;
+    readTextLines(m_file, &lines);
+    return lines;
+}
+
+bool RecentFiles::add(const QString &projectPath, QString *error) const
+{
+    QStringList list = entries();
+    while (list.size() >= MaxEntries)
+        list.removeLast();
+    if (!QFileInfo::exists(projectPath) || list.contains(projectPath))
+        return true;
+    list.prepend(projectPath);
+    if (writeTextLines(m_file, list))
+        return true;
+    if (error)
+        *error = fileCreateError(m_file);
+    return false;
+}
+
+std::optional<QVector<RecentEntry>> RecentFiles::rebuild(const QString &lastOpened, QString *error) const
+{
+    if (!QFileInfo::exists(m_file))
+        return std::nullopt;
+    QStringList list = entries();
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        if (!QFileInfo::exists(list[i]))
+            list.removeAt(i);
+    if (!writeTextLines(m_file, list) && error)
+        *error = fileCreateError(m_file);
+    QVector<RecentEntry> items;
+    const QString opened = lastOpened.toLower();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        items.append(RecentEntry{list[i], int(i), opened.isEmpty() || list[i].toLower() != opened});
+    return items;
+}
+
+} // namespace quorvant

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace quorvant {
+
+// One entry of the submenu "Erneut öffnen".
+struct RecentEntry
+{
+    QString path; // caption and hint
+    int tag = 0;  // its index in the list
+    bool enabled = true;
+};
+
+// The recently used projects in "mrulist.dat": one full path per line,
+// newest first, at most ten after an addition, unique by exact comparison.
+class RecentFiles
+{
+public:
+    explicit RecentFiles(const QString &listFile) : m_file(listFile) {}
+
+    // Adds an opened or saved project. Nothing is written when the project
+    // file does not exist or is already listed (it keeps its place).
+    // On a failed write `error` holds the message for the user.
+    bool add(const QString &projectPath, QString *error = nullptr) const;
+
+    // Drops the entries whose files are gone, writes the list back and
+    // returns the entries for the submenu; an entry equal to the project
+    // last opened (without regard to case) is disabled. None when the list
+    // file does not exist: the submenu then keeps what it shows.
+    std::optional<QVector<RecentEntry>> rebuild(const QString &lastOpened, QString *error = nullptr) const;
+
+    QStringList entries() const;
+
+private:
+    QString m_file;
+};
+
+} // namespace quorvant
