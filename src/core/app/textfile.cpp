@@ -111,6 +111,14 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
+QStringList splitText(QStringView text)
+{
+    QStringList lines = splitLines(text);
+    if (!text.isEmpty() && (text.endsWith(u'\n') || text.endsWith(u'\r')))
+        lines.append(QString());
+    return lines;
+}
+
 QByteArray encodeLines(const QStringList &lines)
 {
     QByteArray out;

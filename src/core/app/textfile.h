@@ -16,6 +16,11 @@ QString decodeWindows1252(QByteArrayView bytes);
 // line does not start another line; an empty text has no lines.
 QStringList splitLines(QStringView text);
 
+// Splits the text of a multi-line editor into its lines: every line break
+// separates two lines, so a break at the end leaves an empty last line.
+// An empty text has no lines.
+QStringList splitText(QStringView text);
+
 // Joins lines with CR LF after every line. Line breaks inside a line (a
 // multi-line setting copied into one page line) are written as CR LF too.
 QByteArray encodeLines(const QStringList &lines);

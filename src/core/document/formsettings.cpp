@@ -90,7 +90,7 @@ FormSettings::FormSettings()
         if (isNumericKind(d.kind))
             m_numbers[i] = v.toInt();
         else if (d.kind == SettingKind::Lines)
-            m_lines[i] = splitLines(v);
+            m_lines[i] = splitText(v);
         else
             m_texts[i] = v;
         if (d.kind == SettingKind::Colour)
@@ -114,7 +114,7 @@ void FormSettings::setText(Setting s, const QString &v)
     if (isNumericKind(d.kind))
         m_numbers[size_t(s)] = v.toInt();
     else if (d.kind == SettingKind::Lines)
-        m_lines[size_t(s)] = splitLines(v);
+        m_lines[size_t(s)] = splitText(v);
     else
         m_texts[size_t(s)] = v;
 }

@@ -160,7 +160,7 @@ void readProject(const IniFile &ini, FormDocument &doc)
             s.setLines(d.id, fromCommaText(value));
             break;
         case Setting::mem_upload:
-            s.setLines(d.id, splitLines(fromBase64(value).value_or(QString())));
+            s.setLines(d.id, splitText(fromBase64(value).value_or(QString())));
             break;
         default:
             s.setText(d.id, value);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/textfile.h"
+#include "document/formdocument.h"
+#include "project/inifile.h"
+#include "project/projectfile.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace quorvant::test {
+
+inline QByteArray writeToBytes(const FormDocument &doc)
+{
+    IniFile ini = IniFile::parse(QByteArray());
+    writeProject(ini, doc, QStringLiteral("1.0.0"));
+    return ini.toBytes();
+}
+
+inline FormDocument readFromBytes(const QByteArray &bytes, const FormDocument &start = FormDocument())
+{
+    FormDocument doc = start;
+    readProject(IniFile::parse(bytes), doc);
+    return doc;
+}
+
+inline NewDocumentSources plainSources()
+{
+    NewDocumentSources s;
+    s.styleSheetTemplate = QStringList{QStringLiteral("<style>"), QStringLiteral("  body { color: black; }"),
+                                       QStringLiteral("</style>")};
+    return s;
+}
+
+inline FormDocument newDoc()
+{
+    FormDocument d;
+    d.newDocument(plainSources());
+    return d;
+}
+
+// The lines of a file in a byte array, without the CR LF.
+inline QStringList fileLines(const QByteArray &bytes)
+{
+    return splitLines(decodeWindows1252(bytes));
+}
+
+// A document whose every stored setting differs from its default, with
+// all 100 slots and all 41 cells filled.
+inline FormDocument fullyChangedDocument()
+{
+    FormDocument doc = newDoc();
+    FormSettings &s = doc.settings;
+    int n = 0;
+    for (const SettingDef &d : settingDefs()) {
+        ++n;
+        switch (d.kind) {
+        case SettingKind::Flag:
+            s.setFlag(d.id, !s.flag(d.id));
+            break;
+        case SettingKind::Index:
+        case SettingKind::Count:
+            s.setNumber(d.id, s.number(d.id) + 7 + n % 3);
+            break;
+        case SettingKind::Lines:
+            s.setLines(d.id, {QStringLiteral("Zeile \"eins\", mit Komma"), QString(), QStringLiteral("  drei  ")});
+            break;
+        case SettingKind::Colour:
+            s.setColour(d.id, QColor(0x12, n, 0x9A));
+            break;
+        default:
+            s.setText(d.id, QStringLiteral("Wert %1 für \"%2\", mit # und  Blanks ").arg(n).arg(d.key));
+        }
+    }
+    doc.styleSheet = {QStringLiteral("<style>"), QStringLiteral("  td { font: 12px \"Arial\"; }"), QString(),
+                      QStringLiteral("</style>")};
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int c = 0; c < CellCount; ++c)
+            doc.fields[slot][c] = QStringLiteral("s%1c%2 ä,\"#").arg(slot).arg(c);
+    return doc;
+}
+
+} // namespace quorvant::test

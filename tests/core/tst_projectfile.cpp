@@ -1,0 +1,624 @@
+#include "testsupport.h"
+
+#include "app/addresses.h"
+#include "project/commatext.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace quorvant;
+using namespace quorvant::test;
+
+namespace {
+
+QString valueIn(const QByteArray &bytes, const QString &section, const QString &key)
+{
+    return IniFile::parse(bytes).value(section, key, QStringLiteral("<missing>"));
+}
+
+QByteArray crlf(const char *text)
+{
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+// A file with a "Version" section whose rows carry `cells` cells of "x".
+QByteArray olderFile(int cells, bool withVersion)
+{
+    QByteArray row;
+    for (int i = 0; i < cells; ++i)
+        row += "x" + QByteArray::number(i) + "$$";
+    QByteArray f;
+    if (withVersion)
+        f += "[Version]\r\nAppVersionInfo=1.0.0\r\n";
+    f += "[MyGrid]\r\nrow0=" + row + "\r\nrow1=" + row + "\r\n";
+    return f;
+}
+
+} // namespace
+
+class ProjectFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDocumentLayout()
+    {
+        const QByteArray bytes = writeToBytes(newDoc());
+        const QStringList lines = fileLines(bytes);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.contains("\n\n") && !bytes.contains("\r\r"));
+
+        QStringList sections;
+        QStringList designKeys;
+        QString current;
+        for (const QString &l : lines) {
+            if (l.startsWith(u'[')) {
+                current = l;
+                sections << l;
+            } else if (current == QLatin1String("[Design]")) {
+                designKeys << l.section(u'=', 0, 0);
+            }
+        }
+        QCOMPARE(sections, QStringList({"[Version]", "[Design]", "[Farben]", "[CSS-Code]", "[MyGrid]"}));
+        QCOMPARE(lines.at(1), QStringLiteral("AppVersionInfo=1.0.0"));
+
+        // The stored settings in file order, then the keys that keep the
+        // multi-line texts whole.
+        QStringList expected;
+        for (const SettingDef &d : settingDefs())
+            if (d.stored)
+                expected << d.key;
+        QCOMPARE(expected.size(), 99);
+        QCOMPARE(expected.first(), QStringLiteral("rad_fix_sender"));
+        QCOMPARE(expected.last(), QStringLiteral("cmb_btn_width"));
+        expected << QStringLiteral("ed_annotation_lines") << QStringLiteral("mem_head_lines");
+        QCOMPARE(designKeys, expected);
+
+        const int farben = int(lines.indexOf(QStringLiteral("[Farben]")));
+        QCOMPARE(lines.mid(farben + 1, 9),
+                 QStringList({"ed_col_button=clBlack", "ed_colhg_button=clMenu", "ed_col_inp=clBlack",
+                              "ed_colhg_inp=clMenu", "ed_col_hg_form=clWhite", "ed_col_form=clBlack",
+                              "ed_col_body=clWhite", "ed_col_anno=clBlack", "ed_col_title=clBlack"}));
+
+        const int css = int(lines.indexOf(QStringLiteral("[CSS-Code]")));
+        QCOMPARE(lines.mid(css + 1, 4), QStringList({"row_count=2", "row0=<style>", "row1=  body { color: black; }",
+                                                      "row2=</style>"}));
+        const int grid = int(lines.indexOf(QStringLiteral("[MyGrid]")));
+        QCOMPARE(lines.size(), grid + 101);
+        QCOMPARE(lines.at(grid + 1), QStringLiteral("row0=") + QString(82, u'$'));
+        QCOMPARE(lines.last(), QStringLiteral("row99=") + QString(82, u'$'));
+    }
+
+    void settingEncodings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("flag true") << "rad_fix_sender" << "1";
+        QTest::newRow("flag false") << "chk_btn_images" << "0";
+        QTest::newRow("index") << "rad_valign" << "2";
+        QTest::newRow("count") << "spn_spacing" << "3";
+        QTest::newRow("text with umlaut") << "ed_inh_loeschen" << "Zurücksetzen";
+        QTest::newRow("number") << "ed_frm_width" << "400";
+        QTest::newRow("unit") << "cmb_ein_frm_width" << "pt";
+        QTest::newRow("annotation first line") << "ed_annotation" << "Mit diesem Formular können Sie uns erreichen.";
+        QTest::newRow("empty code block") << "mem_bef_form" << "";
+        QTest::newRow("upload notice base64")
+            << "mem_upload"
+            << QString::fromLatin1(QByteArray("Ihr Formular wird nun versendet!\r\n<br><br>\r\nSollten Sie ein(e) Datei "
+                                              "mitsenden, wird \r\ndiese nun hochgeladen.\r\nBitte haben Sie etwas "
+                                              "Geduld und  warten \r\nbis Sie weitergeleitet werden.")
+                                       .toBase64());
+    }
+    void settingEncodings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(valueIn(writeToBytes(newDoc()), QStringLiteral("Design"), key), value);
+    }
+
+    void newDocumentRoundTrip()
+    {
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::cmb_halign, 3);
+        doc.settings.setText(Setting::ed_td_width, QStringLiteral("77"));
+        doc.settings.setText(Setting::cmb_ein_td_width, QStringLiteral("px"));
+        const QByteArray bytes = writeToBytes(doc);
+
+        FormDocument target = doc; // the settings that are not stored keep these values
+        target.settings.setText(Setting::ed_title, QStringLiteral("something else"));
+        target.fields[5][FieldName] = QStringLiteral("leftover");
+        const FormDocument back = readFromBytes(bytes, target);
+        // Reading derives the swatches anew from the colour texts: the menu
+        // colour of a new document becomes the colour its text names.
+        FormDocument expected = doc;
+        expected.settings.setSwatch(Setting::ed_codhg_button, Swatch::of(QColor(0xCC, 0xCC, 0xCC)));
+        expected.settings.setSwatch(Setting::ed_codhg_inp, Swatch::of(QColor(0xCC, 0xCC, 0xCC)));
+        QVERIFY(back == expected);
+        QCOMPARE(back.fields.rowLevel(), 40);
+        QCOMPARE(back.settings.number(Setting::cmb_halign), 3);
+        QCOMPARE(back.settings.text(Setting::ed_td_width), QStringLiteral("77"));
+        // A second write gives the same bytes but for those two swatches.
+        QCOMPARE(writeToBytes(back), QByteArray(bytes).replace("=clMenu", "=$00CCCCCC"));
+    }
+
+    void fullyChangedRoundTrip()
+    {
+        const FormDocument doc = fullyChangedDocument();
+        const FormDocument back = readFromBytes(writeToBytes(doc), newDoc());
+        for (const SettingDef &d : settingDefs()) {
+            if (!d.stored)
+                continue;
+            QVERIFY2(back.settings.text(d.id) == doc.settings.text(d.id), qPrintable(d.key));
+            QVERIFY2(back.settings.text(d.id) != newDoc().settings.text(d.id), qPrintable(d.key));
+        }
+        QCOMPARE(back.styleSheet, doc.styleSheet);
+        for (int slot = 0; slot < SlotCount; ++slot)
+            QVERIFY(back.fields[slot] == doc.fields[slot]);
+        // The settings that are not stored were not touched by the read.
+        for (Setting s : {Setting::cmb_halign, Setting::ed_td_width, Setting::cmb_ein_td_width})
+            QCOMPARE(back.settings.text(s), newDoc().settings.text(s));
+    }
+
+    void commaText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no lines") << QStringList() << "";
+        QTest::newRow("one empty line") << QStringList{""} << "\"\"";
+        QTest::newRow("blank and empty") << QStringList{"a b", ""} << "\"a b\",";
+        QTest::newRow("plain lines") << QStringList{"<p>", "</p>"} << "<p>,</p>";
+        QTest::newRow("quotes doubled") << QStringList{"<a href=\"x\">"} << "\"<a href=\"\"x\"\">\"";
+        QTest::newRow("comma quoted") << QStringList{"a,b", "c"} << "\"a,b\",c";
+        QTest::newRow("tab quoted") << QStringList{"\tx"} << "\"\tx\"";
+        QTest::newRow("empty first") << QStringList{"", "x"} << ",x";
+        QTest::newRow("two empty") << QStringList{"", ""} << ",";
+        QTest::newRow("empty middle") << QStringList{"a", "", "b"} << "a,,b";
+    }
+    void commaText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(toCommaText(lines), text);
+        QCOMPARE(fromCommaText(text), lines);
+    }
+
+    void commaTextReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("unquoted blank splits") << "a b" << QStringList{"a", "b"};
+        QTest::newRow("leading blanks skipped") << "  x,y" << QStringList{"x", "y"};
+        QTest::newRow("unclosed quote") << "\"abc, def" << QStringList{"abc, def"};
+        QTest::newRow("blanks around comma") << "a ,  b" << QStringList{"a", "b"};
+        QTest::newRow("nul ends the value") << QStringLiteral("a,b") + QChar(0) + QStringLiteral(",c") << QStringList{"a", "b"};
+    }
+    void commaTextReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(fromCommaText(text), lines);
+    }
+
+    void styleSheetRows_data()
+    {
+        QTest::addColumn<QStringList>("css");
+        QTest::addColumn<QString>("rowCount");
+        QTest::newRow("empty") << QStringList() << "-1";
+        QTest::newRow("three lines") << QStringList{"a", " b ", ""} << "2";
+    }
+    void styleSheetRows()
+    {
+        QFETCH(QStringList, css);
+        QFETCH(QString, rowCount);
+        FormDocument doc = newDoc();
+        doc.styleSheet = css;
+        const QByteArray bytes = writeToBytes(doc);
+        QCOMPARE(valueIn(bytes, "CSS-Code", "row_count"), rowCount);
+        QCOMPARE(valueIn(bytes, "CSS-Code", QStringLiteral("row%1").arg(css.size())), QStringLiteral("<missing>"));
+        QCOMPARE(readFromBytes(bytes).styleSheet, css);
+    }
+
+    void styleSheetMissingRows()
+    {
+        const FormDocument doc = readFromBytes(crlf("[CSS-Code]\nrow_count=3\nrow0=a\nrow2=c\n"));
+        QCOMPARE(doc.styleSheet, QStringList({"a", "", "c", ""}));
+        QCOMPARE(readFromBytes(QByteArray()).styleSheet, QStringList({""}));
+        QCOMPARE(readFromBytes(crlf("[CSS-Code]\nrow_count=zwei\nrow0=a\nrow1=b\n")).styleSheet, QStringList({"a"}));
+    }
+
+    void uploadNoticeKeepsTrailingBlanks()
+    {
+        const FormDocument doc = newDoc();
+        const QStringList lines = doc.settings.lines(Setting::mem_upload);
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(lines[2].endsWith(u' ') && lines[4].endsWith(u' ') && lines[4].contains("und  warten"));
+        QCOMPARE(readFromBytes(writeToBytes(doc)).settings.lines(Setting::mem_upload), lines);
+
+        FormDocument trailing = doc;
+        trailing.settings.setLines(Setting::mem_upload, {"a", ""});
+        QCOMPARE(readFromBytes(writeToBytes(trailing)).settings.lines(Setting::mem_upload), QStringList({"a", ""}));
+    }
+
+    void multiLineTextsKeptWhole_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("annotation") << int(Setting::ed_annotation) << QStringList{"Erste", "Zweite", ""};
+        QTest::newRow("head") << int(Setting::mem_head) << QStringList{"<meta a>", "", "<script>x = \"1\";</script>"};
+        QTest::newRow("head one empty line") << int(Setting::mem_head) << QStringList{""};
+        QTest::newRow("head no lines") << int(Setting::mem_head) << QStringList();
+    }
+    void multiLineTextsKeptWhole()
+    {
+        QFETCH(int, setting);
+        QFETCH(QStringList, lines);
+        const Setting s = Setting(setting);
+        FormDocument doc = newDoc();
+        doc.settings.setLines(s, lines);
+        const QByteArray bytes = writeToBytes(doc);
+        // Older readers find the first line under the old key.
+        QCOMPARE(valueIn(bytes, "Design", settingDef(s).key), lines.value(0));
+        QCOMPARE(readFromBytes(bytes).settings.lines(s), lines);
+    }
+
+    void oldSingleLineTexts()
+    {
+        const FormDocument doc = readFromBytes(crlf("[Design]\ned_annotation=Nur eine Zeile\nmem_head=<meta x>\n"));
+        QCOMPARE(doc.settings.lines(Setting::ed_annotation), QStringList({"Nur eine Zeile"}));
+        QCOMPARE(doc.settings.lines(Setting::mem_head), QStringList({"<meta x>"}));
+        // Damaged whole-text keys fall back to the first line.
+        const FormDocument damaged = readFromBytes(crlf("[Design]\ned_annotation=Alt\ned_annotation_lines=@@@\n"));
+        QCOMPARE(damaged.settings.lines(Setting::ed_annotation), QStringList({"Alt"}));
+    }
+
+    void missingKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("chk_btn_images") << "chk_btn_images" << "1";
+        QTest::newRow("ed_frm_width") << "ed_frm_width" << "100";
+        QTest::newRow("cmb_ein_frm_width") << "cmb_ein_frm_width" << "%";
+        QTest::newRow("rad_valign") << "rad_valign" << "1";
+        QTest::newRow("ed_betreff") << "ed_betreff" << "";
+        QTest::newRow("ed_formname") << "ed_formname" << "Kontakt";
+        QTest::newRow("ed_action") << "ed_action" << defaultMailerUrl();
+        QTest::newRow("cmb_url_captcha") << "cmb_url_captcha" << defaultCaptchaUrl();
+        QTest::newRow("ed_dankepage") << "ed_dankepage" << makerHomeUrl();
+        QTest::newRow("ed_btn_width") << "ed_btn_width" << "49";
+        QTest::newRow("spn_col_count") << "spn_col_count" << "2";
+        QTest::newRow("spn_spacing") << "spn_spacing" << "3";
+        QTest::newRow("mem_upload") << "mem_upload" << "";
+    }
+    void missingKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        // A document full of other values, read from a file without keys.
+        const FormDocument doc = readFromBytes(QByteArray(), fullyChangedDocument());
+        QCOMPARE(doc.settings.text(*settingByKey(key)), value);
+    }
+
+    void numericValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("index not a number") << "rad_action" << "abc" << "2";
+        QTest::newRow("index empty") << "rad_valign" << "" << "1";
+        QTest::newRow("index hex") << "rad_action" << "0x3" << "3";
+        QTest::newRow("index hex upper") << "rad_align_form" << "0X2" << "2";
+        QTest::newRow("index minus one") << "cmb_action_none" << "-1" << "-1";
+        QTest::newRow("flag other than 0") << "chk_drucken" << "5" << "1";
+        QTest::newRow("flag zero") << "chk_senden" << "0" << "0";
+        QTest::newRow("flag not a number") << "chk_btn_images" << "ja" << "1";
+        QTest::newRow("count not a number") << "spn_col_count" << "zwei" << "2";
+        QTest::newRow("count with blank") << "spn_border" << " 4" << "0";
+    }
+    void numericValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        if (key == QLatin1String("cmb_action_none"))
+            key = QStringLiteral("rad_align_buttons");
+        const QByteArray file = "[Design]\r\n" + key.toLatin1() + "=" + stored.toLatin1() + "\r\n";
+        QCOMPARE(readFromBytes(file, fullyChangedDocument()).settings.text(*settingByKey(key)), read);
+    }
+
+    void invalidBase64GivesEmptyNotice_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("bad characters") << "!!!!";
+        QTest::newRow("bad length") << "SGFsbG8";
+        QTest::newRow("umlaut") << "SGFsbG8ä";
+    }
+    void invalidBase64GivesEmptyNotice()
+    {
+        QFETCH(QString, value);
+        const QByteArray file = "[Design]\r\nmem_upload=" + encodeWindows1252(value) + "\r\n";
+        QCOMPARE(readFromBytes(file, newDoc()).settings.lines(Setting::mem_upload), QStringList());
+    }
+
+    void swatchesFollowColourTexts()
+    {
+        const FormDocument doc = readFromBytes(
+            crlf("[Design]\ned_cod_body=#123456\ned_cod_anno=##00ff00\ned_cod_title=rot\ned_codhg_button=\n"
+                 "[Farben]\ned_col_body=clRed\n"),
+            fullyChangedDocument());
+        const FormSettings &s = doc.settings;
+        QCOMPARE(s.swatch(Setting::ed_cod_body), Swatch::of(QColor(0x12, 0x34, 0x56)));
+        QCOMPARE(s.swatch(Setting::ed_cod_anno), Swatch::of(QColor(0, 255, 0)));
+        // Not a colour: the swatch of a new document, and the text as read.
+        QCOMPARE(s.swatch(Setting::ed_cod_title), Swatch::of(Qt::black));
+        QCOMPARE(s.text(Setting::ed_cod_title), QStringLiteral("rot"));
+        QCOMPARE(s.swatch(Setting::ed_codhg_button), Swatch::menu());
+        // Reading went on past the colours.
+        QCOMPARE(s.text(Setting::ed_formname), QStringLiteral("Kontakt"));
+    }
+
+    void olderRowLevels_data()
+    {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<bool>("version");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("lastCellRead");
+        QTest::addColumn<bool>("hoverZero");
+        QTest::newRow("41 cells") << 41 << true << 40 << 40 << false;
+        QTest::newRow("31 cells, 62 $") << 31 << true << 30 << 30 << false;
+        QTest::newRow("16 cells, 32 $") << 16 << true << 15 << 15 << true;
+        QTest::newRow("11 cells, 22 $") << 11 << true << 10 << 10 << true;
+        QTest::newRow("9 cells, 18 $: level kept") << 9 << true << 30 << 8 << false;
+        QTest::newRow("no version section") << 41 << false << 30 << 10 << false;
+    }
+    void olderRowLevels()
+    {
+        QFETCH(int, cells);
+        QFETCH(bool, version);
+        QFETCH(int, level);
+        QFETCH(int, lastCellRead);
+        QFETCH(bool, hoverZero);
+        const FormDocument doc = readFromBytes(olderFile(cells, version), fullyChangedDocument());
+        QCOMPARE(doc.fields.rowLevel(), level);
+        const FieldRow &row = doc.fields[1];
+        for (int c = 0; c < CellCount; ++c) {
+            QString expected = c <= lastCellRead ? QStringLiteral("x%1").arg(c) : QString();
+            if (c == HoverEffect && hoverZero)
+                expected = QStringLiteral("0");
+            QVERIFY2(row[c] == expected, qPrintable(QStringLiteral("cell %1: %2").arg(c).arg(row[c])));
+        }
+        // Slots the file does not fill are empty (the list is emptied first);
+        // an old file sets "0" into the hover cell of every slot.
+        QCOMPARE(doc.fields[2][FieldName], QString());
+        QCOMPARE(doc.fields[2][HoverEffect], hoverZero ? QStringLiteral("0") : QString());
+        QCOMPARE(doc.fields.lastUsedSlot(), 1);
+    }
+
+    void rowSplitting_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("no separator") << "abc" << QStringList();
+        QTest::newRow("text after last separator dropped") << "a$$b$$c" << QStringList{"a", "b"};
+        QTest::newRow("cell ending in $ shifts") << "a$$$b$$" << QStringList{"a", "$b"};
+        QTest::newRow("empty cells") << "$$$$" << QStringList{"", ""};
+    }
+    void rowSplitting()
+    {
+        QFETCH(QString, value);
+        QFETCH(QStringList, pieces);
+        QCOMPARE(splitFieldRow(value), pieces);
+    }
+
+    void shortRowReadsEmptyCells()
+    {
+        QByteArray row = "[Version]\r\n[MyGrid]\r\nrow0=" + QByteArray(82, '$') + "\r\nrow1=Name$$Label$$\r\n";
+        const FormDocument doc = readFromBytes(row, fullyChangedDocument());
+        QCOMPARE(doc.fields[1][FieldName], QStringLiteral("Name"));
+        QCOMPARE(doc.fields[1][LabelText], QStringLiteral("Label"));
+        QCOMPARE(doc.fields[1][TypeName], QString());
+    }
+
+    void writeKeepsOtherContent()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.qvt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(crlf("; Kommentar\n[Eigenes]\nfoo=bar\n[Design]\ned_title=alt\nunbekannt=bleibt\n"
+                     "[CSS-Code]\nrow_count=5\nrow5=alte Zeile\n"));
+        f.close();
+        QString error;
+        QVERIFY(writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
+        QFile r(path);
+        QVERIFY(r.open(QIODevice::ReadOnly));
+        const QByteArray bytes = r.readAll();
+        const IniFile ini = IniFile::parse(bytes);
+        QCOMPARE(ini.value("Eigenes", "foo", {}), QStringLiteral("bar"));
+        QCOMPARE(ini.value("Design", "unbekannt", {}), QStringLiteral("bleibt"));
+        QCOMPARE(ini.value("Design", "ed_title", {}), QStringLiteral("Kontaktformular"));
+        QCOMPARE(ini.value("CSS-Code", "row5", {}), QStringLiteral("alte Zeile"));
+        QVERIFY(bytes.startsWith("; Kommentar\r\n[Eigenes]\r\nfoo=bar\r\n[Design]\r\ned_title=Kontaktformular\r\n"));
+        QCOMPARE(readFromBytes(bytes).styleSheet, newDoc().styleSheet);
+    }
+
+    void failedWriteLeavesOldFile()
+    {
+        QTemporaryDir dir;
+        const QString sub = dir.filePath("ro");
+        QVERIFY(QDir().mkpath(sub));
+        const QString path = sub + "/p.qvt";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Design]\r\ned_title=alt\r\n");
+        f.close();
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(sub).isWritable())
+            QSKIP("running with rights that ignore folder permissions");
+        QString error;
+        QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
+        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+        QFile r(path);
+        QVERIFY(r.open(QIODevice::ReadOnly));
+        QCOMPARE(r.readAll(), QByteArray("[Design]\r\ned_title=alt\r\n"));
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void writeIntoMissingFolderReportsError()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fehlt/p.qvt");
+        QString error;
+        QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
+        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void unreadableExistingFileIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.qvt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Eigenes]\r\nwichtig=1\r\n");
+        f.close();
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore file permissions");
+        QString error;
+        QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void nonexistentFileReadsAsNoKeys()
+    {
+        FormDocument doc = fullyChangedDocument();
+        readProjectFile(QStringLiteral("/nonexistent/x.qvt"), doc);
+        QCOMPARE(doc.settings.text(Setting::ed_frm_width), QStringLiteral("100"));
+        QCOMPARE(doc.fields[0][FieldName], QString());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent/x.qvt")));
+    }
+
+    void textsOutsideTheCodePage()
+    {
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_title, QStringLiteral("Kontakt 中文 – €"));
+        doc.fields[0][LabelText] = QStringLiteral("😀 Name");
+        doc.fields[0][ErrorMessage] = QStringLiteral("Zeile1\r\nZeile2");
+        const QByteArray bytes = writeToBytes(doc);
+        QVERIFY(bytes.contains("ed_title=Kontakt &#20013;&#25991; \x96 \x80\r\n"));
+        const FormDocument back = readFromBytes(bytes);
+        QCOMPARE(back.settings.text(Setting::ed_title), QStringLiteral("Kontakt &#20013;&#25991; – €"));
+        QCOMPARE(back.fields[0][LabelText], QStringLiteral("&#128512; Name"));
+        // A line break cannot stand in a value: it is kept as references.
+        QCOMPARE(back.fields[0][ErrorMessage], QStringLiteral("Zeile1&#13;&#10;Zeile2"));
+        QCOMPARE(back.fields[1][FieldName], QString());
+    }
+
+    void randomRoundTrip()
+    {
+        QRandomGenerator rng(20261211);
+        const QString alphabet = QStringLiteral("abcXYZ019 \"',;#=[]<>/äöüßÄ€–\t中😀&");
+        auto randomText = [&](int maxLen) {
+            QString t;
+            const int len = int(rng.bounded(maxLen + 1));
+            for (int i = 0; i < len; ++i) {
+                const int k = int(rng.bounded(alphabet.size()));
+                if (alphabet[k].isHighSurrogate()) {
+                    t += alphabet.mid(k, 2);
+                } else if (alphabet[k].isLowSurrogate()) {
+                    t += alphabet.mid(k - 1, 2);
+                } else {
+                    t += alphabet[k];
+                }
+            }
+            return t;
+        };
+        auto randomLines = [&]() {
+            QStringList l;
+            const int n = int(rng.bounded(5));
+            for (int i = 0; i < n; ++i)
+                l << randomText(12);
+            return l;
+        };
+        // What a text looks like after a trip through the file: characters
+        // outside the code page and line breaks as references.
+        auto asStored = [](const QString &t) {
+            QString s = decodeWindows1252(encodeWindows1252(t));
+            s.replace(u'\r', QLatin1String("&#13;")).replace(u'\n', QLatin1String("&#10;"));
+            return s;
+        };
+        auto linesAsStored = [&](QStringList l) {
+            for (QString &x : l)
+                x = asStored(x);
+            return l;
+        };
+
+        for (int round = 0; round < 200; ++round) {
+            FormDocument doc = newDoc();
+            FormDocument expected = doc;
+            for (const SettingDef &d : settingDefs()) {
+                if (!d.stored)
+                    continue;
+                switch (d.kind) {
+                case SettingKind::Flag:
+                    doc.settings.setFlag(d.id, rng.bounded(2));
+                    expected.settings.setFlag(d.id, doc.settings.flag(d.id));
+                    break;
+                case SettingKind::Index:
+                case SettingKind::Count:
+                    doc.settings.setNumber(d.id, int(rng.bounded(20)) - 1);
+                    expected.settings.setNumber(d.id, doc.settings.number(d.id));
+                    break;
+                case SettingKind::Lines: {
+                    QStringList l = randomLines();
+                    // A multi-line text may also come with CR LF typed into it.
+                    if (rng.bounded(4) == 0)
+                        l = splitText(l.join(QLatin1String("\r\n")));
+                    doc.settings.setLines(d.id, l);
+                    QStringList e = linesAsStored(l);
+                    if (d.id == Setting::mem_upload && e == QStringList{QString()})
+                        e.clear(); // an empty notice has no lines
+                    expected.settings.setLines(d.id, e);
+                    break;
+                }
+                default: {
+                    QString t = randomText(20);
+                    if (d.kind == SettingKind::Colour && rng.bounded(2))
+                        t = colourText(QColor::fromRgb(rng.generate() & 0xFFFFFF));
+                    if (rng.bounded(10) == 0)
+                        t += QLatin1String("\r\nmore");
+                    doc.settings.setText(d.id, t);
+                    expected.settings.setText(d.id, asStored(t));
+                    if (d.kind == SettingKind::Colour) {
+                        const auto c = colourFromText(asStored(t));
+                        expected.settings.setSwatch(d.id, c ? Swatch::of(*c) : newDocumentSwatch(d.id));
+                    }
+                }
+                }
+            }
+            doc.styleSheet = randomLines();
+            expected.styleSheet = linesAsStored(doc.styleSheet);
+            if (expected.styleSheet.isEmpty())
+                expected.styleSheet.clear();
+            for (int slot = 0; slot < int(rng.bounded(SlotCount + 1)); ++slot)
+                for (int c = 0; c < CellCount; ++c) {
+                    doc.fields[slot][c] = randomText(8);
+                    expected.fields[slot][c] = asStored(doc.fields[slot][c]);
+                }
+            const FormDocument back = readFromBytes(writeToBytes(doc), newDoc());
+            for (const SettingDef &d : settingDefs()) {
+                if (back.settings.text(d.id) != expected.settings.text(d.id)
+                    || back.settings.lines(d.id) != expected.settings.lines(d.id))
+                    QFAIL(qPrintable(QStringLiteral("round %1, %2: [%3] != [%4]").arg(round).arg(d.key,
+                        back.settings.lines(d.id).join(u'|'), expected.settings.lines(d.id).join(u'|'))));
+            }
+            QVERIFY2(back == expected, qPrintable(QStringLiteral("round %1").arg(round)));
+            // Stable from the first trip on.
+            QVERIFY(readFromBytes(writeToBytes(back), newDoc()) == back);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ProjectFileTest)
+#include "tst_projectfile.moc"
