@@ -51,16 +51,19 @@ void appendReference(QByteArray &out, char32_t code)
 
 } // namespace
 
-QByteArray encodeWindows1252(QStringView text)
+void appendWindows1252(QByteArray &out, QStringView text)
 {
-    QByteArray out;
-    out.reserve(text.size());
     const UpperBlock &block = upperBlock();
     const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    // One byte per character in the common case; references grow it later.
+    out.resize(start + n);
+    char *d = out.data() + start;
+    qsizetype w = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
+            d[w++] = char(c);
             continue;
         }
         char32_t code = c;
@@ -69,11 +72,23 @@ QByteArray encodeWindows1252(QStringView text)
             ++i;
         }
         const int b = code < 0x10000 ? block.byteFor(code) : -1;
-        if (b >= 0)
-            out += char(b);
-        else
-            appendReference(out, code);
+        if (b >= 0) {
+            d[w++] = char(b);
+            continue;
+        }
+        out.resize(start + w);
+        appendReference(out, code);
+        w = out.size() - start;
+        out.resize(start + w + (n - i - 1));
+        d = out.data() + start;
     }
+    out.resize(start + w);
+}
+
+QByteArray encodeWindows1252(QStringView text)
+{
+    QByteArray out;
+    appendWindows1252(out, text);
     return out;
 }
 
@@ -119,6 +134,20 @@ QStringList splitText(QStringView text)
     return lines;
 }
 
+void appendLine(QByteArray &out, QStringView line)
+{
+    if (line.contains(u'\r') || line.contains(u'\n')) {
+        QString normal = line.toString();
+        normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        normal.replace(u'\r', u'\n');
+        normal.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        appendWindows1252(out, normal);
+    } else {
+        appendWindows1252(out, line);
+    }
+    out += "\r\n";
+}
+
 QByteArray encodeLines(const QStringList &lines)
 {
     QByteArray out;
@@ -126,18 +155,8 @@ QByteArray encodeLines(const QStringList &lines)
     for (const QString &l : lines)
         total += l.size() + 2;
     out.reserve(total);
-    for (const QString &line : lines) {
-        if (line.contains(u'\r') || line.contains(u'\n')) {
-            QString normal = line;
-            normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            normal.replace(u'\r', u'\n');
-            normal.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-            out += encodeWindows1252(normal);
-        } else {
-            out += encodeWindows1252(line);
-        }
-        out += "\r\n";
-    }
+    for (const QString &line : lines)
+        appendLine(out, line);
     return out;
 }
 

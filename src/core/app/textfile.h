@@ -11,6 +11,7 @@ namespace quorvant {
 // character reference ("&#20013;"), so nothing is replaced by "?".
 QByteArray encodeWindows1252(QStringView text);
 QString decodeWindows1252(QByteArrayView bytes);
+void appendWindows1252(QByteArray &out, QStringView text);
 
 // Splits a text into lines at CR LF, LF or CR. A line break after the last
 // line does not start another line; an empty text has no lines.
@@ -24,6 +25,8 @@ QStringList splitText(QStringView text);
 // Joins lines with CR LF after every line. Line breaks inside a line (a
 // multi-line setting copied into one page line) are written as CR LF too.
 QByteArray encodeLines(const QStringList &lines);
+// Appends one line and its CR LF.
+void appendLine(QByteArray &out, QStringView line);
 
 // Reads a Windows-1252 text file as lines. Returns false when it cannot be
 // opened.

@@ -77,14 +77,29 @@ IniFile IniFile::load(const QString &path, bool *existed)
 
 QByteArray IniFile::toBytes() const
 {
-    QStringList out;
+    qsizetype total = 0;
+    for (const Section &s : m_sections) {
+        total += s.header.size() + 2;
+        for (const Line &l : s.lines)
+            total += l.key.size() + l.value.size() + 3;
+    }
+    QByteArray out;
+    out.reserve(total + total / 8);
+    QString keyLine;
     for (const Section &s : m_sections) {
         if (!s.header.isNull())
-            out.append(s.header);
-        for (const Line &l : s.lines)
-            out.append(l.key.isEmpty() ? l.value : l.key + u'=' + l.value);
+            appendLine(out, s.header);
+        for (const Line &l : s.lines) {
+            if (l.key.isEmpty()) {
+                appendLine(out, l.value);
+            } else {
+                keyLine.clear();
+                keyLine.append(l.key).append(u'=').append(l.value);
+                appendLine(out, keyLine);
+            }
+        }
     }
-    return encodeLines(out);
+    return out;
 }
 
 bool IniFile::save(const QString &path) const

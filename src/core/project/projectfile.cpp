@@ -50,9 +50,13 @@ QString numericText(const FormSettings &s, const SettingDef &d)
 
 QString encodeFieldRow(const FieldRow &row)
 {
-    QString out;
+    qsizetype total = 2 * CellCount;
     for (int c = 0; c < CellCount; ++c)
-        out += row[c] + QLatin1String("$$");
+        total += row[c].size();
+    QString out;
+    out.reserve(total);
+    for (int c = 0; c < CellCount; ++c)
+        out.append(row[c]).append(QLatin1String("$$"));
     return out;
 }
 

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds Quorvant and runs all tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+export BUILD_DIR="${BUILD_DIR:-build}"
+bash scripts/build.sh
+cd "$BUILD_DIR"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

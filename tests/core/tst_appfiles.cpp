@@ -1,0 +1,235 @@
+#include "app/appsettings.h"
+#include "app/programdata.h"
+#include "app/programfolders.h"
+#include "app/textfile.h"
+#include "project/recentfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvant;
+
+namespace {
+
+QString touch(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    return path;
+}
+
+QStringList linesOf(const QString &path)
+{
+    QStringList l;
+    readTextLines(path, &l);
+    return l;
+}
+
+} // namespace
+
+class AppFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recentFilesKeepTenNewestFirst()
+    {
+        QTemporaryDir dir;
+        const RecentFiles recent(dir.filePath("mrulist.dat"));
+        QStringList opened;
+        for (int i = 0; i < 11; ++i) {
+            opened << touch(dir.filePath(QStringLiteral("p%1.qvt").arg(i)));
+            QVERIFY(recent.add(opened.last()));
+        }
+        QStringList expected;
+        for (int i = 10; i >= 1; --i)
+            expected << opened[i];
+        QCOMPARE(linesOf(dir.filePath("mrulist.dat")), expected);
+        QFile f(dir.filePath("mrulist.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith(".qvt\r\n"));
+    }
+
+    void recentFilesNoDuplicatesNoMove()
+    {
+        QTemporaryDir dir;
+        const RecentFiles recent(dir.filePath("mrulist.dat"));
+        const QString a = touch(dir.filePath("a.qvt"));
+        const QString b = touch(dir.filePath("b.qvt"));
+        recent.add(a);
+        recent.add(b);
+        recent.add(a);
+        QCOMPARE(recent.entries(), QStringList({b, a}));
+        // A path whose file does not exist (a failed save) changes nothing.
+        recent.add(dir.filePath("fehlt.qvt"));
+        QCOMPARE(recent.entries(), QStringList({b, a}));
+    }
+
+    void listLongerByHandIsCutOnlyWhenAdding()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath("mrulist.dat");
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << touch(dir.filePath(QStringLiteral("m%1.qvt").arg(i)));
+        writeTextLines(list, many);
+        const RecentFiles recent(list);
+        // Already listed: nothing is written, the cut does not reach the file.
+        recent.add(many[3]);
+        QCOMPARE(linesOf(list).size(), 12);
+        // Past the cut an entry counts as not listed: it goes on top again.
+        recent.add(many[11]);
+        QCOMPARE(linesOf(list).size(), 10);
+        QCOMPARE(linesOf(list).first(), many[11]);
+        writeTextLines(list, many);
+        recent.add(touch(dir.filePath("neu.qvt")));
+        QCOMPARE(linesOf(list).size(), 10);
+        QCOMPARE(linesOf(list).first(), dir.filePath("neu.qvt"));
+    }
+
+    void rebuildPrunesAndDisables()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath("mrulist.dat");
+        const RecentFiles recent(list);
+        QVERIFY(!recent.rebuild(QString()).has_value()); // no list: the menu keeps its items
+
+        const QString lower = touch(dir.filePath("form.qvt"));
+        const QString upper = touch(dir.filePath("FORM.qvt"));
+        const QString gone = touch(dir.filePath("gone.qvt"));
+        const QString other = touch(dir.filePath("other.qvt"));
+        writeTextLines(list, {lower, gone, upper, other});
+        QFile::remove(gone);
+
+        const auto items = recent.rebuild(upper);
+        QVERIFY(items.has_value());
+        QCOMPARE(items->size(), 3);
+        QCOMPARE(items->at(0).path, lower);
+        QCOMPARE(items->at(1).path, upper);
+        QCOMPARE(items->at(1).tag, 1);
+        QVERIFY(!items->at(0).enabled && !items->at(1).enabled);
+        QVERIFY(items->at(2).enabled);
+        QCOMPARE(linesOf(list), QStringList({lower, upper, other}));
+    }
+
+    void recentListWriteFailure()
+    {
+        QTemporaryDir dir;
+        const RecentFiles recent(dir.filePath("kein/mrulist.dat"));
+        QString error;
+        QVERIFY(!recent.add(touch(dir.filePath("a.qvt")), &error));
+        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("kein/mrulist.dat")));
+    }
+
+    void appSettingsDefaultsAndValues()
+    {
+        QTemporaryDir dir;
+        const AppSettings settings(dir.filePath("Einstellungen.ini"));
+        QVERIFY(settings.readBool(appkeys::OfflineMessage, appkeys::Status, true));
+        QVERIFY(!settings.readBool(appkeys::View, appkeys::ShowSource, false));
+        QCOMPARE(settings.lastProjectFolder(), QDir::homePath());
+        QVERIFY(!QFileInfo::exists(settings.filePath())); // reading creates nothing
+
+        QVERIFY(settings.writeBool(appkeys::Sender, appkeys::Fixed, false));
+        QVERIFY(settings.writeBool(appkeys::Sender, appkeys::Dynamic, true));
+        QVERIFY(settings.setLastProjectFolder(dir.filePath("sub/p.qvt")));
+        QCOMPARE(settings.lastProjectFolder(), dir.filePath("sub"));
+        QCOMPARE(linesOf(settings.filePath()),
+                 QStringList({"[Sender]", "fixiert=0", "dynamisch=1", "[History]", "LastFile=" + dir.filePath("sub")}));
+    }
+
+    void appSettingsNonNumbersCountAsMissing_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("zero") << "0" << true << false;
+        QTest::newRow("other number") << "7" << false << true;
+        QTest::newRow("word") << "ja" << false << false;
+        QTest::newRow("word, default true") << "nein" << true << true;
+        QTest::newRow("empty") << "" << true << true;
+    }
+    void appSettingsNonNumbersCountAsMissing()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, fallback);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const AppSettings settings(dir.filePath("Einstellungen.ini"));
+        settings.writeString("FehlerMessage", "Status", stored);
+        QCOMPARE(settings.readBool("fehlermessage", "STATUS", fallback), read);
+    }
+
+    void appSettingsWriteFailure()
+    {
+        QTemporaryDir dir;
+        const AppSettings settings(dir.filePath("kein/Einstellungen.ini"));
+        QString error;
+        QVERIFY(!settings.writeBool("Ansicht", "show_source", true, &error));
+        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(settings.filePath()));
+    }
+
+    void programFolderFromHomeOption()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.filePath("home");
+        const ProgramFolders f = resolveProgramFolders(home);
+        QCOMPARE(f.program, home + "/");
+        QCOMPARE(f.preview, home + "/preview/");
+        QCOMPARE(f.lists, home + "/templates/lists/");
+        QVERIFY(QFileInfo(f.preview).isDir());
+        QVERIFY(QFileInfo(f.lists).isDir());
+    }
+
+    void programFolderFromEnvironment()
+    {
+        QTemporaryDir dir;
+        qputenv("QUORVANT_HOME", QFile::encodeName(dir.path()));
+        const ProgramFolders f = resolveProgramFolders(QString());
+        qunsetenv("QUORVANT_HOME");
+        QCOMPARE(f.program, dir.path() + "/");
+        // The option wins over the environment.
+        QCOMPARE(resolveProgramFolders(dir.filePath("opt")).program, dir.filePath("opt") + "/");
+    }
+
+    void seedingNeverReplacesUserFiles()
+    {
+        QTemporaryDir src, dst;
+        QDir().mkpath(src.filePath("templates/lists"));
+        writeTextLines(src.filePath("css_temp.dat"), {"installed"});
+        writeTextLines(src.filePath("fehler.dat"), {"installed"});
+        writeTextLines(src.filePath("scripts.dat"), {"http://installed"});
+        writeTextLines(src.filePath("templates/lists/Farben.men"), {"rot", "grün"});
+        writeTextLines(src.filePath("mrulist.dat"), {"/not/data"});
+        writeTextLines(dst.filePath("scripts.dat"), {"http://mine"});
+        QVERIFY(holdsDataFiles(src.path()));
+        QVERIFY(!holdsDataFiles(dst.path()));
+
+        seedDataFiles(src.path(), dst.path());
+        QVERIFY(holdsDataFiles(dst.path()));
+        QCOMPARE(linesOf(dst.filePath("scripts.dat")), QStringList({"http://mine"}));
+        QCOMPARE(linesOf(dst.filePath("templates/lists/Farben.men")), QStringList({"rot", "grün"}));
+        QVERIFY(!QFileInfo::exists(dst.filePath("mrulist.dat")));
+    }
+
+    void styleSheetTemplateFallsBackToBuiltInCopy()
+    {
+        QTemporaryDir dir;
+        const ProgramFolders f = programFoldersAt(dir.path());
+        const QStringList builtIn = styleSheetTemplate(f);
+        QVERIFY(builtIn.size() > 10);
+        QVERIFY(builtIn.join(u'\n').contains("farbig"));
+        writeTextLines(f.file("css_temp.dat"), {"eigene"});
+        QCOMPARE(styleSheetTemplate(f), QStringList({"eigene"}));
+
+        writeTextLines(f.file("scripts.dat"), {"http://a", "http://b"});
+        const NewDocumentSources s = newDocumentSources(f);
+        QCOMPARE(s.mailerUrls, QStringList({"http://a", "http://b"}));
+        QVERIFY(s.captchaUrls.isEmpty()); // a missing list is an empty one
+    }
+};
+
+QTEST_GUILESS_MAIN(AppFilesTest)
+#include "tst_appfiles.moc"

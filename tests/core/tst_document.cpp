@@ -1,0 +1,307 @@
+#include "testsupport.h"
+
+#include "app/addresses.h"
+#include "app/stringtable.h"
+#include "document/fieldtype.h"
+#include "document/settingrules.h"
+
+#include <QTest>
+
+using namespace quorvant;
+using namespace quorvant::test;
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void prototypes_data()
+    {
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QString>("prototype");
+        QTest::newRow("text") << "Eingabefeld (einzeilig)" << "<input type=\"text\">";
+        QTest::newRow("textarea any case") << "EINGABEFELD (MEHRZEILIG)" << "<textarea>";
+        QTest::newRow("password") << "Eingabefeld (Password)" << "<input type=\"password\">";
+        QTest::newRow("checkbox") << "checkbox" << "<input type=\"checkbox\">";
+        QTest::newRow("radio") << "Radiobutton" << "<input type=\"radio\">";
+        QTest::newRow("list is its own") << "Liste" << "Liste";
+        QTest::newRow("dropdown is its own") << "DropdownMenue" << "DropdownMenue";
+        QTest::newRow("free text") << "Text ohne Formularfeld" << "nothing";
+        QTest::newRow("attachment") << "Dateianhang" << "<input type=\"file\">";
+        QTest::newRow("captcha any case") << "cAPTCHA" << "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">";
+        QTest::newRow("unknown unchanged") << "Irgendwas" << "Irgendwas";
+        QTest::newRow("liste lower unchanged") << "liste" << "liste";
+        QTest::newRow("empty") << "" << "";
+    }
+    void prototypes()
+    {
+        QFETCH(QString, typeName);
+        QFETCH(QString, prototype);
+        QCOMPARE(prototypeOfTypeName(typeName), prototype);
+    }
+
+    void typeCodes()
+    {
+        for (int code = 0; code < FieldTypeCount; ++code)
+            QCOMPARE(typeCodeOfName(fieldTypeName(FieldType(code))), code);
+        QCOMPARE(typeCodeOfName("liste"), -1); // compared exactly
+        QCOMPARE(typeCodeOfName(""), -1);
+    }
+
+    void reservedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reserved");
+        QTest::newRow("EMAIL") << "EMAIL" << true;
+        QTest::newRow("typ_sender") << "typ_sender" << true;
+        QTest::newRow("Sender") << "Sender" << true;
+        QTest::newRow("copy") << "copy" << true;
+        QTest::newRow("URL") << "URL" << true;
+        QTest::newRow("SenderMail") << "SenderMail" << false;
+        QTest::newRow("emails") << "emails" << false;
+    }
+    void reservedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reserved);
+        QCOMPARE(isReservedFieldName(name), reserved);
+    }
+
+    void fieldSlots()
+    {
+        FieldList list;
+        QCOMPARE(list.firstFreeSlot(), std::optional<int>(0));
+        list[0][FieldName] = "Name";
+        list[1][FieldName] = "name";
+        list[3][FieldName] = "Name";
+        list[2][LabelText] = "only a label: the slot is free";
+        QCOMPARE(list.firstFreeSlot(), std::optional<int>(2));
+        QCOMPARE(list.slotOfName("name"), std::optional<int>(1));
+        QCOMPARE(list.slotOfName("Name"), std::optional<int>(0));
+        QVERIFY(!list.slotOfName("NAME"));
+        list.refreshLastUsedSlot();
+        QCOMPARE(list.lastUsedSlot(), 3);
+        list.clear();
+        list.refreshLastUsedSlot();
+        QCOMPARE(list.lastUsedSlot(), 3); // an empty list keeps it
+        QVERIFY(!list.isFull());
+        for (int i = 0; i < SlotCount; ++i)
+            list[i][FieldName] = QString::number(i);
+        QVERIFY(list.isFull());
+        QVERIFY(!list.firstFreeSlot());
+    }
+
+    void newDocumentValues()
+    {
+        NewDocumentSources src = plainSources();
+        src.recipients = QStringList{"info@example.org", "b@example.org"};
+        src.captchaUrls = QStringList{"http://captcha.example.org/c.php"};
+        FormDocument doc = fullyChangedDocument();
+        doc.currentFileName = "/x/y.qvt";
+        const FormDocument before = doc;
+        doc.newDocument(src);
+        const FormSettings &s = doc.settings;
+        QCOMPARE(doc.currentFileName, QString());
+        QCOMPARE(s.number(Setting::rad_valign), 2);
+        QCOMPARE(s.text(Setting::cmb_ein_tr), QStringLiteral("pc"));
+        QCOMPARE(s.text(Setting::ed_frm_width), QStringLiteral("400"));
+        QCOMPARE(s.text(Setting::cmb_ein_frm_width), QStringLiteral("pt"));
+        QCOMPARE(s.text(Setting::ed_formname), QStringLiteral("Kontakt"));
+        QCOMPARE(s.text(Setting::ed_betreff), QStringLiteral("Formular"));
+        QCOMPARE(s.number(Setting::rad_action), 2);
+        QCOMPARE(s.text(Setting::ed_empfaenger), QStringLiteral("info@example.org"));
+        QCOMPARE(s.text(Setting::ed_action), defaultMailerUrl());
+        QCOMPARE(s.text(Setting::cmb_url_captcha), QStringLiteral("http://captcha.example.org/c.php"));
+        QCOMPARE(s.text(Setting::ed_dankepage), makerHomeUrl());
+        QCOMPARE(s.swatch(Setting::ed_codhg_button), Swatch::menu());
+        QCOMPARE(s.text(Setting::ed_codhg_button), QStringLiteral("#CCCCCC"));
+        QCOMPARE(s.swatch(Setting::ed_cod_body), Swatch::of(Qt::white));
+        QCOMPARE(s.lines(Setting::mem_head), QStringList());
+        QCOMPARE(s.text(Setting::ed_inh_senden_hint), QString());
+        QVERIFY(!s.flag(Setting::chk_btn_images));
+        QCOMPARE(doc.styleSheet, src.styleSheetTemplate);
+        for (int slot = 0; slot < SlotCount; ++slot)
+            QVERIFY(doc.fields[slot] == FieldRow());
+        QCOMPARE(doc.fields.rowLevel(), 30);
+
+        // The kept settings still hold what the user set before.
+        for (const SettingDef &d : settingDefs())
+            if (d.kept)
+                QVERIFY2(s.text(d.id) == before.settings.text(d.id), qPrintable(d.key));
+
+        // "Neu" again changes nothing more.
+        FormDocument again = doc;
+        again.newDocument(src);
+        QVERIFY(again == doc);
+    }
+
+    void emptyListsGiveDefaultAddresses()
+    {
+        const FormDocument doc = newDoc();
+        QCOMPARE(doc.settings.text(Setting::ed_empfaenger), QString());
+        QCOMPARE(doc.settings.text(Setting::cmb_url_captcha), defaultCaptchaUrl());
+    }
+
+    void programStartValuesOfKeptSettings()
+    {
+        const FormSettings s;
+        QCOMPARE(s.number(Setting::rad_align_buttons), 1);
+        QCOMPARE(s.number(Setting::cmb_halign), -1);
+        QCOMPARE(s.text(Setting::ed_inh_drucken), QStringLiteral("Drucken"));
+        QCOMPARE(s.number(Setting::spn_col_count), 2);
+        QCOMPARE(s.text(Setting::ed_td_width), QStringLiteral("50"));
+        QCOMPARE(s.text(Setting::cmb_ein_td_width), QString());
+        QCOMPARE(s.text(Setting::ed_btn_width), QStringLiteral("100"));
+        QCOMPARE(s.text(Setting::cmb_btn_width), QStringLiteral("%"));
+    }
+
+    void colourTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<uint>("rgb");
+        QTest::newRow("upper") << "#FF0000" << true << 0xFF0000u;
+        QTest::newRow("lower") << "#00ff00" << true << 0x00FF00u;
+        QTest::newRow("hashes removed") << "#12#34#56" << true << 0x123456u;
+        QTest::newRow("no hash") << "ABCDEF" << true << 0xABCDEFu;
+        QTest::newRow("extra digits ignored") << "#1234567" << true << 0x123456u;
+        QTest::newRow("empty") << "" << false << 0u;
+        QTest::newRow("too short") << "#FFF" << false << 0u;
+        QTest::newRow("not hex") << "#GG0000" << false << 0u;
+        QTest::newRow("name") << "red" << false << 0u;
+    }
+    void colourTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(uint, rgb);
+        const std::optional<QColor> c = colourFromText(text);
+        QCOMPARE(c.has_value(), valid);
+        if (valid)
+            QCOMPARE(c->rgb() & 0xFFFFFF, rgb);
+    }
+
+    void pickedColourText()
+    {
+        QCOMPARE(colourText(QColor(0, 255, 0)), QStringLiteral("#00FF00"));
+        QCOMPARE(colourText(QColor(0xab, 0x0c, 0xde)), QStringLiteral("#AB0CDE"));
+        FormSettings s;
+        s.setColour(Setting::ed_cod_form, QColor(255, 0, 0));
+        QCOMPARE(s.text(Setting::ed_cod_form), QStringLiteral("#FF0000"));
+        QCOMPARE(s.swatch(Setting::ed_cod_form), Swatch::of(QColor(255, 0, 0)));
+    }
+
+    void toolkitNotation_data()
+    {
+        QTest::addColumn<uint>("rgb");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("black") << 0x000000u << "clBlack";
+        QTest::newRow("maroon") << 0x800000u << "clMaroon";
+        QTest::newRow("money green") << 0xC0DCC0u << "clMoneyGreen";
+        QTest::newRow("sky blue") << 0xA6CAF0u << "clSkyBlue";
+        QTest::newRow("cream") << 0xFFFBF0u << "clCream";
+        QTest::newRow("medium grey") << 0xA0A0A4u << "clMedGray";
+        QTest::newRow("white") << 0xFFFFFFu << "clWhite";
+        QTest::newRow("other: blue green red") << 0x123456u << "$00563412";
+        QTest::newRow("grey CC") << 0xCCCCCCu << "$00CCCCCC";
+    }
+    void toolkitNotation()
+    {
+        QFETCH(uint, rgb);
+        QFETCH(QString, text);
+        QCOMPARE(toolkitColourNotation(Swatch::of(QColor::fromRgb(rgb))), text);
+        QCOMPARE(toolkitColourNotation(Swatch::menu()), QStringLiteral("clMenu"));
+    }
+
+    void typingFilters_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("form name drops digits") << int(Setting::ed_formname) << "Kontakt2" << "Kontakt";
+        QTest::newRow("form name keeps underscore") << int(Setting::ed_formname) << "a_b-c ä" << "a_bc";
+        QTest::newRow("recipient 2") << int(Setting::ed_empfaenger2) << "a.b-c_d@x1.de +x" << "a.b-c_d@x1.dex";
+        QTest::newRow("no filter") << int(Setting::ed_betreff) << "Frage 1?" << "Frage 1?";
+    }
+    void typingFilters()
+    {
+        QFETCH(int, setting);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QString result;
+        for (QChar c : typed)
+            if (acceptsTypedCharacter(Setting(setting), c))
+                result += c;
+        QCOMPARE(result, kept);
+        QVERIFY(acceptsTypedCharacter(Setting(setting), u'\b'));
+    }
+
+    void emptyFieldMark()
+    {
+        QVERIFY(hasEmptyFieldMark(Setting::ed_betreff));
+        QVERIFY(hasEmptyFieldMark(Setting::ed_hd_formname));
+        QVERIFY(!hasEmptyFieldMark(Setting::ed_title));
+        QCOMPARE(emptyFieldMarkColour(""), QColor(255, 113, 113));
+        QCOMPARE(emptyFieldMarkColour("F"), QColor(Qt::white));
+    }
+
+    void methodShowsItsSettings_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("cgi");
+        QTest::addColumn<bool>("mailer");
+        QTest::newRow("mail") << 0 << false << false;
+        QTest::newRow("own cgi") << 1 << true << true;
+        QTest::newRow("hosted php") << 2 << false << true;
+        QTest::newRow("own php") << 3 << false << true;
+    }
+    void methodShowsItsSettings()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, cgi);
+        QFETCH(bool, mailer);
+        FormSettings s;
+        s.setNumber(Setting::rad_action, method);
+        QHash<QString, ControlState> states;
+        for (const ControlState &c : dependentControlStates(s))
+            states.insert(c.objectName, c);
+        QCOMPARE(states["ed_hd_subject"].visible, cgi);
+        QCOMPARE(states["ed_dankepage"].visible, mailer);
+        QCOMPARE(states["ed_empfaenger2"].visible, mailer);
+        QCOMPARE(states["grp_sender"].visible, mailer);
+        QCOMPARE(states["cmb_url_captcha"].visible, mailer);
+    }
+
+    void otherDependentSettings()
+    {
+        FormSettings s;
+        s.setNumber(Setting::rad_tr_height, 1);
+        s.setFlag(Setting::rad_fix_sender, false);
+        s.setFlag(Setting::chk_drucken, false);
+        s.setNumber(Setting::rad_edit_btn, 1);
+        s.setNumber(Setting::rad_edit_inp, 0);
+        QHash<QString, ControlState> states;
+        for (const ControlState &c : dependentControlStates(s))
+            states.insert(c.objectName, c);
+        QVERIFY(!states["ed_ein_tr"].visible && !states["cmb_ein_tr"].visible);
+        QVERIFY(!states["ed_sender"].visible && states["lbl_sender_generated"].visible);
+        QVERIFY(!states["ed_inh_drucken"].visible && states["ed_inh_senden"].visible);
+        QVERIFY(states["ed_btn_width"].enabled && states["btn_colhg_button"].enabled);
+        QVERIFY(!states["ed_width_inp"].enabled && !states["cmb_fonts_inp"].enabled);
+    }
+
+    void messages()
+    {
+        QCOMPARE(message(200), QStringLiteral("Formular speichern?"));
+        QCOMPARE(message(1), QString());
+        QCOMPARE(englishMessage(703), QStringLiteral("Do you really want to delete this form field?"));
+        QVERIFY(message(67).size() <= 254);
+        QCOMPARE(namedString("Tnew_field", "str_accept", Language::English), QStringLiteral("Accept"));
+        QCOMPARE(namedString("Tnew_field", "str_accept", Language::German), QStringLiteral("Übernehmen"));
+        QCOMPARE(namedString("TForm1", "str_accept", Language::German), QString());
+        QCOMPARE(fileOpenError("/a b/c.dat"), QStringLiteral("Datei /a b/c.dat kann nicht geöffnet werden"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentTest)
+#include "tst_document.moc"
