@@ -3,8 +3,13 @@
 #include "app/programdata.h"
 #include "app/programfolders.h"
 #include "app/stringtable.h"
+#include "app/textfile.h"
 #include "app/version.h"
+#include "checks/formchecks.h"
 #include "document/formdocument.h"
+#include "generator/codeexport.h"
+#include "generator/pageassembly.h"
+#include "generator/stylesheet.h"
 #include "project/projectfile.h"
 
 #include <QFileInfo>
@@ -17,10 +22,18 @@ const char *const kUsage =
     "Usage:\n"
     "  quorvant-cli [--home DIR] new OUT.qvt\n"
     "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
+    "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
+    "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
+    "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
     "  quorvant-cli --version | --help\n"
     "\n"
     "  new      writes a new document with the default settings\n"
     "  resave   reads a project and writes it again, as the program saves it\n"
+    "  page     the HTML page of the project (table layout)\n"
+    "  export   the head or the body part of the code export\n"
+    "  check    the status lines of the checks (INDEX, MARK, TEXT); exit 1 and\n"
+    "           the error page when something is missing\n"
+    "  -o       write to a file instead of standard output\n"
     "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
     "           the folder of the program, or the per-user data folder)\n";
 
@@ -44,6 +57,58 @@ int writeDocument(const FormDocument &doc, const QString &path, FILE *err)
         return 2;
     }
     return 0;
+}
+
+// Reads a project the command works on; reports a file that cannot be read.
+bool loadProject(const QString &path, const ProgramFolders &folders, FormDocument &doc, FILE *err)
+{
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+        print(err, fileOpenError(path) + u'\n');
+        return false;
+    }
+    doc.newDocument(newDocumentSources(folders));
+    readProjectFile(path, doc);
+    doc.currentFileName = path;
+    return true;
+}
+
+// Takes "-o FILE" (or another option with a value) out of the arguments.
+bool takeOption(QStringList &args, const QString &name, QString *value, bool *present)
+{
+    const qsizetype i = args.indexOf(name);
+    *present = i >= 0;
+    if (i < 0)
+        return true;
+    if (i + 1 >= args.size())
+        return false;
+    *value = args[i + 1];
+    args.remove(i, 2);
+    return true;
+}
+
+// Writes page lines as the program writes files: Windows-1252, CR LF.
+int writeOutput(const QStringList &lines, const QString &outPath, bool toFile, FILE *out, FILE *err)
+{
+    if (toFile) {
+        if (!writeTextLines(outPath, lines)) {
+            print(err, fileCreateError(outPath) + u'\n');
+            return 2;
+        }
+        return 0;
+    }
+    const QByteArray bytes = encodeLines(lines);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+    return 0;
+}
+
+GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, const TextMeasurer &measurer)
+{
+    GenerationContext ctx;
+    ctx.doc = &doc;
+    ctx.versionText = versionText();
+    ctx.listsFolder = folders.lists;
+    ctx.measurer = &measurer;
+    return ctx;
 }
 
 } // namespace
@@ -103,7 +168,60 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         readProjectFile(args[0], doc);
         return writeDocument(doc, args[1], err);
     }
-    return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
+    if (command != QLatin1String("page") && command != QLatin1String("export") && command != QLatin1String("check"))
+        return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
+
+    QString outPath, errorPagePath;
+    bool toFile = false, withErrorPage = false;
+    if (!takeOption(args, QStringLiteral("-o"), &outPath, &toFile))
+        return usageError(err, QStringLiteral("-o needs a file name"));
+    if (!takeOption(args, QStringLiteral("--error-page"), &errorPagePath, &withErrorPage))
+        return usageError(err, QStringLiteral("--error-page needs a file name"));
+    const bool head = args.removeAll(QStringLiteral("--head")) > 0;
+    const bool body = args.removeAll(QStringLiteral("--body")) > 0;
+    if (command == QLatin1String("export") && head == body)
+        return usageError(err, QStringLiteral("export takes one of --head and --body"));
+    if (command != QLatin1String("export") && (head || body))
+        return usageError(err, QStringLiteral("--head and --body go with export"));
+    if (command != QLatin1String("check") && withErrorPage)
+        return usageError(err, QStringLiteral("--error-page goes with check"));
+    if (command == QLatin1String("check") && toFile)
+        return usageError(err, QStringLiteral("check prints its lines; -o does not apply"));
+    if (args.size() != 1)
+        return usageError(err, QStringLiteral("%1 takes one project file").arg(command));
+
+    QString folderError;
+    const ProgramFolders folders = resolveProgramFolders(home, &folderError);
+    FormDocument doc;
+    if (!loadProject(args[0], folders, doc, err))
+        return 2;
+    const FontMetricsMeasurer measurer;
+    GenerationContext ctx = contextFor(doc, folders, measurer);
+
+    if (command == QLatin1String("page")) {
+        const PageResult page = assemblePage(ctx);
+        for (const QString &w : page.warnings)
+            print(err, w + u'\n');
+        if (toFile)
+            copyExternalStyleSheet(doc, QFileInfo(outPath).absolutePath());
+        return writeOutput(page.lines, outPath, toFile, out, err);
+    }
+    if (command == QLatin1String("export")) {
+        const QStringList headPart = exportHeadPart(ctx);
+        return writeOutput(head ? headPart : exportBodyPart(ctx), outPath, toFile, out, err);
+    }
+
+    // check
+    static const char *const marks[] = {"none", "ok", "error"};
+    const QVector<StatusLine> lines = statusLines(doc);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        print(out, QStringLiteral("%1\t%2\t%3\n").arg(i).arg(QLatin1String(marks[int(lines[i].mark)]), lines[i].text));
+    const std::optional<QStringList> errorPage = buildErrorPage(doc, errorPageTemplate(folders.program));
+    if (errorPage && withErrorPage && !writeTextLines(errorPagePath, *errorPage)) {
+        print(err, fileCreateError(errorPagePath) + u'\n');
+        return 2;
+    }
+    return errorPage ? 1 : 0;
 }
 
 } // namespace quorvant

@@ -1,0 +1,176 @@
+#include "formchecks.h"
+
+#include "app/addresses.h"
+#include "app/stringtable.h"
+#include "app/textfile.h"
+#include "document/settingrules.h"
+#include "generator/pageassembly.h"
+#include "generator/stylesheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorvant {
+
+namespace {
+
+StatusLine ok(int id)
+{
+    return StatusLine{message(id), StatusLine::Mark::Ok};
+}
+
+StatusLine error(int id)
+{
+    return StatusLine{message(id), StatusLine::Mark::Error};
+}
+
+StatusLine check(bool good, int okId, int errorId)
+{
+    return good ? ok(okId) : error(errorId);
+}
+
+bool isMaskCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+// Wildcard matching of the mask: 'C' stands for one letter or digit, '*'
+// for any run of characters, anything else for itself.
+bool matchMask(QStringView mask, QStringView text)
+{
+    // Positions of the text reachable after each step of the mask.
+    QVector<bool> reach(text.size() + 1, false);
+    reach[0] = true;
+    for (const QChar m : mask) {
+        QVector<bool> next(text.size() + 1, false);
+        bool any = false;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (m == u'*') {
+                any = any || reach[i];
+                next[i] = any;
+            } else if (i > 0 && reach[i - 1]) {
+                const QChar c = text[i - 1];
+                next[i] = m == u'C' ? isMaskCharacter(c) : c == m;
+            }
+        }
+        reach = next;
+    }
+    return reach[text.size()];
+}
+
+} // namespace
+
+QVector<StatusLine> initialStatusLines()
+{
+    return {
+        {QStringLiteral("Formname vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("Eigner Empfänger"), StatusLine::Mark::Ok},
+        {QStringLiteral("Eigene Folgeseite"), StatusLine::Mark::Ok},
+        {QStringLiteral("Betreff vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("- - - - - - - - - - - - - - - - - - - "), StatusLine::Mark::None},
+        {QStringLiteral("CGI FormName vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("CGI Empfänger vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("CGI Folgeseite vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("CGI Betreff vorhanden"), StatusLine::Mark::Ok},
+    };
+}
+
+QVector<StatusLine> statusLines(const FormDocument &doc)
+{
+    const FormSettings &s = doc.settings;
+    QVector<StatusLine> lines = initialStatusLines();
+    const StatusLine cleared;
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8})
+        lines[i] = cleared;
+
+    const QString recipient = s.text(Setting::ed_empfaenger);
+    lines[0] = check(!s.text(Setting::ed_formname).isEmpty(), 950, 951);
+    lines[1] = check(!recipient.isEmpty() && recipient != webmasterAddress(), 952, 953);
+    lines[3] = check(!s.text(Setting::ed_betreff).isEmpty(), 956, 957);
+
+    const int method = s.number(Setting::rad_action);
+    if (method == int(ProcessingMethod::Mail))
+        return lines;
+
+    const QString thanks = s.text(Setting::ed_dankepage);
+    lines[2] = check(!thanks.isEmpty() && thanks != makerHomeUrl(), 954, 955);
+    if (s.flag(Setting::rad_fix_sender))
+        lines[5] = check(!s.text(Setting::ed_sender).isEmpty(), 959, 958);
+
+    if (method == int(ProcessingMethod::OwnCgi)) {
+        lines[5] = check(!s.text(Setting::ed_hd_formname).isEmpty(), 960, 961);
+        lines[6] = check(!s.text(Setting::ed_hd_empfaenger).isEmpty(), 962, 964);
+        lines[7] = check(!s.text(Setting::ed_hd_subject).isEmpty(), 967, 968);
+        lines[8] = check(!s.text(Setting::ed_hd_dankepage).isEmpty(), 965, 966);
+    }
+    return lines;
+}
+
+bool isValidRecipient(const QString &address)
+{
+    return matchMask(u"C*C@C*C.C*", address);
+}
+
+std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines)
+{
+    const FormSettings &s = doc.settings;
+    QStringList page = templateLines;
+    bool found = false;
+    // A template shorter than an insertion point takes the line at its end.
+    auto insert = [&](int index, const QString &line) {
+        page.insert(qMin<qsizetype>(index, page.size()), line);
+        found = true;
+    };
+    const QString recipient = s.text(Setting::ed_empfaenger);
+    const QString thanks = s.text(Setting::ed_dankepage);
+    if (s.text(Setting::ed_formname).isEmpty())
+        insert(13, QStringLiteral("<li>Bitte geben Sie einen Namen für das Formular ein!<br>"));
+    if (!isValidRecipient(recipient))
+        insert(14, QStringLiteral("<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>"));
+    if (recipient.isEmpty())
+        insert(14, QStringLiteral("<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>"));
+    if (s.text(Setting::ed_betreff).isEmpty())
+        insert(15, QStringLiteral("<li>Bitte geben Sie einen Betreff für das Formular ein!<br>"));
+    if (!hasSenderMailField(doc.fields)) {
+        insert(17, QLatin1String(found ? "<hr>" : "")
+                       + QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
+        insert(18, QStringLiteral("<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie "
+                                  "nach dem Empfang von EMail aus Ihrem Formular die Antwortmails direkt an den "
+                                  "Formularausfüllenden senden können.</ul>"));
+    }
+    if (thanks.isEmpty())
+        insert(16, QStringLiteral("<li>Bitte geben Sie den URL-Pfad zu Folge- bzw. Dankeseite ein!<br>"));
+    if (thanks == makerHomeUrl())
+        insert(16, QStringLiteral("<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>"));
+    if (!doc.fields[0].isOccupied())
+        insert(19, QLatin1String(found ? "<hr>" : "") + QStringLiteral("<li>Sie haben noch keine Formularfelder angelegt!<br>"));
+    if (!hasCaptchaField(doc.fields))
+        insert(20, QStringLiteral("<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden "
+                                  "nicht mehr verarbeitet!!<br>"));
+    if (!found)
+        return std::nullopt;
+    return page;
+}
+
+QStringList errorPageTemplate(const QString &programFolder)
+{
+    QStringList lines;
+    if (!readTextLines(QDir(programFolder).filePath(QStringLiteral("fehler.dat")), &lines))
+        readTextLines(QStringLiteral(":/quorvant/fehler.dat"), &lines);
+    return lines;
+}
+
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error)
+{
+    if (!writeTextLines(path, page)) {
+        if (error)
+            *error = fileCreateError(path);
+        return false;
+    }
+    // The page links to its style sheet by file name: it goes beside it.
+    copyExternalStyleSheet(doc, QFileInfo(path).absolutePath());
+    return true;
+}
+
+} // namespace quorvant

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/formdocument.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace quorvant {
+
+// One of the nine status lines of the checks.
+struct StatusLine
+{
+    enum class Mark { None, Ok, Error };
+    QString text;
+    Mark mark = Mark::None;
+    bool operator==(const StatusLine &o) const { return text == o.text && mark == o.mark; }
+};
+
+// The status lines before the first check.
+QVector<StatusLine> initialStatusLines();
+// The nine status lines for the document's processing method.
+QVector<StatusLine> statusLines(const FormDocument &doc);
+
+// The recipient matches "[A-Z0-9]*[A-Z0-9]@[A-Z0-9]*[A-Z0-9].[A-Z0-9]*",
+// letters compared without regard to case.
+bool isValidRecipient(const QString &address);
+
+// The error page: the template with a line inserted for every problem
+// found, or none when nothing is missing.
+std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines);
+
+// The error page template "fehler.dat", or the copy built into the program
+// when the file is missing.
+QStringList errorPageTemplate(const QString &programFolder);
+
+// Writes an exported page and, with the style sheet taken from a file,
+// copies that file beside it. `error` holds "Datei %s kann nicht erstellt
+// werden" when the page could not be written.
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error);
+
+} // namespace quorvant

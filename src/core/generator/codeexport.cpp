@@ -1,0 +1,120 @@
+#include "codeexport.h"
+
+#include "generator/fieldmarkup.h"
+#include "generator/formelement.h"
+#include "generator/scripts.h"
+#include "generator/stylesheet.h"
+#include "generator/tablelayout.h"
+
+namespace quorvant {
+
+QStringList exportHeadPart(GenerationContext &ctx)
+{
+    auto t = [&](Setting s) { return ctx.text(s); };
+    const QString rows = rowBackgroundPart(ctx) + rowColourPart(ctx) + QLatin1String("font-family:\"")
+        + t(Setting::cmb_fonts_form) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+        + t(Setting::cmb_ein_form) + QLatin1String(";}");
+    QStringList h;
+    h << QStringLiteral("<style type=\"text/css\">")
+      << QLatin1String("body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
+             + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
+      << QLatin1String("h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:\"")
+             + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
+             + t(Setting::cmb_ein_font) + QLatin1String(";}")
+      << QLatin1String("tr {") + rows << QLatin1String("td.farbig {") + rows
+      << QLatin1String("p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:\"")
+             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+             + t(Setting::cmb_ein_form) + QLatin1String(";}")
+      << QLatin1String("p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:\"")
+             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
+             + t(Setting::cmb_ein_form) + QLatin1String(";}");
+    if (ctx.number(Setting::rad_edit_btn) == 1)
+        h << QLatin1String("input.farbig {background-color: ") + t(Setting::ed_codhg_button) + QLatin1String(";color: ")
+                 + t(Setting::ed_cod_button) + QLatin1String(";border-style:") + t(Setting::cmb_border_style)
+                 + QLatin1String("; border-width:") + t(Setting::ed_border_width) + t(Setting::cmb_ein_border) + u';'
+                 + buttonImageRule(ctx) + u'}';
+    if (ctx.number(Setting::rad_edit_inp) == 1)
+        h << QLatin1String(".feld {background-color: ") + t(Setting::ed_codhg_inp) + QLatin1String(";color: ")
+                 + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
+                 + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
+                 + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
+                 + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
+    h << QStringLiteral("</style>");
+
+    ctx.onSubmit.clear();
+    bool required = false;
+    for (int slot = 0; slot < SlotCount && !required; ++slot)
+        required = ctx.fields()[slot][Required] == QLatin1String("-1");
+    if (required)
+        submitCheckScript(ctx, h, false);
+    return h;
+}
+
+MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &lines)
+{
+    const int method = ctx.number(Setting::rad_action);
+    const QString formName = ctx.text(Setting::ed_formname);
+    const QString start = QLatin1String("<form name=\"") + formName + QLatin1String("\" action=\"");
+    const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
+    if (method == int(ProcessingMethod::Mail)) {
+        lines << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")
+                     + ctx.text(Setting::ed_betreff) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
+                     + ctx.onSubmit + u'>'
+              << QString();
+        return methodVisibility(method);
+    }
+    lines << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit + u'>' << QString();
+    if (method == int(ProcessingMethod::OwnCgi)) {
+        lines << hiddenField(QStringLiteral("copy"), copy)
+              << hiddenField(ctx.text(Setting::ed_hd_empfaenger), ctx.text(Setting::ed_empfaenger))
+              << hiddenField(ctx.text(Setting::ed_hd_subject), ctx.text(Setting::ed_betreff))
+              << hiddenField(ctx.text(Setting::ed_hd_formname), formName);
+    } else {
+        const bool fixed = ctx.flag(Setting::rad_fix_sender);
+        lines << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
+        if (fixed)
+            lines << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
+        lines << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
+              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + ctx.text(Setting::ed_empfaenger)
+                     + QLatin1String("\" >");
+        if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
+            lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + ctx.text(Setting::ed_empfaenger2)
+                         + QLatin1String("\" >");
+        lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + ctx.text(Setting::ed_betreff)
+                     + QLatin1String("\" >");
+    }
+    lines << QString();
+    return methodVisibility(method);
+}
+
+QStringList exportBodyPart(const GenerationContext &ctx)
+{
+    QStringList b;
+    exportFormElement(ctx, b);
+    b << QStringLiteral("<table cellpadding=\"3\" cellspacing=\"2\">");
+    const QString valign = rowValignAttribute(ctx);
+    const QString height = rowHeightAttribute(ctx);
+    const FieldList &fields = ctx.fields();
+    for (int n = 0; n < SlotCount && fields[n].isOccupied(); ++n) {
+        const FieldRow &row = fields[n];
+        b << QLatin1String("<tr") + valign + height + rowHoverAttributes(ctx, n) + u'>';
+        if (row[Prototype] == QLatin1String("nothing") || row[Prototype] == QLatin1String("Text ohne Formularfeld")) {
+            b << QLatin1String("<td class=\"farbig\" colspan=\"2\">") + row[LabelText] + QLatin1String("</td>");
+        } else {
+            const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
+            if (row[HoverEffect] == QLatin1String("1"))
+                b << QLatin1String("<td align=\"right\">") + row[LabelText] + QLatin1String("</td>")
+                  << QLatin1String("<td>") + markup + QLatin1String("</td>");
+            else
+                b << QLatin1String("<td class=\"farbig\" align=\"right\">") + row[LabelText] + QLatin1String("</td>")
+                  << QLatin1String("<td class=\"farbig\">") + markup + QLatin1String("</td>");
+        }
+        b << QStringLiteral("</tr>");
+    }
+    b << QLatin1String("<tr><td") + buttonAlignAttribute(ctx) + QLatin1String(" colspan=\"2\">")
+      << buttonLines(ctx, QStringLiteral("farbig")) << QStringLiteral("</td></tr>") << QStringLiteral("</table>")
+      << QString() << QStringLiteral("</form>");
+    return b;
+}
+
+} // namespace quorvant

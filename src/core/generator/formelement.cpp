@@ -1,0 +1,59 @@
+#include "formelement.h"
+
+namespace quorvant {
+
+QString hiddenField(const QString &name, const QString &value)
+{
+    return QLatin1String("<input type=\"hidden\" name=\"") + name + QLatin1String("\" value=\"") + value
+        + QLatin1String("\">");
+}
+
+MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
+{
+    const int method = ctx.number(Setting::rad_action);
+    const QString formName = ctx.text(Setting::ed_formname);
+    const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
+    const QString start = QLatin1String("<form name=\"") + formName + QLatin1String("\" action=\"");
+    switch (ProcessingMethod(method)) {
+    case ProcessingMethod::Mail:
+        page << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")
+                    + ctx.text(Setting::ed_betreff) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
+                    + ctx.onSubmit + u'>'
+             << QString();
+        break;
+    case ProcessingMethod::OwnCgi:
+        page << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit
+                    + QLatin1String(" enctype=\"multipart/form-data\">")
+             << QString() << hiddenField(QStringLiteral("copy"), copy)
+             << hiddenField(ctx.text(Setting::ed_hd_empfaenger), ctx.text(Setting::ed_empfaenger))
+             << hiddenField(ctx.text(Setting::ed_hd_subject), ctx.text(Setting::ed_betreff))
+             << hiddenField(ctx.text(Setting::ed_hd_formname), formName)
+             << hiddenField(ctx.text(Setting::ed_hd_dankepage), ctx.text(Setting::ed_dankepage));
+        break;
+    case ProcessingMethod::HostedPhp:
+    case ProcessingMethod::OwnPhp: {
+        const bool fixed = ctx.flag(Setting::rad_fix_sender);
+        page << start + ctx.text(Setting::ed_action) + QLatin1String("\" ") + ctx.onSubmit
+                    + QLatin1String(" enctype=\"multipart/form-data\" method=\"POST\">")
+             << QString() << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
+        if (fixed)
+            page << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
+        page << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
+             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + ctx.text(Setting::ed_empfaenger)
+                    + QLatin1String("\" >");
+        if (ctx.number(Setting::rad_mail_format) == 0)
+            page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"text\">");
+        else if (ctx.number(Setting::rad_mail_format) == 1)
+            page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"html\">");
+        if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
+            page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + ctx.text(Setting::ed_empfaenger2)
+                        + QLatin1String("\" >");
+        page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + ctx.text(Setting::ed_betreff)
+                    + QLatin1String("\" >");
+        break;
+    }
+    }
+    return methodVisibility(method);
+}
+
+} // namespace quorvant

@@ -1,0 +1,35 @@
+#include "generationcontext.h"
+
+#include "project/inifile.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace quorvant {
+
+int FontMetricsMeasurer::textWidth(const QString &family, int pointSize, const QString &text) const
+{
+    if (pointSize <= 0 || text.isEmpty())
+        return 0;
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int columnCount(const GenerationContext &ctx)
+{
+    return qMax(1, ctx.number(Setting::spn_col_count));
+}
+
+QString fileNamePart(const QString &path)
+{
+    const qsizetype cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    return parseInteger(text.trimmed());
+}
+
+} // namespace quorvant

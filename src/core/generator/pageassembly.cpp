@@ -1,0 +1,114 @@
+#include "pageassembly.h"
+
+#include "app/stringtable.h"
+#include "document/fieldtype.h"
+#include "generator/formelement.h"
+#include "generator/scripts.h"
+#include "generator/stylesheet.h"
+#include "generator/tablelayout.h"
+
+namespace quorvant {
+
+bool hasUploadField(const FieldList &fields)
+{
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const QString &n = fields[slot][FieldName];
+        if (n == QLatin1String("upload") || n == QLatin1String("upload[]"))
+            return true;
+    }
+    return false;
+}
+
+bool hasCaptchaField(const FieldList &fields)
+{
+    if (!fields[0].isOccupied())
+        return false;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (fields[slot][FieldName].toLower() == QLatin1String("captcha"))
+            return true;
+    return false;
+}
+
+bool hasSenderMailField(const FieldList &fields)
+{
+    return fields.slotOfName(QLatin1String(SenderMailFieldName)).has_value();
+}
+
+bool lacksSenderField(const FormDocument &doc)
+{
+    return doc.fields[0].isOccupied() && doc.settings.flag(Setting::rad_dyn_sender) && !hasSenderMailField(doc.fields);
+}
+
+QStringList ownCodeBlock(const QStringList &block)
+{
+    return QStringList{QStringLiteral("<!--Begin UserCode-->")} + block
+        + QStringList{QStringLiteral("<!--End UserCode-->"), QString()};
+}
+
+PageResult assemblePage(GenerationContext &ctx)
+{
+    PageResult result;
+    const FormSettings &s = ctx.settings();
+    if (lacksSenderField(*ctx.doc))
+        ctx.warnings << message(67);
+
+    QStringList &page = result.lines;
+    page.reserve(256);
+    page << QStringLiteral("<html>") << QStringLiteral("<head>")
+         << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">")
+         << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">")
+         << QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
+                + QLatin1String("\">")
+         << QLatin1String("<title>") + s.text(Setting::ed_formname) + QLatin1String("</title>");
+
+    const QStringList head = s.lines(Setting::mem_head);
+    if (s.flag(Setting::chk_own_head) && !head.join(u'\n').trimmed().isEmpty())
+        page << ownCodeBlock(head);
+    page << styleLines(ctx);
+
+    const bool upload = hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div);
+    if (upload)
+        showDivScript(ctx, page);
+    submitCheckScript(ctx, page, upload);
+
+    const QString picture = s.text(Setting::ed_pic_path);
+    page << QStringLiteral("</head>")
+         << QLatin1String("<body ")
+                + (picture.isEmpty() ? QString()
+                                     : QLatin1String("style=\"background-image:url(") + picture + QLatin1String(")\""))
+                + u'>';
+    if (s.flag(Setting::chk_own_body_start) && !s.lines(Setting::mem_bef_form).isEmpty())
+        page << ownCodeBlock(s.lines(Setting::mem_bef_form));
+
+    static const char *const aligns[] = {"left", "center", "right"};
+    const int align = s.number(Setting::rad_align_form);
+    page << QLatin1String("<div align=\"") + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String(""))
+                + QLatin1String("\">");
+    if (!s.text(Setting::ed_title).isEmpty())
+        page << QLatin1String("<h1 class=\"farbig\">") + s.text(Setting::ed_title) + QLatin1String("</h1>");
+    if (!s.text(Setting::ed_annotation).isEmpty())
+        page << QLatin1String("<p class=\"anno\">") + s.text(Setting::ed_annotation) + QLatin1String("</p>");
+    if (upload)
+        page << QStringLiteral("<div id=\"div_upload\" style=\"display:none;padding:5px;")
+             << QStringLiteral("width:200px;border:1px solid gray;vertical-align: middle;")
+             << QStringLiteral("font-family:verdana;font-size:12px;color:red;font-weight:bold;\">")
+             << s.lines(Setting::mem_upload) << QStringLiteral("</div>") << QString()
+             << QStringLiteral("<div id=\"div_form\">");
+
+    result.visibility = formElement(ctx, page);
+    tableRows(ctx, page);
+    buttonRow(ctx, page);
+    page << QStringLiteral("</table>");
+    counterScript(ctx, page);
+    page << QStringLiteral("</form>");
+    if (upload)
+        page << QStringLiteral("</div>");
+    page << QStringLiteral("</div>");
+    if (s.flag(Setting::chk_own_body_end) && !s.lines(Setting::mem_aft_form).isEmpty())
+        page << ownCodeBlock(s.lines(Setting::mem_aft_form));
+    page << QStringLiteral("</body>") << QStringLiteral("</html>");
+    result.warnings = ctx.warnings;
+    return result;
+}
+
+} // namespace quorvant
