@@ -34,6 +34,11 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
+QString fixtures()
+{
+    return QStringLiteral(QUORVANT_SOURCE_DIR "/tests/core/fixtures/");
+}
+
 } // namespace
 
 class CliTest : public QObject
@@ -116,6 +121,112 @@ private slots:
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY(r.out.isEmpty());
+    }
+
+    void pageOfFixtures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("presets_m2") << "presets_m2";
+        QTest::newRow("everything") << "everything";
+    }
+    void pageOfFixtures()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("templates/lists"));
+        QFile::copy(fixtures() + "home/templates/lists/Farben.men", home.filePath("templates/lists/Farben.men"));
+        const QString qvt = fixtures() + "pages/" + name + ".qvt";
+        const QByteArray expected = readAll(fixtures() + "pages/" + name + ".html");
+        const Run toStdout = cli({"--home", home.path(), "page", qvt});
+        QCOMPARE(toStdout.exitCode, 0);
+        QCOMPARE(toStdout.out, expected);
+        const Run toFile = cli({"--home", home.path(), "page", qvt, "-o", home.filePath("p.html")});
+        QCOMPARE(toFile.exitCode, 0);
+        QVERIFY(toFile.out.isEmpty());
+        QCOMPARE(readAll(home.filePath("p.html")), expected);
+    }
+
+    void pageOfNewDocument()
+    {
+        QTemporaryDir dir;
+        const QString qvt = dir.filePath("neu.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", qvt}).exitCode, 0);
+        const Run r = cli({"--home", dir.path(), "page", qvt});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"de\">\r\n"));
+        QVERIFY(r.out.contains("<title>Kontakt</title>\r\n<style type=\"text/css\">\r\n"));
+        QVERIFY(r.out.contains("</head>\r\n<body >\r\n<div align=\"center\">\r\n<h1 class=\"farbig\">Kontaktformular</h1>\r\n"
+                               "<p class=\"anno\">Mit diesem Formular k\xF6nnen Sie uns erreichen.</p>\r\n<form name=\"Kontakt\""));
+        QVERIFY(r.out.endsWith("\r\n\r\n<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">\r\n"
+                               "<tr><td align=\"center\" colspan=\"2\">\r\n"
+                               "<input type=\"submit\" name=\"next\" value=\"Abschicken\">\r\n"
+                               "<input type=\"reset\" name=\"next\" value=\"Zur\xFC" "cksetzen\">\r\n"
+                               "</td></tr>\r\n</table>\r\n</form>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+    }
+
+    void pageWarningsGoToStandardError()
+    {
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setFlag(Setting::rad_fix_sender, false);
+        doc.settings.setFlag(Setting::rad_dyn_sender, true);
+        doc.fields[0][FieldName] = "Name";
+        doc.fields[0][Prototype] = "<input type=\"text\">";
+        const QString qvt = dir.filePath("dyn.qvt");
+        QVERIFY(writeProjectFile(qvt, doc, versionText(), nullptr));
+        const Run r = cli({"--home", dir.path(), "page", qvt});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(QString::fromUtf8(r.err).startsWith("Sie haben ''dynamischer Absender'' gew\u00e4hlt"));
+        QVERIFY(r.out.endsWith("</html>\r\n"));
+    }
+
+    void exportParts()
+    {
+        QTemporaryDir dir;
+        const QString qvt = fixtures() + "pages/presets_m0.qvt";
+        const Run head = cli({"--home", dir.path(), "export", qvt, "--head"});
+        QCOMPARE(head.exitCode, 0);
+        QVERIFY(head.out.startsWith("<style type=\"text/css\">\r\nbody {background-color:#FFFFFF;"));
+        QVERIFY(head.out.contains("function checkSenderMail(){"));
+        const Run body = cli({"--home", dir.path(), "export", qvt, "--body", "-o", dir.filePath("body.html")});
+        QCOMPARE(body.exitCode, 0);
+        const QByteArray b = readAll(dir.filePath("body.html"));
+        QVERIFY(b.startsWith("<form name=\"Kontakt\" action=\"Mailto:info@example.com?subject=Formular\" method=POST "
+                             "enctype=\"text/plain\" onSubmit=\"return chkFormular()\">\r\n\r\n"
+                             "<table cellpadding=\"3\" cellspacing=\"2\">\r\n"));
+        QVERIFY(b.endsWith("</td></tr>\r\n</table>\r\n\r\n</form>\r\n"));
+        QCOMPARE(cli({"--home", dir.path(), "export", qvt}).exitCode, 2);
+        QCOMPARE(cli({"--home", dir.path(), "export", qvt, "--head", "--body"}).exitCode, 2);
+    }
+
+    void checkReportsAndErrorPage()
+    {
+        QTemporaryDir dir;
+        const QString qvt = dir.filePath("neu.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", qvt}).exitCode, 0);
+        const Run r = cli({"--home", dir.path(), "check", qvt, "--error-page", dir.filePath("fehler.html")});
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines[0], QStringLiteral("0\tok\tFormname vorhanden"));
+        QCOMPARE(lines[1], QStringLiteral("1\terror\tkein eigener Empf\u00e4nger!"));
+        QCOMPARE(lines[2], QStringLiteral("2\terror\tkeine eigene Folgeseite"));
+        QCOMPARE(lines[4], QStringLiteral("4\tnone\t- - - - - - - - - - - - - - - - - - - "));
+        QCOMPARE(lines[6], QStringLiteral("6\tnone\t"));
+        const QByteArray page = readAll(dir.filePath("fehler.html"));
+        QVERIFY(page.contains("<li>Sie haben noch keine Formularfelder angelegt!<br>\r\n"));
+
+        // A complete document: no report, no error page, exit 0.
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        doc.fields[0][FieldName] = "SenderMail";
+        doc.fields[1][FieldName] = "Captcha";
+        const QString good = dir.filePath("gut.qvt");
+        QVERIFY(writeProjectFile(good, doc, versionText(), nullptr));
+        const Run ok = cli({"--home", dir.path(), "check", good, "--error-page", dir.filePath("f2.html")});
+        QCOMPARE(ok.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(dir.filePath("f2.html")));
     }
 
     void versionAndHelp()

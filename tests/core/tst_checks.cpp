@@ -1,0 +1,219 @@
+#include "testsupport.h"
+
+#include "app/addresses.h"
+#include "checks/formchecks.h"
+#include "generator/pageassembly.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace quorvant;
+using namespace quorvant::test;
+
+namespace {
+
+// A template whose lines name their own index, so insertions show where
+// they went.
+QStringList numberedTemplate()
+{
+    QStringList t;
+    for (int i = 0; i < 25; ++i)
+        t << QStringLiteral("T%1").arg(i);
+    return t;
+}
+
+QString marks(const QVector<StatusLine> &lines)
+{
+    QString m;
+    for (const StatusLine &l : lines)
+        m += l.mark == StatusLine::Mark::Ok ? u'o' : l.mark == StatusLine::Mark::Error ? u'x' : u'-';
+    return m;
+}
+
+} // namespace
+
+class ChecksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recipientMask_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("two, two, two") << "ab@cd.ef" << true;
+        QTest::newRow("one after dot") << "ab@cd.e" << true;
+        QTest::newRow("usual") << "info@example.com" << true;
+        QTest::newRow("upper and digits") << "A1@B2.C3" << true;
+        QTest::newRow("one before @") << "a@cd.ef" << false;
+        QTest::newRow("one between @ and .") << "ab@c.ef" << false;
+        QTest::newRow("nothing after dot") << "ab@cd." << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no @") << "abcd.ef" << false;
+        QTest::newRow("dot right after @ run") << "ab@.cd.ef" << false;
+        QTest::newRow("anything inside the runs") << "a-b@c_d.e" << true;
+        QTest::newRow("later dot counts") << "ab@c.d.e" << true;
+        QTest::newRow("umlaut is no letter") << "äb@cd.ef" << false;
+        QTest::newRow("ends with a blank") << "ab@cd.e " << true;
+    }
+    void recipientMask()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        QCOMPARE(isValidRecipient(address), valid);
+    }
+
+    void statusLinesPerMethod_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("fixedSender");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("mail") << 0 << true << "ox-x-----"
+                              << QStringList{"Formname vorhanden", "kein eigener Empfänger!", "", "kein Betreff vorhanden!"};
+        QTest::newRow("php fixed sender") << 2 << true << "oxxx-x---"
+                                          << QStringList{"Formname vorhanden", "kein eigener Empfänger!",
+                                                         "keine eigene Folgeseite", "kein Betreff vorhanden!", "- - - - - - - - - - - - - - - - - - - ",
+                                                         "fixer Absender fehlt", "", "", ""};
+        QTest::newRow("php dynamic sender") << 3 << false << "oxxx-----" << QStringList{};
+        QTest::newRow("own cgi") << 1 << true << "oxxx-oxxo"
+                                 << QStringList{"Formname vorhanden", "kein eigener Empfänger!", "keine eigene Folgeseite",
+                                                "kein Betreff vorhanden!", "- - - - - - - - - - - - - - - - - - - ",
+                                                "CGI FormName vorhanden", "CGI Empfänger fehlt!", "CGI Betreff fehlt!",
+                                                "CGI Folgeseite vorhanden"};
+    }
+    void statusLinesPerMethod()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, fixedSender);
+        QFETCH(QString, marks);
+        QFETCH(QStringList, texts);
+        FormDocument doc = newDoc();
+        FormSettings &s = doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        s.setFlag(Setting::rad_fix_sender, fixedSender);
+        s.setText(Setting::ed_empfaenger, webmasterAddress());
+        s.setText(Setting::ed_betreff, "");
+        s.setText(Setting::ed_hd_empfaenger, "");
+        s.setText(Setting::ed_hd_subject, "");
+        const QVector<StatusLine> lines = statusLines(doc);
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(::marks(lines), marks);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            QCOMPARE(lines[i].text, texts[i]);
+    }
+
+    void statusLinesAllGood()
+    {
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        doc.settings.setText(Setting::ed_sender, "form@firma.de");
+        const QVector<StatusLine> lines = statusLines(doc);
+        QCOMPARE(marks(lines), QStringLiteral("oooo-o---"));
+        QCOMPARE(lines[2].text, QStringLiteral("Eigene Folgeseite"));
+        QCOMPARE(lines[5].text, QStringLiteral("fixer Absender vorhanden"));
+        QCOMPARE(initialStatusLines()[1].text, QStringLiteral("Eigner Empfänger"));
+    }
+
+    void errorPageOfNewDocument()
+    {
+        const FormDocument doc = newDoc();
+        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
+        QVERIFY(page.has_value());
+        // Each report goes in at its index in the list as it stands then, so
+        // later reports land among earlier ones: the recipient (test 3 before
+        // test 2), the maker's thank-you page, the missing SenderMail field
+        // (two lines) with the missing fields and captcha between them.
+        QCOMPARE(page->mid(13, 10), QStringList({
+            "T13",
+            "<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>",
+            "<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>",
+            "<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>",
+            "T14",
+            "<hr><li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>",
+            "<hr><li>Sie haben noch keine Formularfelder angelegt!<br>",
+            "<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden nicht mehr "
+            "verarbeitet!!<br>",
+            "<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie nach dem Empfang von "
+            "EMail aus Ihrem Formular die Antwortmails direkt an den Formularausfüllenden senden können.</ul>",
+            "T15"}));
+        QCOMPARE(page->size(), 25 + 7);
+    }
+
+    void errorPageFirstReportHasNoRule()
+    {
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke");
+        doc.fields[0][FieldName] = "SenderMail";
+        doc.fields[1][FieldName] = "CAPTCHA";
+        QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
+        doc.fields[0][FieldName] = "sendermail";
+        const QStringList page = *buildErrorPage(doc, numberedTemplate());
+        QCOMPARE(page.at(17), QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
+        QCOMPARE(page.size(), 27);
+    }
+
+    void captchaAndSenderFields()
+    {
+        FieldList f;
+        QVERIFY(!hasCaptchaField(f));
+        f[1][FieldName] = "Captcha";
+        QVERIFY(!hasCaptchaField(f)); // slot 0 must be occupied
+        f[0][FieldName] = "Name";
+        QVERIFY(hasCaptchaField(f));
+        f[1][FieldName] = "Sicherheit";
+        f[1][TypeName] = "Captcha";
+        QVERIFY(!hasCaptchaField(f)); // the name counts, not the type
+        f[2][FieldName] = "SenderMail";
+        QVERIFY(hasSenderMailField(f));
+        f[2][FieldName] = "SENDERMAIL";
+        QVERIFY(!hasSenderMailField(f));
+    }
+
+    void shortTemplateStillGetsItsReports()
+    {
+        const std::optional<QStringList> page = buildErrorPage(newDoc(), {"<ul>", "</ul>"});
+        QVERIFY(page.has_value());
+        QCOMPARE(page->first(), QStringLiteral("<ul>"));
+        QCOMPARE(page->size(), 9);
+    }
+
+    void templateFromFileOrBuiltIn()
+    {
+        QTemporaryDir dir;
+        const QStringList builtIn = errorPageTemplate(dir.path());
+        QVERIFY(builtIn.size() >= 21);
+        // Every insertion point lies inside the list of the template.
+        const qsizetype open = builtIn.indexOf("<ul>");
+        const qsizetype close = builtIn.indexOf("</ul>");
+        QVERIFY(open >= 0 && open < 13 && close > 20);
+        writeTextLines(dir.filePath("fehler.dat"), {"eigen"});
+        QCOMPARE(errorPageTemplate(dir.path()), QStringList({"eigen"}));
+    }
+
+    void exportWritesPageAndStyleSheet()
+    {
+        QTemporaryDir dir;
+        const QString css = dir.filePath("css/form.css");
+        QDir().mkpath(dir.filePath("css"));
+        QDir().mkpath(dir.filePath("out"));
+        writeTextLines(css, {"p {}"});
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::rad_use_css_type, 2);
+        doc.settings.setText(Setting::ed_ext_css_path, css);
+        QString error;
+        QVERIFY(exportPageFiles(doc, {"<html>", "</html>"}, dir.filePath("out/seite.html"), &error));
+        QFile page(dir.filePath("out/seite.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("<html>\r\n</html>\r\n"));
+        QVERIFY(QFileInfo::exists(dir.filePath("out/form.css")));
+
+        QVERIFY(!exportPageFiles(doc, {"x"}, dir.filePath("fehlt/seite.html"), &error));
+        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ChecksTest)
+#include "tst_checks.moc"

@@ -1,0 +1,875 @@
+#include "testsupport.h"
+
+#include "app/stringtable.h"
+#include "document/fieldtype.h"
+#include "generator/codeexport.h"
+#include "generator/fieldmarkup.h"
+#include "generator/formelement.h"
+#include "generator/pageassembly.h"
+#include "generator/scripts.h"
+#include "generator/stylesheet.h"
+#include "generator/tablelayout.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace quorvant;
+using namespace quorvant::test;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(QUORVANT_SOURCE_DIR "/tests/core/fixtures/");
+
+struct Gen
+{
+    FormDocument doc = newDoc();
+    GenerationContext ctx;
+    Gen()
+    {
+        ctx.doc = &doc;
+        ctx.versionText = QStringLiteral("1.0.0");
+        ctx.listsFolder = kFixtures + QStringLiteral("home/templates/lists/");
+    }
+    FieldRow &addField(const QString &name, const QString &type, const QString &label = QString())
+    {
+        const int slot = *doc.fields.firstFreeSlot();
+        FieldRow &row = doc.fields[slot];
+        row[FieldName] = name;
+        row[LabelText] = label.isEmpty() ? name + QStringLiteral(":") : label;
+        row[TypeName] = type;
+        row[Prototype] = prototypeOfTypeName(type);
+        doc.fields.refreshLastUsedSlot();
+        return row;
+    }
+    QStringList page() { return assemblePage(ctx).lines; }
+    QStringList table()
+    {
+        QStringList lines;
+        tableRows(ctx, lines);
+        return lines.mid(2); // without the empty line and the table start
+    }
+};
+
+// Counts its calls' widths as ten pixels a character.
+class FixedWidthMeasurer : public TextMeasurer
+{
+public:
+    int textWidth(const QString &, int pointSize, const QString &text) const override
+    {
+        return int(text.size()) * 10 + (pointSize == 12 ? 0 : 1000);
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class GeneratorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void expectedPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *n : {"presets_m0", "presets_m1", "presets_m2", "presets_m3", "everything", "mail_required",
+                              "multicol_beside"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void expectedPages()
+    {
+        QFETCH(QString, name);
+        Gen g;
+        readProjectFile(kFixtures + "pages/" + name + ".qvt", g.doc);
+        const QStringList got = fileLines(encodeLines(g.page()));
+        const QStringList expected = fileLines(readAll(kFixtures + "pages/" + name + ".html"));
+        QVERIFY(!expected.isEmpty());
+        for (qsizetype i = 0; i < qMin(got.size(), expected.size()); ++i)
+            QVERIFY2(got[i] == expected[i], qPrintable(QStringLiteral("line %1:\n got      %2\n expected %3")
+                                                          .arg(i + 1).arg(got[i], expected[i])));
+        QCOMPARE(got.size(), expected.size());
+        QCOMPARE(encodeLines(g.page()), readAll(kFixtures + "pages/" + name + ".html"));
+    }
+
+    void newDocumentPage()
+    {
+        Gen g;
+        const QStringList p = g.page();
+        QCOMPARE(p.mid(0, 6), QStringList({"<html>", "<head>", "<meta http-equiv=\"Content-Language\" content=\"de\">",
+                                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
+                                           "<meta name=\"generator\" content=\"Quorvant\" Version=\"1.0.0\">",
+                                           "<title>Kontakt</title>"}));
+        QCOMPARE(p.at(6), QStringLiteral("<style type=\"text/css\">"));
+        const qsizetype headEnd = p.indexOf("</head>");
+        QCOMPARE(p.mid(25, headEnd - 25), QStringList({"<script language=javaScript><!--", "  function chkFormular()",
+                                                       "   {", "   }", "//--></script>"}));
+        QCOMPARE(p.mid(headEnd, 5), QStringList({"</head>", "<body >", "<div align=\"center\">",
+                                                 "<h1 class=\"farbig\">Kontaktformular</h1>",
+                                                 "<p class=\"anno\">Mit diesem Formular können Sie uns erreichen.</p>"}));
+        QCOMPARE(p.mid(headEnd + 5), QStringList({
+            "<form name=\"Kontakt\" action=\"http://www.example.com/formmailer/formmailer.php\" onSubmit=\"return "
+            "chkFormular()\" enctype=\"multipart/form-data\" method=\"POST\">",
+            "",
+            "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">",
+            "<input type=\"hidden\" name=\"sender\" value=\"\">",
+            "<input type=\"hidden\" name=\"copy\" value=\"\">",
+            "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
+            "<input type=\"hidden\" name=\"email\" value=\"\" >",
+            "<input type=\"hidden\" name=\"mailformat\" value=\"text\">",
+            "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >",
+            "",
+            "<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">",
+            "<tr><td align=\"center\" colspan=\"2\">",
+            "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
+            "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\">",
+            "</td></tr>", "</table>", "</form>", "</div>", "</body>", "</html>"}));
+    }
+
+    void ownCodeBlocks()
+    {
+        Gen g;
+        g.doc.settings.setLines(Setting::mem_head, {"  ", ""});
+        g.doc.settings.setLines(Setting::mem_bef_form, {"  ", ""});
+        g.doc.settings.setLines(Setting::mem_aft_form, {"<p>nach</p>"});
+        QStringList p = g.page();
+        QCOMPARE(p.count("<!--Begin UserCode-->"), 2);
+        const qsizetype before = p.indexOf("<body >") + 1;
+        QCOMPARE(p.mid(before, 5), QStringList({"<!--Begin UserCode-->", "  ", "", "<!--End UserCode-->", ""}));
+        QCOMPARE(p.mid(p.size() - 6), QStringList({"<!--Begin UserCode-->", "<p>nach</p>", "<!--End UserCode-->", "",
+                                                   "</body>", "</html>"}));
+        g.doc.settings.setFlag(Setting::chk_own_body_start, false);
+        g.doc.settings.setFlag(Setting::chk_own_body_end, false);
+        g.doc.settings.setLines(Setting::mem_head, {"<meta x>"});
+        p = g.page();
+        QCOMPARE(p.mid(6, 4), QStringList({"<!--Begin UserCode-->", "<meta x>", "<!--End UserCode-->", ""}));
+        QCOMPARE(p.count("<!--Begin UserCode-->"), 1);
+    }
+
+    void uploadNotice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("upload[] with notice") << "upload[]" << true << true;
+        QTest::newRow("upload with notice") << "upload" << true << true;
+        QTest::newRow("notice off") << "upload[]" << false << false;
+        QTest::newRow("other name") << "Upload[]" << true << false;
+    }
+    void uploadNotice()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hide);
+        QFETCH(bool, expected);
+        Gen g;
+        g.addField(name, "Dateianhang");
+        g.doc.settings.setFlag(Setting::chk_upload_div, hide);
+        const QStringList p = g.page();
+        QCOMPARE(p.contains("  function ShowDiv() {"), expected);
+        QCOMPARE(p.contains("   ShowDiv();"), expected);
+        QCOMPARE(p.contains("<div id=\"div_form\">"), expected);
+        QCOMPARE(p.contains("Sollten Sie ein(e) Datei mitsenden, wird "), expected);
+        QCOMPARE(p.mid(p.indexOf("</form>"), 3),
+                 expected ? QStringList({"</form>", "</div>", "</div>"}) : QStringList({"</form>", "</div>", "</body>"}));
+    }
+
+    void bodyBackgroundAndSenderWarning()
+    {
+        Gen g;
+        g.doc.settings.setText(Setting::ed_pic_path, "bg.gif");
+        g.doc.settings.setFlag(Setting::rad_dyn_sender, true);
+        QVERIFY(g.page().contains("<body style=\"background-image:url(bg.gif)\">"));
+        QVERIFY(g.ctx.warnings.isEmpty()); // no fields yet: nothing to warn about
+        g.addField("Name", "Eingabefeld (einzeilig)");
+        const PageResult r = assemblePage(g.ctx);
+        QCOMPARE(r.warnings, QStringList({message(67)}));
+        QCOMPARE(r.lines.last(), QStringLiteral("</html>")); // the page is complete all the same
+        g.addField("SenderMail", "Eingabefeld (einzeilig)");
+        GenerationContext fresh = g.ctx;
+        fresh.warnings.clear();
+        QVERIFY(assemblePage(fresh).warnings.isEmpty());
+    }
+
+    void fieldMarkupTable_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("cells"); // "index=value"
+        QTest::addColumn<int>("editInp");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("text") << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 0
+                              << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\">";
+        QTest::newRow("text css") << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 1
+                                  << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\"class=\"feld\" >";
+        QTest::newRow("textarea plain") << "Eingabefeld (mehrzeilig)" << QStringList{"5=5", "6=15", "2=Hallo"} << 0
+                                        << "<textarea name=\"X\" cols=\"15\" rows=\"5\">Hallo</textarea>";
+        QTest::newRow("textarea length without flag") << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=0"} << 0
+                                                      << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
+        QTest::newRow("textarea counted")
+            << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=-1", "5=5", "6=15"} << 0
+            << "<textarea name=\"X\" cols=\"15\" rows=\"5\" onkeyup=\"count(event)\"></textarea><br><label id=\"lab_X\"></label>";
+        QTest::newRow("textarea length not a number")
+            << "Eingabefeld (mehrzeilig)" << QStringList{"4=viel", "31=-1"} << 0
+            << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
+        QTest::newRow("password css") << "Eingabefeld (Password)" << QStringList{} << 1
+                                      << "<input type=\"password\" class=\"feld\" name=\"X\">";
+        QTest::newRow("file") << "Dateianhang" << QStringList{"3=20"} << 0
+                              << "<input type=\"file\" name=\"X\" size=\"20\" MaxLength=\"110000\">";
+        QTest::newRow("checkbox preselected") << "Checkbox" << QStringList{"2=Ja", "30=-1"} << 0
+                                              << "<input type=\"checkbox\" name=\"X\" value=\"Ja\" checked>Ja";
+        QTest::newRow("checkbox not preselected") << "Checkbox" << QStringList{"2=Ja", "30=0"} << 0
+                                                  << "<input type=\"checkbox\" name=\"X\" value=\"Ja\">Ja";
+        QTest::newRow("radio") << "Radiobutton" << QStringList{"7=Herr#Frau"} << 0
+                               << "<span ><input type=\"radio\"  name=\"X\" value=\"Herr\">Herr<br><input type=\"radio\"  "
+                                  "name=\"X\" value=\"Frau\">Frau<br></span>";
+        QTest::newRow("list default size") << "Liste" << QStringList{"7=a##b"} << 0
+                                           << "<select size=\"3\" name=\"X\">"
+                                              "<option value=\"a\">a</option><option value=\"\"></option>"
+                                              "<option value=\"b\">b</option></select>";
+        QTest::newRow("list multiple") << "Liste" << QStringList{"3=5", "34=-1", "7=a#"} << 1
+                                       << "<select multiple size=\"5\" class=\"feld\" name=\"X\">"
+                                          "<option value=\"a\">a</option></select>";
+        QTest::newRow("list from file") << "Liste" << QStringList{"7=Farben.men"} << 0
+                                        << "<select size=\"3\" name=\"X\"><option value=\"rot\">rot</option>"
+                                           "<option value=\"grün\">grün</option><option value=\"blau\">blau</option></select>";
+        QTest::newRow("list file name in upper case") << "DropdownMenue" << QStringList{"7=Farben.MEN"} << 0
+                                                      << "<select size=\"1\" name=\"X\" >"
+                                                         "<option value=\"Farben.MEN\">Farben.MEN</option></select>";
+        QTest::newRow("list file missing") << "DropdownMenue" << QStringList{"7=Laender.men"} << 1
+                                           << "<select size=\"1\" name=\"X\" >"
+                                              "<option value=\"Laender.men\">Laender.men</option></select>";
+        QTest::newRow("captcha") << "Captcha" << QStringList{} << 1
+                                 << "<div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+                                    "title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" "
+                                    "size=\"4\"class=\"feld\" ></div>";
+        QTest::newRow("free text") << "Text ohne Formularfeld" << QStringList{"2=Wert"} << 0 << "";
+        QTest::newRow("unknown type copied") << "Schieberegler" << QStringList{} << 0 << "Schieberegler";
+    }
+    void fieldMarkupTable()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, cells);
+        QFETCH(int, editInp);
+        QFETCH(QString, markup);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_edit_inp, editInp);
+        FieldRow &row = g.addField("X", type);
+        for (const QString &c : cells)
+            row[c.section(u'=', 0, 0).toInt()] = c.section(u'=', 1);
+        QCOMPARE(fieldMarkup(g.ctx, tableMarkupArgs(row)), markup);
+    }
+
+    void oldFreeTextPrototypeShowsItsValue()
+    {
+        Gen g;
+        FieldRow &row = g.addField("T", "Text ohne Formularfeld");
+        row[Prototype] = QStringLiteral("Text ohne Formularfeld");
+        row[DefaultValue] = QStringLiteral("Vorgabe");
+        QCOMPARE(fieldMarkup(g.ctx, tableMarkupArgs(row)), QStringLiteral("Vorgabe"));
+        MarkupArgs empty = tableMarkupArgs(row);
+        empty.prototype.clear();
+        QCOMPARE(fieldMarkup(g.ctx, empty), QString());
+    }
+
+    void absoluteMarkup()
+    {
+        Gen g;
+        FieldRow &row = g.addField("X", "Checkbox");
+        row[DefaultValue] = QStringLiteral("Ja");
+        row[Preselected] = QStringLiteral("-1");
+        MarkupArgs a = tableMarkupArgs(row);
+        a.absolute = true;
+        QCOMPARE(fieldMarkup(g.ctx, a),
+                 QStringLiteral("<span ><input type=\"checkbox\" name=\"X\" value=\"Ja\" checked>Ja</span>"));
+
+        FieldRow &text = g.addField("T", "Eingabefeld (einzeilig)", "Name");
+        text[FieldPlaced] = "1";
+        text[FieldLeft] = "100";
+        text[FieldTop] = "40";
+        text[FieldWidth] = "121";
+        text[FieldHeight] = "21";
+        text[LabelLeft] = "5";
+        text[LabelTop] = "40";
+        QCOMPARE(fieldMarkup(g.ctx, absoluteMarkupArgs(text, false)),
+                 QStringLiteral("<label class=\"td\" style=\"position:absolute;left:65px;top:40px;\">Name</label>"
+                                "<input type=\"text\" name=\"T\" value=\"\" size=\"\" MaxLength=\"\""
+                                "style=\"position:absolute;left:160px;top:40px;\">"));
+        QVERIFY(fieldMarkup(g.ctx, absoluteMarkupArgs(text, true)).contains("top:40px;width:121;height:21;\">"));
+    }
+
+    void choices_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("a##b") << "a##b" << QStringList{"a", "", "b"};
+        QTest::newRow("a#") << "a#" << QStringList{"a"};
+        QTest::newRow("#a") << "#a" << QStringList{"", "a"};
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("single") << "abc" << QStringList{"abc"};
+    }
+    void choices()
+    {
+        QFETCH(QString, options);
+        QFETCH(QStringList, choices);
+        QCOMPARE(splitChoices(options), choices);
+    }
+
+    void classicRows()
+    {
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_valign, 0);
+        g.doc.settings.setNumber(Setting::rad_tr_height, 1);
+        FieldRow &row = g.addField("Vorname", "Eingabefeld (einzeilig)", "Vorname");
+        row[Size] = "20";
+        row[MaxLength] = "40";
+        g.addField("Frei", "Text ohne Formularfeld", "Ein Text");
+        g.addField("Captcha", "Captcha", "Code");
+        QCOMPARE(g.table(), QStringList({
+            "<tr>", "<td width=\"50%\" class=\"td\" align=\"right\">Vorname</td>",
+            "<td class=\"td\"><input type=\"text\" name=\"Vorname\" value=\"\" size=\"20\" MaxLength=\"40\"></td>", "</tr>",
+            "<tr>", "<td align=\"center\" class=\"td\" colspan=\"2\">Ein Text</td>", "</tr>",
+            "<tr>", "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+                    "title=\"Sicherheitscode\" align=\"right\"></td> ",
+            "<td class=\"td\">Code<br><input type=\"text\" name=\"sicherheitscode\" size=\"4\"></td> ", "</tr>"}));
+        // The hover cells the generator read are stored as "0".
+        QCOMPARE(g.doc.fields[0][HoverEffect], QStringLiteral("0"));
+        QCOMPARE(g.doc.fields[3][HoverEffect], QString());
+    }
+
+    void classicStopsAtFreeSlot()
+    {
+        Gen g;
+        g.addField("A", "Checkbox");
+        g.doc.fields[2][FieldName] = "C";
+        g.doc.fields[2][Prototype] = "<input type=\"checkbox\">";
+        const QStringList t = g.table();
+        QCOMPARE(t.count("</tr>"), 1);
+    }
+
+    void rowAttributes_data()
+    {
+        QTest::addColumn<int>("valign");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<QString>("tr");
+        QTest::newRow("top, height") << 1 << 0 << "<tr valign=\"top\" height=\"25\">";
+        QTest::newRow("middle") << 2 << 1 << "<tr valign=\"middle\">";
+        QTest::newRow("bottom without quotes") << 3 << 1 << "<tr valign=bottom>";
+        QTest::newRow("none") << 0 << 1 << "<tr>";
+        QTest::newRow("nothing chosen") << -1 << 1 << "<tr>";
+    }
+    void rowAttributes()
+    {
+        QFETCH(int, valign);
+        QFETCH(int, rowHeight);
+        QFETCH(QString, tr);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_valign, valign);
+        g.doc.settings.setNumber(Setting::rad_tr_height, rowHeight);
+        g.addField("A", "Checkbox");
+        QCOMPARE(g.table().first(), tr);
+    }
+
+    void hoverAttributes_data()
+    {
+        QTest::addColumn<int>("rowLevel");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("hover");
+        QTest::newRow("on") << 40 << "1" << true;
+        QTest::newRow("off") << 40 << "0" << false;
+        QTest::newRow("other number") << 30 << "2" << true;
+        QTest::newRow("not a number counts as off") << 40 << "ja" << false;
+        QTest::newRow("old file") << 15 << "1" << false;
+    }
+    void hoverAttributes()
+    {
+        QFETCH(int, rowLevel);
+        QFETCH(QString, flag);
+        QFETCH(bool, hover);
+        Gen g;
+        g.doc.fields.setRowLevel(rowLevel);
+        FieldRow &row = g.addField("A", "Checkbox");
+        row[HoverEffect] = flag;
+        row[OverBackground] = "#FF0000";
+        row[OverColor] = "#000000";
+        row[OutBackground] = "#FFFFFF";
+        row[OutColor] = "#111111";
+        const QString tr = g.table().first();
+        QCOMPARE(tr, hover ? QStringLiteral("<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background="
+                                            "'#FF0000'; this.style.color='#000000';\" onmouseout=\"this.style.background="
+                                            "'#FFFFFF'; this.style.color='#111111';\">")
+                           : QStringLiteral("<tr valign=\"middle\" height=\"25\">"));
+        const QStringList page = g.page();
+        QVERIFY(page.last() == QStringLiteral("</html>"));
+    }
+
+    void multiColumn_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("wholeRowSlot");
+        QTest::addColumn<QStringList>("rows"); // cells per row: field names or "-"
+        QTest::newRow("2 columns, 3 fields") << 2 << 3 << -1 << QStringList{"A B", "C -"};
+        QTest::newRow("3 columns, second whole row") << 3 << 3 << 1 << QStringList{"A B*", "C - -"};
+        QTest::newRow("2 columns, 4 fields") << 2 << 4 << -1 << QStringList{"A B", "C D"};
+        QTest::newRow("last field whole row") << 2 << 3 << 2 << QStringList{"A B", "C*", "- -"};
+        QTest::newRow("1 column") << 1 << 2 << -1 << QStringList{"A", "B"};
+        QTest::newRow("column count 0 counts as 1") << 0 << 2 << -1 << QStringList{"A", "B"};
+    }
+    void multiColumn()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, fields);
+        QFETCH(int, wholeRowSlot);
+        QFETCH(QStringList, rows);
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_td_classic, false);
+        g.doc.settings.setFlag(Setting::chk_label_ontop, false);
+        g.doc.settings.setNumber(Setting::spn_col_count, columns);
+        g.doc.settings.setNumber(Setting::rad_valign, 0);
+        g.doc.settings.setNumber(Setting::rad_tr_height, 1);
+        for (int i = 0; i < fields; ++i)
+            g.addField(QString(QChar(u'A' + i)), "Text ohne Formularfeld", QString(QChar(u'A' + i)));
+        if (wholeRowSlot >= 0)
+            g.doc.fields[wholeRowSlot][WholeRow] = "-1";
+        const int c = qMax(1, columns);
+        const QString width = QStringLiteral(" width=\"%1%\"").arg(100 / c);
+        QStringList expected;
+        for (const QString &r : rows) {
+            expected << " <tr>";
+            const QStringList cells = r.split(u' ');
+            for (int k = 0; k < cells.size(); ++k) {
+                QString cell = cells[k];
+                if (cell == "-") {
+                    expected << "   <td>&nbsp;</td>";
+                    continue;
+                }
+                const bool whole = cell.endsWith(u'*');
+                cell.remove(u'*');
+                const QString span = whole ? QStringLiteral(" colspan=\"%1\"").arg(c - k) : QString();
+                expected << "   <td" + span + width + "><label class=\"myForm\">" + cell + "</label></td>";
+            }
+            expected << " </tr>";
+        }
+        QCOMPARE(g.table(), expected);
+        // The button row spans the column count.
+        QStringList buttons;
+        buttonRow(g.ctx, buttons);
+        QCOMPARE(buttons.first(), QStringLiteral("<tr><td align=\"center\" colspan=\"%1\">").arg(c));
+    }
+
+    void multiColumnLabelOnTopAndAlign()
+    {
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_td_classic, false);
+        g.doc.settings.setNumber(Setting::spn_col_count, 3);
+        g.doc.settings.setNumber(Setting::cmb_halign, 3);
+        g.doc.settings.setNumber(Setting::rad_valign, 0);
+        g.doc.settings.setNumber(Setting::rad_tr_height, 1);
+        FieldRow &row = g.addField("A", "Eingabefeld (Password)", "Kennwort");
+        const QStringList t = g.table();
+        QCOMPARE(t.mid(0, 3), QStringList({" <tr>", "   <td width=\"33%\" align=\"right\"><label class=\"myForm\">Kennwort</label>",
+                                           "   <br><input type=\"password\" name=\"A\"></td>"}));
+        QCOMPARE(t.mid(3), QStringList({"   <td>&nbsp;</td>", "   <td>&nbsp;</td>", " </tr>"}));
+        Q_UNUSED(row);
+    }
+
+    void multiColumnRowBound()
+    {
+        // The row bound is the last used slot as found at the last refresh.
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_td_classic, false);
+        g.doc.settings.setNumber(Setting::spn_col_count, 1);
+        g.addField("A", "Checkbox");
+        g.addField("B", "Checkbox");
+        g.doc.fields[1][WholeRow] = "-1";
+        g.doc.fields.setLastUsedSlot(0);
+        QCOMPARE(g.table().count(" <tr valign=\"middle\" height=\"25\">"), 1);
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("css, send only") << 1 << false
+                                        << QStringList{"<tr><td align=\"center\" colspan=\"2\">",
+                                                       "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"button\">",
+                                                       "</td></tr>"};
+        QTest::newRow("standard with print")
+            << 0 << true
+            << QStringList{"<tr><td align=\"center\" colspan=\"2\">", "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
+                           "<input type=\"button\" name=\"print\" value=\"Drucken\" onClick=\"javascript:window.print()\">",
+                           "</td></tr>"};
+    }
+    void buttons()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, print);
+        QFETCH(QStringList, lines);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_edit_btn, style);
+        g.doc.settings.setFlag(Setting::chk_loeschen, false);
+        g.doc.settings.setFlag(Setting::chk_drucken, print);
+        QStringList out;
+        buttonRow(g.ctx, out);
+        QCOMPARE(out, lines);
+    }
+
+    void formElements_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("fixedSender");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("lines");
+        const QString tail = QStringLiteral("onSubmit=\"return chkFormular()\"");
+        QTest::newRow("mail") << 0 << true << false << ""
+                              << QStringList{"<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST "
+                                             "enctype=\"text/plain\" " + tail + ">", ""};
+        QTest::newRow("own cgi") << 1 << true << false << ""
+                                 << QStringList{"<form name=\"Kontakt\" action=\"http://x/s.cgi\" method=POST " + tail
+                                                    + " enctype=\"multipart/form-data\">",
+                                                "", "<input type=\"hidden\" name=\"copy\" value=\"\">",
+                                                "<input type=\"hidden\" name=\"recipient\" value=\"R\">",
+                                                "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
+                                                "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">",
+                                                "<input type=\"hidden\" name=\"redirect\" value=\"http://d/\">"};
+        QTest::newRow("php, dynamic sender, copy, second recipient")
+            << 3 << false << true << "z@x.de"
+            << QStringList{"<form name=\"Kontakt\" action=\"http://x/s.cgi\" " + tail
+                               + " enctype=\"multipart/form-data\" method=\"POST\">",
+                           "", "<input type=\"hidden\" name=\"typ_sender\" value=\"0\">",
+                           "<input type=\"hidden\" name=\"copy\" value=\"send_yes\">",
+                           "<input type=\"hidden\" name=\"url\" value=\"http://d/\">",
+                           "<input type=\"hidden\" name=\"email\" value=\"R\" >",
+                           "<input type=\"hidden\" name=\"mailformat\" value=\"text\">",
+                           "<input type=\"hidden\" name=\"email2\" value=\"z@x.de\" >",
+                           "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >"};
+    }
+    void formElements()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, fixedSender);
+        QFETCH(bool, copy);
+        QFETCH(QString, second);
+        QFETCH(QStringList, lines);
+        Gen g;
+        FormSettings &s = g.doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        s.setFlag(Setting::rad_fix_sender, fixedSender);
+        s.setFlag(Setting::rad_dyn_sender, !fixedSender);
+        s.setFlag(Setting::chk_copyto_sender, copy);
+        s.setText(Setting::ed_empfaenger2, second);
+        s.setText(Setting::ed_empfaenger, "R");
+        s.setText(Setting::ed_action, "http://x/s.cgi");
+        s.setText(Setting::ed_dankepage, "http://d/");
+        g.ctx.onSubmit = submitAttribute();
+        QStringList out;
+        const MethodVisibility v = formElement(g.ctx, out);
+        QCOMPARE(out, lines);
+        QCOMPARE(v.cgiFieldNames, method == 1);
+        QCOMPARE(v.mailerSettings, method != 0);
+    }
+
+    void submitChecks_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QStringList>("block");
+        QTest::newRow("checkbox") << "Checkbox" << false << ""
+                                  << QStringList{"           if(window.document.Kontakt.F.checked == false)", "               {",
+                                                 "                alert(\"Die Checkbox muss aktiviert werden!\");",
+                                                 "                document.Kontakt.F.focus();", "                return false;",
+                                                 "               }"};
+        QTest::newRow("radio") << "Radiobutton" << false << ""
+                               << QStringList{"           var Option = false;",
+                                              "           for (i = 0;  i < Kontakt.F.length;  i++)", "             {",
+                                              "               if (Kontakt.F[ i ].checked)", "                   Option = true;",
+                                              "             }", "             if (!Option)", "             {",
+                                              "           alert(\"Bitte wählen Sie etwas aus der Radiobox aus!\");",
+                                              "               return (false);", "             }"};
+        QTest::newRow("list") << "Liste" << false << "Eine Farbe!"
+                              << QStringList{"           if (window.document.Kontakt.F.selectedIndex < 0)", "           {",
+                                             "           alert(\"Eine Farbe!\");", "           Kontakt.F.focus();",
+                                             "           return (false);", "           }"};
+        QTest::newRow("email") << "Eingabefeld (einzeilig)" << true << ""
+                               << QStringList{"            if(!checkF()){",
+                                              "      alert(\"Bitte füllen Sie dieses Pflichtfeld aus!\");",
+                                              "      document.Kontakt.F.focus();", "      return false;", "}"};
+        QTest::newRow("text, own message") << "Eingabefeld (einzeilig)" << false << "Name fehlt"
+                                           << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
+                                                          "             alert(\"Name fehlt\");",
+                                                          "             document.Kontakt.F.focus();",
+                                                          "             return false;", "             }"};
+        QTest::newRow("dropdown: empty value") << "DropdownMenue" << false << ""
+                                               << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
+                                                              "             alert(\"Bitte füllen Sie dieses Pflichtfeld aus!\");",
+                                                              "             document.Kontakt.F.focus();",
+                                                              "             return false;", "             }"};
+    }
+    void submitChecks()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, email);
+        QFETCH(QString, own);
+        QFETCH(QStringList, block);
+        Gen g;
+        g.doc.settings.setText(Setting::ed_formname, " Kontakt ");
+        FieldRow &row = g.addField("F", type);
+        row[Required] = "-1";
+        row[ErrorMessage] = own;
+        row[IsEmail] = email ? "-1" : "0";
+        QStringList script;
+        submitCheckScript(g.ctx, script, false);
+        const QStringList functions = email ? emailCheckFunction("Kontakt", "F") : QStringList();
+        QStringList expected(QStringLiteral("<script language=javaScript><!--"));
+        expected << functions << QStringLiteral("  function chkFormular()") << QStringLiteral("   {") << block
+                 << QStringLiteral("   }") << QStringLiteral("//--></script>");
+        QCOMPARE(script, expected);
+        QCOMPARE(g.ctx.onSubmit, QStringLiteral("onSubmit=\"return chkFormular()\""));
+    }
+
+    void emailFunctionWithoutRequired()
+    {
+        Gen g;
+        FieldRow &row = g.addField(" Mail ", "Eingabefeld (einzeilig)");
+        row[IsEmail] = "-1";
+        QStringList script;
+        submitCheckScript(g.ctx, script, true);
+        QCOMPARE(script.at(1), QStringLiteral("function checkMail(){"));
+        QCOMPARE(script.at(2), QStringLiteral("if(document.Kontakt.Mail.value.length==0)"));
+        QCOMPARE(script.size(), 1 + 16 + 2 + 1 + 2);
+        QCOMPARE(script.at(script.size() - 3), QStringLiteral("   ShowDiv();"));
+    }
+
+    void counterScriptTwoAreas()
+    {
+        Gen g;
+        g.doc.settings.setText(Setting::ed_count_sign_post, "frei");
+        for (const char *name : {"Eins", "Zwei"}) {
+            FieldRow &r = g.addField(name, "Eingabefeld (mehrzeilig)");
+            r[MaxLength] = name[0] == 'E' ? "400" : "0x10";
+            r[CountChars] = "-1";
+        }
+        FieldRow &plain = g.addField("Drei", "Eingabefeld (mehrzeilig)");
+        plain[MaxLength] = "abc";
+        plain[CountChars] = "-1";
+        QStringList s;
+        counterScript(g.ctx, s);
+        QCOMPARE(s.mid(0, 9), QStringList({"<script language=javaScript><!--", "           var Eins_max = 400;", "",
+                                           "           document.getElementById('lab_Eins').innerHTML = Eins_max + ' frei';",
+                                           "", "           var Zwei_max = 0x10;", "",
+                                           "           document.getElementById('lab_Zwei').innerHTML = Zwei_max + ' frei';",
+                                           ""}));
+        QCOMPARE(s.mid(9, 2), QStringList({"           function count(e) {", ""}));
+        const QStringList eins{"           \tif (!e.which) keyCode = event.keyCode; // ie5+ op5+",
+                               "           \telse keyCode = e.which; // nn6+", "",
+                               "           \tif (document.Kontakt.Eins.value.length<Eins_max+1) {",
+                               "                document.getElementById('lab_Eins').innerHTML = "
+                               "Eins_max-document.Kontakt.Eins.value.length + ' frei';",
+                               "               }", "           \telse {",
+                               "           \t\tdocument.Kontakt.Eins.value = document.Kontakt.Eins.value.substring(0,Eins_max);",
+                               "           \t\tdocument.getElementById('lab_Eins').innerHTML = 0;", "           \t}"};
+        QCOMPARE(s.mid(11, 10), eins);
+        QCOMPARE(s.mid(21).size(), 12);
+        QVERIFY(s.at(24).contains("document.Kontakt.Zwei.value.length<Zwei_max+1"));
+        QCOMPARE(s.mid(31), QStringList({"           }", "//--></script>"}));
+        QVERIFY(!s.join(u'\n').contains("Drei"));
+
+        Gen none;
+        FieldRow &r = none.addField("T", "Eingabefeld (mehrzeilig)");
+        r[MaxLength] = "400";
+        QStringList empty;
+        counterScript(none.ctx, empty);
+        QVERIFY(empty.isEmpty());
+    }
+
+    void styleBlockPlain()
+    {
+        Gen g;
+        const QStringList b = generatedStyleBlock(g.ctx);
+        QCOMPARE(b.size(), 19);
+        QCOMPARE(b, QStringList({"<style type=\"text/css\">", "",
+                                 "  body {background-color:#FFFFFF; font-family:\"Arial\";}", "",
+                                 "  label.myForm {font-family:\"Arial\"; font-size:12px;}", "",
+                                 "  h1.farbig {color:#000000; font-family:\"Arial\"; font-size:20px;}", "",
+                                 "  tr {font-family:\"Arial\"; font-size:12px;}", "",
+                                 "  .td {font-family:\"Arial\"; font-size:12px;}", "",
+                                 "  .button {font-family:\"Arial\"; font-size:12px;}", "",
+                                 "  p.farbig {color:#000000; font-family:\"Arial\"; font-size:12px;}", "",
+                                 "  p.anno {color:#000000; font-family:\"Arial\"; font-size:12px;}", "", "</style>"}));
+    }
+
+    void styleBlockGroups()
+    {
+        Gen g;
+        FormSettings &s = g.doc.settings;
+        s.setNumber(Setting::rad_edit_btn, 1);
+        s.setNumber(Setting::rad_edit_inp, 1);
+        s.setFlag(Setting::chk_btn_images, true);
+        s.setText(Setting::ed_pic_link, "knopf.gif");
+        s.setFlag(Setting::chk_hgcol_zeile, true);
+        s.setFlag(Setting::chk_lbl_width, true);
+        s.setText(Setting::cmb_ein_font_inp, "pt");
+        const QStringList b = generatedStyleBlock(g.ctx);
+        QCOMPARE(b.size(), 21);
+        QCOMPARE(b.at(4), QStringLiteral("  label.myForm {font-family:\"Arial\"; font-size:12px;width:0;}"));
+        QCOMPARE(b.at(8), QStringLiteral("  tr {background-color:#FFFFFF; font-family:\"Arial\"; font-size:12px;}"));
+        QCOMPARE(b.at(17), QStringLiteral("  .button {background-color: #CCCCCC;color: #000000;border-style:solid; "
+                                          "border-width:1px; background-image:url(knopf.gif); width:100%;}"));
+        QCOMPARE(b.at(18), QStringLiteral("  .feld {background-color: #CCCCCC;color: #000000;border-style:solid; "
+                                          "border-width:1px;font-family:\"Arial\";font-size:12pt; width:100%;}"));
+        QCOMPARE(b.mid(19), QStringList({"", "</style>"}));
+    }
+
+    void labelWidthIsMeasured()
+    {
+        Gen g;
+        const FixedWidthMeasurer measurer;
+        g.ctx.measurer = &measurer;
+        g.doc.settings.setFlag(Setting::chk_lbl_width, true);
+        g.addField("A", "Checkbox", "Kurz");
+        g.addField("B", "Checkbox", "Etwas länger");
+        QCOMPARE(labelTextWidth(g.ctx), 120);
+        QVERIFY(generatedStyleBlock(g.ctx).at(4).endsWith("font-size:12px;width:120;}"));
+        g.doc.settings.setText(Setting::ed_height_form, "groß");
+        QCOMPARE(labelTextWidth(g.ctx), 0);
+    }
+
+    void realFontsMeasureWiderTextWider()
+    {
+        const FontMetricsMeasurer m;
+        const int narrow = m.textWidth("Liberation Sans", 12, "iii");
+        const int wide = m.textWidth("Liberation Sans", 12, "WWWWWW");
+        QVERIFY(narrow > 0);
+        QVERIFY(wide > narrow);
+        QVERIFY(m.textWidth("Liberation Sans", 24, "WWWWWW") > wide);
+        QCOMPARE(m.textWidth("Liberation Sans", 0, "WWW"), 0);
+    }
+
+    void styleSources()
+    {
+        Gen g;
+        g.doc.styleSheet = {"<style>", "p {}", "</style>"};
+        g.doc.settings.setNumber(Setting::rad_use_css_type, 1);
+        QCOMPARE(styleLines(g.ctx), g.doc.styleSheet);
+        g.doc.settings.setNumber(Setting::rad_use_css_type, 2);
+        QCOMPARE(styleLines(g.ctx), QStringList({"<link rel=\"stylesheet\" href=\"\" type=\"text/css\">"}));
+        g.doc.settings.setText(Setting::ed_ext_css_path, "C:\\Web\\styles\\form.css");
+        QCOMPARE(styleLines(g.ctx), QStringList({"<link rel=\"stylesheet\" href=\"form.css\" type=\"text/css\">"}));
+        g.doc.settings.setNumber(Setting::rad_use_css_type, 0);
+        QCOMPARE(styleLines(g.ctx), generatedStyleBlock(g.ctx));
+    }
+
+    void externalStyleSheetCopy()
+    {
+        QTemporaryDir dir;
+        const QString css = dir.filePath("eigen.css");
+        writeTextLines(css, {"p { color: red; }"});
+        QDir().mkpath(dir.filePath("preview"));
+        writeTextLines(dir.filePath("preview/eigen.css"), {"alt"});
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_ext_css_path, css);
+        doc.settings.setNumber(Setting::rad_use_css_type, 1);
+        QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview")));
+        QCOMPARE(readAll(dir.filePath("preview/eigen.css")), QByteArray("alt\r\n")); // not the chosen source
+        doc.settings.setNumber(Setting::rad_use_css_type, 2);
+        QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview")));
+        QCOMPARE(readAll(dir.filePath("preview/eigen.css")), QByteArray("p { color: red; }\r\n"));
+        doc.settings.setText(Setting::ed_ext_css_path, dir.filePath("fehlt.css"));
+        QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview"))); // a missing file is not reported
+    }
+
+    void codeExport()
+    {
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_action, 0);
+        g.doc.settings.setText(Setting::ed_empfaenger, "R");
+        g.doc.settings.setNumber(Setting::rad_edit_btn, 1);
+        g.addField("Frei", "Text ohne Formularfeld", "Hallo");
+        FieldRow &cap = g.addField("Captcha", "Captcha", "Code");
+        cap[HoverEffect] = "1";
+        g.doc.fields[3][FieldName] = "Hinter der Lücke";
+        g.doc.fields[3][Prototype] = "nothing";
+
+        const QStringList head = exportHeadPart(g.ctx);
+        QCOMPARE(head.size(), 9);
+        QCOMPARE(head.at(3), QStringLiteral("tr {font-family:\"Arial\"; font-size:12px;}"));
+        QCOMPARE(head.at(4), QStringLiteral("td.farbig {font-family:\"Arial\"; font-size:12px;}"));
+        const QString buttonRule = QStringLiteral("input.farbig {background-color: #CCCCCC;color: #000000;"
+                                                  "border-style:solid; border-width:1px;}");
+        QCOMPARE(head.at(7), buttonRule);
+        QCOMPARE(g.ctx.onSubmit, QString());
+        const QStringList body = exportBodyPart(g.ctx);
+        QCOMPARE(body, QStringList({
+            "<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST enctype=\"text/plain\" >", "",
+            "<table cellpadding=\"3\" cellspacing=\"2\">",
+            "<tr valign=\"middle\" height=\"25\">", "<td class=\"farbig\" colspan=\"2\">Hallo</td>", "</tr>",
+            "<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background=''; this.style.color='';\" "
+            "onmouseout=\"this.style.background=''; this.style.color='';\">",
+            "<td align=\"right\">Code</td>",
+            "<td><div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" title=\"Sicherheitscode\">"
+            "<input type=\"text\" name=\"sicherheitscode\" size=\"4\"></div></td>", "</tr>",
+            "<tr><td align=\"center\" colspan=\"2\">",
+            "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"farbig\">",
+            "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\" class=\"farbig\">",
+            "</td></tr>", "</table>", "", "</form>"}));
+    }
+
+    void codeExportWithRequiredField_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("formLines");
+        QTest::newRow("own cgi") << 1 << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", "",
+            "<input type=\"hidden\" name=\"copy\" value=\"\">", "<input type=\"hidden\" name=\"recipient\" value=\"\">",
+            "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
+            "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">", ""};
+        QTest::newRow("php") << 2 << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", "",
+            "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">", "<input type=\"hidden\" name=\"sender\" value=\"\">",
+            "<input type=\"hidden\" name=\"copy\" value=\"\">",
+            "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
+            "<input type=\"hidden\" name=\"email\" value=\"\" >",
+            "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >", ""};
+    }
+    void codeExportWithRequiredField()
+    {
+        QFETCH(int, method);
+        QFETCH(QStringList, formLines);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_action, method);
+        g.doc.settings.setText(Setting::ed_action, "http://x/");
+        g.addField("upload[]", "Dateianhang")[Required] = "-1";
+        const QStringList head = exportHeadPart(g.ctx);
+        QVERIFY(head.contains("  function chkFormular()"));
+        QVERIFY(!head.contains("   ShowDiv();"));
+        QCOMPARE(exportBodyPart(g.ctx).mid(0, formLines.size()), formLines);
+    }
+
+    void fallbacksKeepThePageWhole()
+    {
+        Gen g;
+        g.doc.settings.setNumber(Setting::spn_col_count, -3);
+        g.doc.settings.setFlag(Setting::chk_td_classic, false);
+        g.doc.settings.setFlag(Setting::chk_lbl_width, true);
+        g.doc.settings.setText(Setting::ed_height_form, "zwölf");
+        FieldRow &r = g.addField("T", "Eingabefeld (mehrzeilig)");
+        r[MaxLength] = "x";
+        r[CountChars] = "-1";
+        r[HoverEffect] = "?";
+        const QStringList p = g.page();
+        QCOMPARE(p.last(), QStringLiteral("</html>"));
+        QVERIFY(p.contains("   <br><textarea name=\"T\" cols=\"\" rows=\"\"></textarea></td>"));
+        QVERIFY(!p.join(u'\n').contains("count(e)"));
+        QVERIFY(p.contains("  label.myForm {font-family:\"Arial\"; font-size:zwölfpx;width:0;}"));
+        QVERIFY(p.contains("<tr><td align=\"center\" colspan=\"1\">"));
+    }
+};
+
+QTEST_MAIN(GeneratorTest)
+#include "tst_generator.moc"
