@@ -10,6 +10,7 @@
 #include "generator/codeexport.h"
 #include "generator/pageassembly.h"
 #include "generator/stylesheet.h"
+#include "positioning/positionedpage.h"
 #include "project/projectfile.h"
 
 #include <QFileInfo>
@@ -23,6 +24,7 @@ const char *const kUsage =
     "  quorvant-cli [--home DIR] new OUT.qvt\n"
     "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
     "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
+    "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
     "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
     "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
     "  quorvant-cli --version | --help\n"
@@ -30,6 +32,7 @@ const char *const kUsage =
     "  new      writes a new document with the default settings\n"
     "  resave   reads a project and writes it again, as the program saves it\n"
     "  page     the HTML page of the project (table layout)\n"
+    "  positioned  the page with the fields at their designer positions\n"
     "  export   the head or the body part of the code export\n"
     "  check    the status lines of the checks (INDEX, MARK, TEXT); exit 1 and\n"
     "           the error page when something is missing\n"
@@ -168,7 +171,8 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         readProjectFile(args[0], doc);
         return writeDocument(doc, args[1], err);
     }
-    if (command != QLatin1String("page") && command != QLatin1String("export") && command != QLatin1String("check"))
+    if (command != QLatin1String("page") && command != QLatin1String("positioned") && command != QLatin1String("export")
+        && command != QLatin1String("check"))
         return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
 
     QString outPath, errorPagePath;
@@ -198,8 +202,8 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     const FontMetricsMeasurer measurer;
     GenerationContext ctx = contextFor(doc, folders, measurer);
 
-    if (command == QLatin1String("page")) {
-        const PageResult page = assemblePage(ctx);
+    if (command == QLatin1String("page") || command == QLatin1String("positioned")) {
+        const PageResult page = command == QLatin1String("page") ? assemblePage(ctx) : positionedPageOfDocument(ctx);
         for (const QString &w : page.warnings)
             print(err, w + u'\n');
         if (toFile)

@@ -180,6 +180,23 @@ private slots:
         QVERIFY(r.out.endsWith("</html>\r\n"));
     }
 
+    void positionedPage()
+    {
+        QTemporaryDir dir;
+        const Run r = cli({"--home", dir.path(), "positioned", fixtures() + "pages/presets_m0.qvt", "-o",
+                           dir.filePath("pos.html")});
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray page = readAll(dir.filePath("pos.html"));
+        QVERIFY(page.startsWith("<html>\r\n"));
+        QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:225;\">\r\n"));
+        QVERIFY(page.contains("\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname</label>"
+                              "<input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
+                              "style=\"position:absolute;left:180px;top:10px;width:121;height:21;\">\r\n"));
+        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" "
+                              "style=\"position:absolute;top:190;left:180;width:120;height:25;\">\r\n"));
+        QVERIFY(page.endsWith("</form>\r\n </div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+    }
+
     void exportParts()
     {
         QTemporaryDir dir;

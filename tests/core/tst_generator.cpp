@@ -58,6 +58,7 @@ public:
     {
         return int(text.size()) * 10 + (pointSize == 12 ? 0 : 1000);
     }
+    int textHeight(const QString &, int pointSize) const override { return pointSize + 4; }
 };
 
 QByteArray readAll(const QString &path)

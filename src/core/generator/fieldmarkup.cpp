@@ -19,11 +19,13 @@ QString trimmedControls(const QString &s)
 }
 
 // "left:" and "top:" of a stored position; every left moves 60 pixels to the
-// right. A cell that is not a whole number counts as not stored.
+// right. A left that is not a whole number counts as 0, as the designer
+// reads it.
 QString leftPart(const QString &cell)
 {
-    const std::optional<int> v = wholeNumber(cell);
-    return v ? QString::number(*v + 60) + QLatin1String("px") : QString();
+    if (cell.isEmpty())
+        return QString();
+    return QString::number(wholeNumber(cell).value_or(0) + 60) + QLatin1String("px");
 }
 
 QString topPart(const QString &cell)

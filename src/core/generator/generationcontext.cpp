@@ -16,6 +16,15 @@ int FontMetricsMeasurer::textWidth(const QString &family, int pointSize, const Q
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+int FontMetricsMeasurer::textHeight(const QString &family, int pointSize) const
+{
+    if (pointSize <= 0)
+        return 0;
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return QFontMetrics(font).height();
+}
+
 int columnCount(const GenerationContext &ctx)
 {
     return qMax(1, ctx.number(Setting::spn_col_count));

@@ -14,6 +14,8 @@ class TextMeasurer
 public:
     virtual ~TextMeasurer() = default;
     virtual int textWidth(const QString &family, int pointSize, const QString &text) const = 0;
+    // The height of a line of text in that font.
+    virtual int textHeight(const QString &family, int pointSize) const = 0;
 };
 
 // The measurer of the running program: Qt's font metrics. Needs a
@@ -22,6 +24,7 @@ class FontMetricsMeasurer : public TextMeasurer
 {
 public:
     int textWidth(const QString &family, int pointSize, const QString &text) const override;
+    int textHeight(const QString &family, int pointSize) const override;
 };
 
 // What one generation run works with. The generators read the document and

@@ -1,0 +1,215 @@
+#include "designermodel.h"
+
+#include "document/fieldtype.h"
+#include "generator/fieldmarkup.h"
+
+namespace quorvant {
+
+namespace {
+
+const QString &sectionMark()
+{
+    static const QString mark = QStringLiteral("\u00A7\u00A7");
+    return mark;
+}
+
+int numberOr(const QString &text, int fallback)
+{
+    return wholeNumber(text).value_or(fallback);
+}
+
+// The designer's label font size: the form row size minus 2 points; a size
+// that is not a whole number counts as the usual 10 points.
+int labelPointSize(const FormDocument &doc)
+{
+    return numberOr(doc.settings.text(Setting::ed_height_form), 10) - 2;
+}
+
+struct Kind
+{
+    DesignerKind kind;
+    QSize size;
+};
+
+std::optional<Kind> fieldKind(const QString &typeName)
+{
+    switch (typeCodeOfName(typeName)) {
+    case int(FieldType::TextInput):
+    case int(FieldType::Password):
+    case int(FieldType::Attachment):
+    case int(FieldType::Captcha):
+        return Kind{DesignerKind::SingleLineEdit, QSize(121, 21)};
+    case int(FieldType::TextArea):
+        return Kind{DesignerKind::MultiLineEdit, QSize(185, 89)};
+    case int(FieldType::Checkbox):
+        return Kind{DesignerKind::CheckBox, QSize(97, 17)};
+    case int(FieldType::Radio):
+        return Kind{DesignerKind::RadioGroup, QSize(185, 105)};
+    case int(FieldType::List):
+        return Kind{DesignerKind::ListBox, QSize(121, 48)};
+    case int(FieldType::Dropdown):
+        return Kind{DesignerKind::ComboBox, QSize(145, 21)};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString buttonPositionText(const QRect &r)
+{
+    const QString &m = sectionMark();
+    return QString::number(r.left()) + m + QString::number(r.top()) + m + QString::number(r.width()) + m
+        + QString::number(r.height()) + m;
+}
+
+DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer *measurer)
+{
+    const FormSettings &s = doc.settings;
+    const FieldList &fields = doc.fields;
+    DesignerLayout layout;
+
+    const QString width = s.text(Setting::ed_frm_width);
+    const QString unit = s.text(Setting::cmb_ein_frm_width);
+    const std::optional<int> pixels = wholeNumber(width);
+    // A width that is not a number shows like a width in percent: the
+    // whole area.
+    layout.fillArea = unit == QLatin1String("%") || !pixels;
+    layout.formWidth = layout.fillArea ? 0 : *pixels;
+    layout.windowWidth = layout.fillArea ? 0 : *pixels + 160;
+    layout.widthText = width + unit;
+    layout.fieldCount = fields.firstFreeSlot().value_or(SlotCount);
+
+    const QString labelFont = s.text(Setting::cmb_fonts_form);
+    const int labelSize = labelPointSize(doc);
+    for (int n = 0; n < layout.fieldCount; ++n) {
+        const FieldRow &row = fields[n];
+        const int defaultTop = n * 36 + 10;
+        if (!row[LabelText].isEmpty()) {
+            DesignerItem label;
+            label.kind = DesignerKind::Label;
+            label.tag = n + 1;
+            label.text = row[LabelText];
+            label.fontFamily = labelFont;
+            label.fontPointSize = labelSize;
+            QSize size(measurer ? measurer->textWidth(labelFont, labelSize, label.text) : 0,
+                       measurer ? measurer->textHeight(labelFont, labelSize) : 0);
+            QPoint at(18, defaultTop);
+            if (!row[LabelPlaced].isEmpty()) {
+                at = QPoint(numberOr(row[LabelLeft], 0), numberOr(row[LabelTop], 0));
+                if (!row[LabelWidth].isEmpty())
+                    size.setWidth(numberOr(row[LabelWidth], 50));
+                if (!row[LabelHeight].isEmpty())
+                    size.setHeight(numberOr(row[LabelHeight], 20));
+            }
+            label.rect = QRect(at, size);
+            layout.items.append(label);
+        }
+
+        const std::optional<Kind> kind = fieldKind(row[TypeName]);
+        if (!kind)
+            continue;
+        DesignerItem field;
+        field.kind = kind->kind;
+        field.tag = n + 1;
+        QSize size = kind->size;
+        switch (field.kind) {
+        case DesignerKind::CheckBox:
+            field.text = row[DefaultValue];
+            break;
+        case DesignerKind::RadioGroup:
+            field.items = splitChoices(row[Options]);
+            break;
+        case DesignerKind::ListBox:
+            field.items = splitChoices(row[Options]);
+            if (const std::optional<int> rows = wholeNumber(row[Size]))
+                size.setHeight(15 * *rows);
+            break;
+        case DesignerKind::ComboBox:
+            field.items = splitChoices(row[Options]);
+            field.text = row[FieldName];
+            break;
+        default:
+            field.text = row[FieldName];
+        }
+        QPoint at(120, defaultTop);
+        if (row[FieldPlaced] == QLatin1String("1")) {
+            at = QPoint(numberOr(row[FieldLeft], 0), numberOr(row[FieldTop], 0));
+            if (!row[FieldWidth].isEmpty())
+                size.setWidth(numberOr(row[FieldWidth], 50));
+            if (!row[FieldHeight].isEmpty())
+                size.setHeight(numberOr(row[FieldHeight], 20));
+        }
+        field.rect = QRect(at, size);
+        layout.items.append(field);
+    }
+
+    struct Button
+    {
+        Setting shown, caption, position;
+        int tag;
+        const char *name;
+        int defaultLeft;
+    };
+    static const Button buttons[] = {
+        {Setting::chk_senden, Setting::ed_inh_senden, Setting::ed_inh_senden_hint, SubmitButtonTag, "btn_send_mail", 120},
+        {Setting::chk_loeschen, Setting::ed_inh_loeschen, Setting::ed_inh_loeschen_hint, ResetButtonTag, "btn_del_content", 244},
+        {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag, "btn_print_content", 368},
+    };
+    const int buttonTop = layout.fieldCount * 36 + 10;
+    for (const Button &b : buttons) {
+        if (!s.flag(b.shown))
+            continue;
+        DesignerItem item;
+        item.kind = DesignerKind::PushButton;
+        item.tag = b.tag;
+        item.name = QLatin1String(b.name);
+        item.text = s.text(b.caption);
+        item.fontPointSize = 10;
+        const QString stored = s.text(b.position);
+        if (stored.isEmpty()) {
+            item.rect = QRect(b.defaultLeft, buttonTop, 120, 25);
+        } else {
+            const QStringList parts = stored.split(sectionMark());
+            item.rect = QRect(numberOr(parts.value(0), 0), numberOr(parts.value(1), 0), numberOr(parts.value(2), 100),
+                              numberOr(parts.value(3), 20));
+        }
+        layout.items.append(item);
+    }
+    return layout;
+}
+
+void storePositions(FormDocument &doc, const QVector<DesignerItem> &items)
+{
+    for (const DesignerItem &item : items) {
+        const QRect &r = item.rect;
+        if (item.isButton()) {
+            const Setting s = item.tag == SubmitButtonTag  ? Setting::ed_inh_senden_hint
+                            : item.tag == ResetButtonTag   ? Setting::ed_inh_loeschen_hint
+                                                           : Setting::ed_inh_drucken_hint;
+            doc.settings.setText(s, buttonPositionText(r));
+            continue;
+        }
+        if (item.slot() < 0 || item.slot() >= SlotCount)
+            continue;
+        FieldRow &row = doc.fields[item.slot()];
+        const int first = item.kind == DesignerKind::Label ? LabelPlaced : FieldPlaced;
+        row[first] = QStringLiteral("1");
+        row[first + 1] = QString::number(r.left());
+        row[first + 2] = QString::number(r.top());
+        row[first + 3] = QString::number(r.width());
+        row[first + 4] = QString::number(r.height());
+    }
+}
+
+void deletePositions(FormDocument &doc)
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int c = FieldPlaced; c <= LabelHeight; ++c)
+            doc.fields[slot][c].clear();
+    doc.settings.setText(Setting::ed_inh_senden_hint, QString());
+    doc.settings.setText(Setting::ed_inh_loeschen_hint, QString());
+    doc.settings.setText(Setting::ed_inh_drucken_hint, QString());
+}
+
+} // namespace quorvant

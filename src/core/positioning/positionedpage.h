@@ -1,0 +1,23 @@
+#pragma once
+
+#include "generator/pageassembly.h"
+#include "positioning/designermodel.h"
+
+namespace quorvant {
+
+// The style of a positioned button: its designer control's place, the left
+// moved 60 pixels to the right, numbers without unit; empty when the
+// designer has no control for it.
+QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString &buttonName);
+
+// The height part of the container: below the lowest control, plus 10.
+QString containerHeight(const QVector<DesignerItem> &items);
+
+// The page with every field, label and button at its position.
+PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerItem> &items);
+
+// What the designer's preview command does: builds the designer controls
+// from the document, stores their positions and builds the page from them.
+PageResult positionedPageOfDocument(GenerationContext &ctx);
+
+} // namespace quorvant
