@@ -2,6 +2,7 @@
 
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
+#include "generator/pageassembly.h"
 #include "generator/scripts.h"
 #include "generator/stylesheet.h"
 #include "generator/tablelayout.h"
@@ -42,10 +43,7 @@ QStringList exportHeadPart(GenerationContext &ctx)
     h << QStringLiteral("</style>");
 
     ctx.onSubmit.clear();
-    bool required = false;
-    for (int slot = 0; slot < SlotCount && !required; ++slot)
-        required = ctx.fields()[slot][Required] == QLatin1String("-1");
-    if (required)
+    if (hasRequiredField(ctx.fields()))
         submitCheckScript(ctx, h, false);
     return h;
 }

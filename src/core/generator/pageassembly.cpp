@@ -39,6 +39,49 @@ bool lacksSenderField(const FormDocument &doc)
     return doc.fields[0].isOccupied() && doc.settings.flag(Setting::rad_dyn_sender) && !hasSenderMailField(doc.fields);
 }
 
+bool hasRequiredField(const FieldList &fields)
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (fields[slot][Required] == QLatin1String("-1"))
+            return true;
+    return false;
+}
+
+QStringList pageHeadLines(const GenerationContext &ctx)
+{
+    return {QStringLiteral("<html>"), QStringLiteral("<head>"),
+            QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"),
+            QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"),
+            QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
+                + QLatin1String("\">"),
+            QLatin1String("<title>") + ctx.text(Setting::ed_formname) + QLatin1String("</title>")};
+}
+
+QString bodyTag(const GenerationContext &ctx)
+{
+    const QString picture = ctx.text(Setting::ed_pic_path);
+    return QLatin1String("<body ")
+        + (picture.isEmpty() ? QString() : QLatin1String("style=\"background-image:url(") + picture + QLatin1String(")\""))
+        + u'>';
+}
+
+QString alignmentStart(const GenerationContext &ctx)
+{
+    static const char *const aligns[] = {"left", "center", "right"};
+    const int align = ctx.number(Setting::rad_align_form);
+    return QLatin1String("<div align=\"") + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String(""))
+        + QLatin1String("\">");
+}
+
+QStringList uploadNoticeLines(const GenerationContext &ctx)
+{
+    return QStringList{QStringLiteral("<div id=\"div_upload\" style=\"display:none;padding:5px;"),
+                       QStringLiteral("width:200px;border:1px solid gray;vertical-align: middle;"),
+                       QStringLiteral("font-family:verdana;font-size:12px;color:red;font-weight:bold;\">")}
+        + ctx.settings().lines(Setting::mem_upload)
+        + QStringList{QStringLiteral("</div>"), QString(), QStringLiteral("<div id=\"div_form\">")};
+}
+
 QStringList ownCodeBlock(const QStringList &block)
 {
     return QStringList{QStringLiteral("<!--Begin UserCode-->")} + block
@@ -54,12 +97,7 @@ PageResult assemblePage(GenerationContext &ctx)
 
     QStringList &page = result.lines;
     page.reserve(256);
-    page << QStringLiteral("<html>") << QStringLiteral("<head>")
-         << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">")
-         << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">")
-         << QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
-                + QLatin1String("\">")
-         << QLatin1String("<title>") + s.text(Setting::ed_formname) + QLatin1String("</title>");
+    page << pageHeadLines(ctx);
 
     const QStringList head = s.lines(Setting::mem_head);
     if (s.flag(Setting::chk_own_head) && !head.join(u'\n').trimmed().isEmpty())
@@ -71,29 +109,16 @@ PageResult assemblePage(GenerationContext &ctx)
         showDivScript(ctx, page);
     submitCheckScript(ctx, page, upload);
 
-    const QString picture = s.text(Setting::ed_pic_path);
-    page << QStringLiteral("</head>")
-         << QLatin1String("<body ")
-                + (picture.isEmpty() ? QString()
-                                     : QLatin1String("style=\"background-image:url(") + picture + QLatin1String(")\""))
-                + u'>';
+    page << QStringLiteral("</head>") << bodyTag(ctx);
     if (s.flag(Setting::chk_own_body_start) && !s.lines(Setting::mem_bef_form).isEmpty())
         page << ownCodeBlock(s.lines(Setting::mem_bef_form));
-
-    static const char *const aligns[] = {"left", "center", "right"};
-    const int align = s.number(Setting::rad_align_form);
-    page << QLatin1String("<div align=\"") + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String(""))
-                + QLatin1String("\">");
+    page << alignmentStart(ctx);
     if (!s.text(Setting::ed_title).isEmpty())
         page << QLatin1String("<h1 class=\"farbig\">") + s.text(Setting::ed_title) + QLatin1String("</h1>");
     if (!s.text(Setting::ed_annotation).isEmpty())
         page << QLatin1String("<p class=\"anno\">") + s.text(Setting::ed_annotation) + QLatin1String("</p>");
     if (upload)
-        page << QStringLiteral("<div id=\"div_upload\" style=\"display:none;padding:5px;")
-             << QStringLiteral("width:200px;border:1px solid gray;vertical-align: middle;")
-             << QStringLiteral("font-family:verdana;font-size:12px;color:red;font-weight:bold;\">")
-             << s.lines(Setting::mem_upload) << QStringLiteral("</div>") << QString()
-             << QStringLiteral("<div id=\"div_form\">");
+        page << uploadNoticeLines(ctx);
 
     result.visibility = formElement(ctx, page);
     tableRows(ctx, page);

@@ -16,6 +16,17 @@ bool hasSenderMailField(const FieldList &fields);
 // The dynamic sender is chosen but no field carries the sender's address.
 bool lacksSenderField(const FormDocument &doc);
 
+// Some slot's field is required.
+bool hasRequiredField(const FieldList &fields);
+
+// Pieces both page generators write: the head lines up to the title, the
+// body tag with the background picture, the alignment block's start and
+// the hidden upload notice with the start of the form's wrapper.
+QStringList pageHeadLines(const GenerationContext &ctx);
+QString bodyTag(const GenerationContext &ctx);
+QString alignmentStart(const GenerationContext &ctx);
+QStringList uploadNoticeLines(const GenerationContext &ctx);
+
 // The user's code block wrapped in its markers, with an empty line after.
 QStringList ownCodeBlock(const QStringList &block);
 

@@ -140,11 +140,11 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     page << QStringLiteral("           }") << QStringLiteral("//--></script>");
 }
 
-void showDivScript(const GenerationContext &ctx, QStringList &page)
+void showDivScript(const GenerationContext &ctx, QStringList &page, const QString &testedInput)
 {
     page << QStringLiteral("<script type=\"text/javascript\" language=\"Javascript\">")
          << QStringLiteral("  function ShowDiv() {")
-         << QLatin1String("    if (document.") + scriptFormName(ctx) + QLatin1String(".sicherheitscode.value>\"\") {")
+         << QLatin1String("    if (document.") + scriptFormName(ctx) + u'.' + testedInput + QLatin1String(".value>\"\") {")
          << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
          << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
          << QStringLiteral("    }") << QStringLiteral("  }") << QStringLiteral("</script>");

@@ -17,8 +17,11 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
 // The character counter script; nothing when no counted text area exists.
 void counterScript(const GenerationContext &ctx, QStringList &page);
 
-// The switch that hides the form behind the upload notice.
-void showDivScript(const GenerationContext &ctx, QStringList &page);
+// The switch that hides the form behind the upload notice once the input
+// it tests holds something: the captcha code on the table-layout page, the
+// upload field on the positioned page.
+void showDivScript(const GenerationContext &ctx, QStringList &page,
+                   const QString &testedInput = QStringLiteral("sicherheitscode"));
 
 // The form's name as the scripts address it.
 QString scriptFormName(const GenerationContext &ctx);

@@ -38,41 +38,18 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     const FormSettings &s = ctx.settings();
     QStringList &page = result.lines;
     page.reserve(256);
-    page << QStringLiteral("<html>") << QStringLiteral("<head>")
-         << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">")
-         << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">")
-         << QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
-                + QLatin1String("\">")
-         << QLatin1String("<title>") + s.text(Setting::ed_formname) + QLatin1String("</title>");
+    page << pageHeadLines(ctx);
     page << styleLines(ctx);
 
     const bool upload = hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div);
     if (upload)
-        page << QStringLiteral("<script type=\"text/javascript\" language=\"Javascript\">")
-             << QStringLiteral("  function ShowDiv() {")
-             << QLatin1String("    if (document.") + scriptFormName(ctx) + QLatin1String(".upload.value>\"\") {")
-             << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
-             << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
-             << QStringLiteral("    }") << QStringLiteral("  }") << QStringLiteral("</script>");
+        showDivScript(ctx, page, QStringLiteral("upload"));
 
     ctx.onSubmit.clear();
-    bool required = false;
-    for (int slot = 0; slot < SlotCount && !required; ++slot)
-        required = ctx.fields()[slot][Required] == QLatin1String("-1");
-    if (required)
+    if (hasRequiredField(ctx.fields()))
         submitCheckScript(ctx, page, upload);
 
-    const QString picture = s.text(Setting::ed_pic_path);
-    page << QStringLiteral("</head>") << QString()
-         << QLatin1String("<body ")
-                + (picture.isEmpty() ? QString()
-                                     : QLatin1String("style=\"background-image:url(") + picture + QLatin1String(")\""))
-                + u'>'
-         << QString();
-    static const char *const aligns[] = {"left", "center", "right"};
-    const int align = s.number(Setting::rad_align_form);
-    page << QLatin1String("<div align=\"") + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String(""))
-                + QLatin1String("\">");
+    page << QStringLiteral("</head>") << QString() << bodyTag(ctx) << QString() << alignmentStart(ctx);
 
     const QString formWidth = tableWidthStyle(ctx);
     if (!s.text(Setting::ed_title).isEmpty())
@@ -84,11 +61,7 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
                     + QLatin1String("height:15px;\"><p class=\"anno\">") + s.text(Setting::ed_annotation)
                     + QLatin1String("</p></div>");
     if (upload)
-        page << QStringLiteral("<div id=\"div_upload\" style=\"display:none;padding:5px;")
-             << QStringLiteral("width:200px;border:1px solid gray;vertical-align: middle;")
-             << QStringLiteral("font-family:verdana;font-size:12px;color:red;font-weight:bold;\">")
-             << s.lines(Setting::mem_upload) << QStringLiteral("</div>") << QString()
-             << QStringLiteral("<div id=\"div_form\">");
+        page << uploadNoticeLines(ctx);
 
     page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth + containerHeight(items)
                 + QLatin1String("\">");
