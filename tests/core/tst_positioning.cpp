@@ -102,7 +102,7 @@ private slots:
         QTest::addColumn<QString>("sizeCell");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("choices");
         QTest::newRow("password") << int(FieldType::Password) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
         QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
         QTest::newRow("checkbox") << int(FieldType::Checkbox) << "" << int(DesignerKind::CheckBox) << QSize(97, 17) << QStringList();
@@ -118,16 +118,17 @@ private slots:
         QFETCH(QString, sizeCell);
         QFETCH(int, kind);
         QFETCH(QSize, size);
-        QFETCH(QStringList, items);
+        QFETCH(QStringList, choices);
         Doc d;
         FieldRow &row = d.add("F", FieldType(type), "");
         row[Size] = sizeCell;
         row[Options] = "a##b";
-        const DesignerItem *field = find(d.items(), 1, false);
+        const QVector<DesignerItem> items = d.items();
+        const DesignerItem *field = find(items, 1, false);
         QVERIFY(field);
         QCOMPARE(int(field->kind), kind);
         QCOMPARE(field->rect.size(), size);
-        QCOMPARE(field->items, items);
+        QCOMPARE(field->items, choices);
     }
 
     void storedPositionsWithFallbacks()
