@@ -6,10 +6,15 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
+  qt6-webengine-dev libqscintilla2-qt6-dev qt6-svg-dev
   libbenchmark-dev
   fonts-liberation
   xvfb xauth
+  chromium
 )
+# The browser tests run on Node.js; a machine that has it keeps its own.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
