@@ -73,17 +73,22 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
 {
     QVector<ControlState> out;
     const MethodVisibility m = methodVisibility(s.number(Setting::rad_action));
-    for (const char *name : {"ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname", "grp_cgi_names"})
+    // The four CGI field names are enabled on every run, shown for an own CGI.
+    for (const char *name : {"grp_hidden", "ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
         add(out, name, m.cgiFieldNames);
-    for (const char *name : {"ed_dankepage", "ed_action", "cmb_url_captcha", "chk_copyto_sender", "grp_sender", "ed_empfaenger2"})
+    for (const char *name : {"ed_dankepage", "lbl_dankepage", "grp_urls", "ed_action", "lbl_action", "cmb_url_captcha",
+                             "lbl_url_captcha", "grp_copy", "chk_copyto_sender", "grp_sender", "ed_empfaenger2",
+                             "lbl_empfaenger2"})
         add(out, name, m.mailerSettings);
 
     const bool rowHeight = s.number(Setting::rad_tr_height) == 0;
     add(out, "ed_ein_tr", rowHeight);
     add(out, "cmb_ein_tr", rowHeight);
+    add(out, "lbl_ein_tr", rowHeight);
 
     const bool fixed = s.flag(Setting::rad_fix_sender);
     add(out, "ed_sender", fixed);
+    add(out, "lbl_sender", fixed);
     add(out, "lbl_sender_generated", !fixed);
 
     add(out, "ed_inh_senden", s.flag(Setting::chk_senden));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/formsettings.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QButtonGroup;
+class QWidget;
+
+namespace quorvant {
+
+// Connects every settings control of the main window to its value in the
+// form settings, found by the control's objectName (the setting's key).
+// The kind of control decides how the value is shown and taken back:
+// line edits, drop-down lists (by entry text or by index), check boxes,
+// single radio buttons, radio groups (a group box holding "<key>_0",
+// "<key>_1", ...), spin boxes and multi-line editors. Colour settings also
+// get their swatch, picker and reset buttons; the dependent-settings rules
+// show, hide, enable and disable controls after every change.
+class SettingsBinder : public QObject
+{
+    Q_OBJECT
+public:
+    SettingsBinder(QWidget *root, FormSettings *settings, QObject *parent = nullptr);
+
+    // Shows the settings in the controls (no change signals), then applies
+    // the dependent-settings rules.
+    void load();
+    void applyDependentStates();
+
+    // The control that edits a setting, if the window has one.
+    QWidget *control(Setting s) const { return m_controls.value(int(s)); }
+    static QString controlName(Setting s);
+
+    // The colour dialog keeps its colour between uses.
+    QColor colourDialogColour() const { return m_dialogColour; }
+
+signals:
+    // The user changed a setting through its control.
+    void changed(quorvant::Setting setting);
+
+private:
+    void bind(Setting s, QWidget *w);
+    void show(Setting s);
+    void store(Setting s);
+    void showSwatch(Setting s);
+    void pickColour(Setting s, bool opensAtSwatch);
+    void resetColour(Setting s, QRgb colour);
+    void markEmpty(QWidget *w, const QString &text);
+    QWidget *named(const QString &objectName) const;
+
+    QWidget *m_root;
+    FormSettings *m_settings;
+    QHash<int, QWidget *> m_controls;
+    QHash<int, QButtonGroup *> m_groups;
+    QHash<int, QWidget *> m_swatches;
+    mutable QHash<QString, QPointer<QWidget>> m_named;
+    bool m_loading = false;
+    QColor m_dialogColour = Qt::black;
+};
+
+// The text an editor shows for lines (no lines: an empty text).
+QString editorText(const QStringList &lines);
+
+} // namespace quorvant

@@ -1,0 +1,101 @@
+#include "startup.h"
+
+#include "app/version.h"
+#include "mainwindow.h"
+#include "startupsplash.h"
+#include "windowset.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace quorvant {
+
+const QVector<StartupRow> &startupRows()
+{
+    static const QVector<StartupRow> rows{
+        {"TForm1", 9, "Hauptfenster wird erzeugt"},
+        {"Tperm_preview", 15, "Permanenter Preview wird erzeugt"},
+        {"Tcaptcha_list", 19, "Captcha-Lists wird erzeugt"},
+        {"", 23, ""},
+        {"Texport_form", 26, "Exportfenster wird erzeugt"},
+        {"Tctrl_move", 32, "Verschiebefenster wird erzeugt...Bitte warten"},
+        {"Tpreview", 37, "ext. Preview wird erzeugt"},
+        {"Turl_list", 44, "FormMailer-Lists wird erzeugt"},
+        {"Temail_list", 49, "EMail-Lists wird erzeugt"},
+        {"Tmenu_list", 53, "Menu-Lists wird erzeugt"},
+        {"TAboutBox", 58, "Aboutbox wird erzeugt"},
+        {"", 66, ""},
+        {"", 71, ""},
+        {"", 75, ""},
+        {"", 79, ""},
+        {"Tnew_field", 82, "Formularfeldgenerator wird erzeugt"},
+        {"", 86, ""},
+        {"", 89, ""},
+        {"", 94, ""},
+        {"", 98, ""},
+    };
+    return rows;
+}
+
+std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QString &projectPath, bool pauses,
+                                         StartupSplash *splash)
+{
+    auto pause = [pauses](int ms) {
+        if (pauses)
+            QThread::msleep(ulong(ms));
+    };
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    if (splash) {
+        splash->step(5);
+        splash->show();
+        splash->repaint();
+    }
+
+    std::unique_ptr<MainWindow> main;
+    MainWindow::Windows windows;
+    for (const StartupRow &row : startupRows()) {
+        const QString name = QLatin1String(row.window);
+        if (name == QLatin1String("TForm1")) {
+            main = std::make_unique<MainWindow>(folders);
+        } else if (name == QLatin1String("Tperm_preview")) {
+            windows.permanentPreview = new PermanentPreview(main.get());
+        } else if (name == QLatin1String("Tcaptcha_list")) {
+            windows.captchaList = makeWindowShell(name, QStringLiteral("Captcha-URL´s"), main.get());
+        } else if (name == QLatin1String("Texport_form")) {
+            windows.exportForm = makeWindowShell(name, QStringLiteral("Exportieren nur Formular-Code"), main.get());
+        } else if (name == QLatin1String("Tctrl_move")) {
+            windows.designer = makeWindowShell(name, QStringLiteral("Formularfelder verschieben"), main.get());
+        } else if (name == QLatin1String("Tpreview")) {
+            new BrowserPreview(main.get());
+        } else if (name == QLatin1String("Turl_list")) {
+            windows.urlList = makeWindowShell(name, QStringLiteral("FormMailer-URL`s"), main.get());
+        } else if (name == QLatin1String("Temail_list")) {
+            windows.emailList = makeWindowShell(name, QStringLiteral("Email-Adressliste"), main.get());
+        } else if (name == QLatin1String("Tmenu_list")) {
+            windows.menuList = makeWindowShell(name, QStringLiteral("Vordefinierte Listen"), main.get());
+        } else if (name == QLatin1String("TAboutBox")) {
+            windows.about = new AboutBox(versionText(), main.get());
+        } else if (name == QLatin1String("Tnew_field")) {
+            windows.fieldEditor = makeWindowShell(name, QStringLiteral("Formularfeld"), main.get());
+        }
+        if (splash) {
+            // The status texts stay German, whatever language was chosen.
+            splash->step(row.position, *row.status ? QString::fromUtf8(row.status) : QString());
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        pause(75);
+    }
+    main->setWindows(windows);
+    if (splash) {
+        splash->step(100);
+        pause(800);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (splash)
+        splash->hide();
+    main->prepareFirstShow(projectPath);
+    return main;
+}
+
+} // namespace quorvant

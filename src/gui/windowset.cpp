@@ -1,0 +1,133 @@
+#include "windowset.h"
+
+#include "app/addresses.h"
+#include "startupsplash.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace quorvant {
+
+PermanentPreview::PermanentPreview(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Tperm_preview"));
+    resize(473, 457);
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("pan_prev"));
+    panel->setFrameShape(QFrame::Box);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+
+    auto *lay = new QVBoxLayout(panel);
+    lay->setContentsMargins(1, 1, 1, 1);
+    lay->setSpacing(0);
+    m_captionBar = new QLabel(tr("Permanent-Vorschau"), panel);
+    m_captionBar->setObjectName(QStringLiteral("lbl_prev_caption"));
+    m_captionBar->setStyleSheet(QStringLiteral("font-weight: bold; padding: 3px 6px; background: palette(highlight); "
+                                               "color: palette(highlighted-text);"));
+    m_captionBar->setFixedHeight(23);
+    lay->addWidget(m_captionBar);
+    m_browser = new QWebEngineView(panel);
+    m_browser->setObjectName(QStringLiteral("web_prev"));
+    lay->addWidget(m_browser);
+    m_browser->setUrl(QUrl(QStringLiteral("about:blank")));
+
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("btn_close"));
+    m_close->setText(QStringLiteral("×"));
+    m_close->setToolTip(tr("Schliesst diesen Dialog"));
+    m_close->setFixedSize(17, 17);
+    m_close->setAutoRaise(true);
+    connect(m_close, &QToolButton::clicked, this, [this] {
+        hide();
+        emit closedByUser();
+    });
+}
+
+void PermanentPreview::placeCloseButton()
+{
+    m_close->move(width() - m_close->width() - 15 + 12, 3);
+    m_close->raise();
+}
+
+void PermanentPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeCloseButton();
+}
+
+void PermanentPreview::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeCloseButton();
+}
+
+void PermanentPreview::mousePressEvent(QMouseEvent *event)
+{
+    // The panel serves as the caption: dragging it moves the window.
+    if (event->button() == Qt::LeftButton && windowHandle())
+        windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
+}
+
+BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Tpreview"));
+    setWindowTitle(tr("Browservorschau"));
+    resize(700, 500);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QToolBar(this);
+    bar->addAction(tr("Schließen"), this, &QWidget::hide);
+    lay->addWidget(bar);
+    m_browser = new QWebEngineView(this);
+    m_browser->setObjectName(QStringLiteral("web_preview"));
+    lay->addWidget(m_browser);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TAboutBox"));
+    setWindowTitle(tr("Info"));
+    auto *lay = new QVBoxLayout(this);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(splashPicture(QSize(360, 180)));
+    lay->addWidget(picture);
+    auto *text = new QLabel(this);
+    text->setObjectName(QStringLiteral("lbl_about"));
+    text->setTextFormat(Qt::RichText);
+    text->setOpenExternalLinks(true);
+    text->setText(QStringLiteral("<b>Quorvant</b> ") + tr("Version") + u' ' + versionText + QStringLiteral("<br>")
+                  + tr("Kontaktformulare für Ihre Homepage, ohne HTML zu schreiben.") + QStringLiteral("<br><a href=\"")
+                  + makerHomeUrl() + QStringLiteral("\">") + makerHomeUrl() + QStringLiteral("</a>"));
+    lay->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
+    lay->addWidget(buttons);
+    setFixedSize(sizeHint());
+}
+
+QDialog *makeWindowShell(const QString &className, const QString &title, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(className);
+    dialog->setWindowTitle(title);
+    return dialog;
+}
+
+} // namespace quorvant

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QWebEngineView;
+class QToolButton;
+
+namespace quorvant {
+
+// The small stay-on-top window that reloads the preview file after every
+// change while the permanent preview is on. Its whole panel drags it.
+class PermanentPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PermanentPreview(QWidget *parent = nullptr);
+    QWebEngineView *browser() const { return m_browser; }
+
+signals:
+    void closedByUser(); // btn_close
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeCloseButton();
+    QWebEngineView *m_browser;
+    QToolButton *m_close;
+    QWidget *m_captionBar;
+};
+
+// The separate browser window "Browservorschau".
+class BrowserPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserPreview(QWidget *parent = nullptr);
+    QWebEngineView *browser() const { return m_browser; }
+
+private:
+    QWebEngineView *m_browser;
+};
+
+// The about box: name, version and what the program does.
+class AboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    AboutBox(const QString &versionText, QWidget *parent = nullptr);
+};
+
+// A window whose contents come with a later part of the program: it exists
+// from start-up on, hidden, under its class name.
+QDialog *makeWindowShell(const QString &className, const QString &title, QWidget *parent);
+
+} // namespace quorvant

@@ -1,0 +1,576 @@
+#include "guitestsupport.h"
+
+#include "app/appsettings.h"
+#include "app/stringtable.h"
+#include "document/settingrules.h"
+#include "mainwindow.h"
+#include "project/inifile.h"
+#include "project/projectfile.h"
+#include "settingsbinder.h"
+#include "startup.h"
+#include "startupsplash.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace quorvant;
+using quorvant::test::ScriptedDialogs;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    ProgramFolders m_folders;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+
+    void start(const QString &project = QString())
+    {
+        m_window = startProgram(m_folders, project, false, nullptr);
+        m_window->setUrlOpener([this](const QUrl &url) { m_opened << url; });
+        m_window->setConnectedCheck([this] { return m_online; });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    template<class T> T *control(const char *name)
+    {
+        T *w = m_window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    QTabWidget *pages() { return control<QTabWidget>("pg_main"); }
+    int generations() { return m_window->regeneration().generationCount(); }
+    QString settingsFile() const { return m_folders.file(QStringLiteral("Einstellungen.ini")); }
+
+    QString writeProject(const QString &name, const std::function<void(FormDocument &)> &change)
+    {
+        FormDocument doc;
+        doc.newDocument(NewDocumentSources{});
+        change(doc);
+        const QString path = m_home->filePath(name);
+        QString error;
+        if (!writeProjectFile(path, doc, QStringLiteral("1.0.0"), &error))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QList<QUrl> m_opened;
+    bool m_online = true;
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        m_folders = test::freshProgramFolder(*m_home);
+        m_dialogs = ScriptedDialogs();
+        setDialogService(&m_dialogs);
+        m_opened.clear();
+        m_online = true;
+    }
+
+    void cleanup()
+    {
+        if (m_window) {
+            // Leave without the prompt.
+            m_dialogs.answers = {QMessageBox::No};
+            m_window->close();
+            m_window.reset();
+        }
+        setDialogService(nullptr);
+    }
+
+    void startWithoutArgumentsShowsNewDocument()
+    {
+        start();
+        QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Kontaktformular"));
+        QCOMPARE(control<QLineEdit>("ed_formname")->text(), QStringLiteral("Kontakt"));
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), 2);
+        QCOMPARE(control<QComboBox>("cmb_valign")->currentIndex(), 2);
+        QCOMPARE(control<QLineEdit>("ed_frm_width")->text(), QStringLiteral("400"));
+        QCOMPARE(control<QComboBox>("cmb_ein_frm_width")->currentText(), QStringLiteral("pt"));
+        QCOMPARE(control<QComboBox>("cmb_ein_tr")->currentText(), QStringLiteral("pc"));
+        QVERIFY(control<QRadioButton>("rad_align_form_1")->isChecked());
+        QCOMPARE(control<QPlainTextEdit>("mem_upload")->toPlainText().split(u'\n').size(), 6);
+        QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("unbenannt.qvt"));
+        QCOMPARE(pages()->currentIndex(), 0);
+        QCOMPARE(pages()->tabText(4), QStringLiteral("Vorschau"));
+
+        auto *grid = control<QTableWidget>("StringGrid1");
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid->item(99, 0)->text(), QStringLiteral("100"));
+        QCOMPARE(grid->item(0, 1)->text(), QString());
+
+        // The window set exists, each window once, under its class name.
+        for (const char *name : {"Tperm_preview", "Tcaptcha_list", "Texport_form", "Tctrl_move", "Tpreview",
+                                 "Turl_list", "Temail_list", "Tmenu_list", "TAboutBox", "Tnew_field"})
+            QCOMPARE(m_window->findChildren<QWidget *>(QLatin1String(name)).size(), 1);
+    }
+
+    void newTwiceKeepsKeptSettingsAndListsEachFontOnce()
+    {
+        start();
+        pages()->setCurrentIndex(1);
+        control<QAbstractButton>("rad_edit_btn_1")->click();
+        auto *buttonWidth = control<QLineEdit>("ed_btn_width");
+        QVERIFY(buttonWidth->isEnabled());
+        buttonWidth->selectAll();
+        QTest::keyClicks(buttonWidth, "77");
+        auto *title = control<QLineEdit>("ed_title");
+        title->selectAll();
+        QTest::keyClicks(title, "Anders");
+        m_window->newDocument();
+        m_window->newDocument();
+        QCOMPARE(buttonWidth->text(), QStringLiteral("77"));
+        // ... while the button style is reset to the browser's look.
+        QVERIFY(!buttonWidth->isEnabled());
+        QCOMPARE(title->text(), QStringLiteral("Kontaktformular"));
+        auto *fonts = control<QComboBox>("cmb_fonts_body");
+        QStringList listed;
+        for (int i = 0; i < fonts->count(); ++i)
+            listed << fonts->itemText(i);
+        QCOMPARE(listed.size(), qsizetype(QSet<QString>(listed.begin(), listed.end()).size()));
+        QVERIFY(listed.contains(QFontDatabase::families().value(0)));
+    }
+
+    void startWithProjectShowsThatProject()
+    {
+        const QString path = writeProject(QStringLiteral("anfrage.qvt"), [](FormDocument &doc) {
+            doc.settings.setText(Setting::ed_title, QStringLiteral("Anfrage"));
+            doc.settings.setNumber(Setting::rad_action, 1);
+            doc.fields[0].setCell(FieldName, QStringLiteral("Vorname"));
+            doc.fields[0].setCell(TypeName, QStringLiteral("Eingabefeld (einzeilig)"));
+        });
+        start(path);
+        QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Anfrage"));
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), 1);
+        pages()->setCurrentIndex(1);
+        QVERIFY(control<QWidget>("grp_hidden")->isVisible());
+        QCOMPARE(control<QLabel>("statusb_file")->text(), path);
+        auto *grid = control<QTableWidget>("StringGrid1");
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Vorname"));
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Eingabefeld (einzeilig)"));
+        QCOMPARE(grid->item(99, 0)->text(), QStringLiteral("100"));
+    }
+
+    void startWithMissingProjectSaysSoAndStartsNew()
+    {
+        const QString path = m_home->filePath(QStringLiteral("fehlt.qvt"));
+        start(path);
+        QCOMPARE(m_dialogs.messages.size(), 1);
+        QCOMPARE(m_dialogs.messages[0].text, fileOpenError(path));
+        QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("unbenannt.qvt"));
+        QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Kontaktformular"));
+    }
+
+    void typingFilters_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("form name drops digits") << "ed_formname" << "Kontakt2" << "Kontakt";
+        QTest::newRow("form name takes underscore") << "ed_formname" << "mein_Form-1" << "mein_Form";
+        QTest::newRow("second recipient drops space") << "ed_empfaenger2" << "a b@c-d.de" << "ab@c-d.de";
+        QTest::newRow("second recipient takes digits") << "ed_empfaenger2" << "info_2@x.org" << "info_2@x.org";
+    }
+
+    void typingFilters()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        start();
+        pages()->setCurrentIndex(1);
+        auto *edit = this->control<QLineEdit>(qPrintable(control));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        const Setting s = *settingByKey(control);
+        QCOMPARE(m_window->document().settings.text(s), shown);
+    }
+
+    void clearedImportantFieldTurnsLightRed()
+    {
+        start();
+        pages()->setCurrentIndex(1);
+        auto *subject = control<QLineEdit>("ed_betreff");
+        QCOMPARE(subject->palette().color(QPalette::Base), QColor(Qt::white));
+        subject->setFocus();
+        subject->selectAll();
+        QTest::keyClick(subject, Qt::Key_Backspace);
+        QCOMPARE(subject->palette().color(QPalette::Base), QColor(255, 113, 113));
+        QTest::keyClicks(subject, "A");
+        QCOMPARE(subject->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    void mailMethodHidesMailerSettingsAndKeepsTheirValues()
+    {
+        const QString path = m_home->filePath(QStringLiteral("mail.qvt"));
+        start();
+        pages()->setCurrentIndex(1);
+        auto *thanks = control<QLineEdit>("ed_dankepage");
+        thanks->selectAll();
+        QTest::keyClicks(thanks, "http://example.org/danke");
+        const char *governed[] = {"ed_dankepage", "ed_action", "cmb_url_captcha", "grp_sender", "ed_empfaenger2"};
+        for (const char *name : governed)
+            QVERIFY2(control<QWidget>(name)->isVisible(), name);
+
+        control<QComboBox>("cmb_action")->setCurrentIndex(0);
+        QCOMPARE(m_window->document().settings.number(Setting::rad_action), 0);
+        for (const char *name : governed)
+            QVERIFY2(!control<QWidget>(name)->isVisible(), name);
+        QVERIFY(!control<QWidget>("grp_hidden")->isVisible());
+
+        m_dialogs.saveFiles = {path};
+        QVERIFY(m_window->saveCommand());
+        FormDocument back;
+        readProjectFile(path, back);
+        QCOMPARE(back.settings.text(Setting::ed_dankepage), QStringLiteral("http://example.org/danke"));
+        QCOMPARE(back.settings.number(Setting::rad_action), 0);
+
+        control<QComboBox>("cmb_action")->setCurrentIndex(1);
+        QVERIFY(control<QWidget>("grp_hidden")->isVisible());
+        QVERIFY(control<QWidget>("ed_dankepage")->isVisible());
+        QCOMPARE(thanks->text(), QStringLiteral("http://example.org/danke"));
+    }
+
+    void pickedColourGivesUpperCaseTextAndCancelChangesNothing()
+    {
+        start();
+        auto *text = control<QLineEdit>("ed_cod_title");
+        m_dialogs.colours = {QColor(0x00, 0xff, 0x00)};
+        control<QAbstractButton>("btn_col_title")->click();
+        QCOMPARE(text->text(), QStringLiteral("#00FF00"));
+        QCOMPARE(m_window->document().settings.swatch(Setting::ed_cod_title).color, QColor(0, 255, 0));
+        QCOMPARE(control<QLabel>("ed_col_title")->palette().color(QPalette::Window), QColor(0, 255, 0));
+
+        m_dialogs.colours = {std::nullopt};
+        control<QAbstractButton>("btn_col_title")->click();
+        QCOMPARE(text->text(), QStringLiteral("#00FF00"));
+        QCOMPARE(m_window->document().settings.text(Setting::ed_cod_title), QStringLiteral("#00FF00"));
+
+        control<QAbstractButton>("btn_col_title_del")->click();
+        QCOMPARE(text->text(), QStringLiteral("#000000"));
+    }
+
+    void colourDialogOpensAtLastColourOrAtTheSwatch()
+    {
+        start();
+        m_dialogs.colours = {QColor(0xab, 0xcd, 0xef), std::nullopt, std::nullopt};
+        control<QAbstractButton>("btn_col_body")->click();
+        // btn_col_title opens at the colour picked last with any picker,
+        control<QAbstractButton>("btn_col_title")->click();
+        QCOMPARE(m_dialogs.colourDialogOpenedWith.value(1), QColor(0xab, 0xcd, 0xef));
+        // btn_col_form2 at the current colour of the row text.
+        control<QAbstractButton>("btn_col_form2")->click();
+        QCOMPARE(m_dialogs.colourDialogOpenedWith.value(2), QColor(0, 0, 0));
+        QCOMPARE(control<QLineEdit>("ed_cod_body")->text(), QStringLiteral("#ABCDEF"));
+    }
+
+    void openChangeSaveReopenRestoresTheChange()
+    {
+        const QString path = writeProject(QStringLiteral("kunde.qvt"), [](FormDocument &) {});
+        start();
+        m_dialogs.openFiles = {path};
+        m_window->openCommand();
+        QCOMPARE(control<QLabel>("statusb_file")->text(), path);
+        auto *title = control<QLineEdit>("ed_title");
+        title->selectAll();
+        QTest::keyClicks(title, "Rueckruf");
+        control<QAbstractButton>("rad_align_form_2")->click();
+        QVERIFY(m_window->saveCommand());
+        QCOMPARE(m_dialogs.saveDialogs, 0);
+
+        m_window->newDocument();
+        QCOMPARE(title->text(), QStringLiteral("Kontaktformular"));
+        m_dialogs.openFiles = {path};
+        m_window->openCommand();
+        QCOMPARE(title->text(), QStringLiteral("Rueckruf"));
+        QVERIFY(control<QRadioButton>("rad_align_form_2")->isChecked());
+        // The open dialog starts next time in the folder of the project.
+        QCOMPARE(AppSettings(settingsFile()).lastProjectFolder(), QFileInfo(path).absolutePath());
+    }
+
+    void recentMenuOffersSavedProjects()
+    {
+        start();
+        const QString path = m_home->filePath(QStringLiteral("neu.qvt"));
+        m_dialogs.saveFiles = {path};
+        QVERIFY(m_window->saveAsCommand());
+        m_window->newDocument();
+        m_window->rebuildRecentMenu();
+        auto *menu = control<QMenu>("Erneutffnen1");
+        QCOMPARE(menu->actions().size(), 1);
+        QAction *entry = menu->actions().constFirst();
+        QCOMPARE(entry->text(), path);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QCOMPARE(control<QLabel>("statusb_file")->text(), path);
+        m_window->rebuildRecentMenu();
+        // The project that is open is not offered again.
+        QVERIFY(!menu->actions().constFirst()->isEnabled());
+    }
+
+    void f9FromAnyPageShowsPreviewAndRegenerates_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int p = 0; p < 4; ++p)
+            QTest::addRow("page %d", p) << p;
+    }
+
+    void f9FromAnyPageShowsPreviewAndRegenerates()
+    {
+        QFETCH(int, page);
+        start();
+        pages()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const int before = generations();
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QCOMPARE(pages()->currentIndex(), 4);
+        QTRY_VERIFY(generations() > before);
+        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("<form name=\"Kontakt\"")));
+        QFile preview(m_window->regeneration().previewFile());
+        QVERIFY(preview.open(QIODevice::ReadOnly));
+        QVERIFY(preview.readAll().contains("<form name=\"Kontakt\""));
+    }
+
+    void functionKeysChooseThePages()
+    {
+        start();
+        const Qt::Key keys[] = {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7, Qt::Key_F5};
+        const int expected[] = {3, 1, 2, 0};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(m_window.get(), keys[i]);
+            QCOMPARE(pages()->currentIndex(), expected[i]);
+        }
+    }
+
+    void keyPressRegeneratesOnSourcePageOnly()
+    {
+        start();
+        pages()->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        int before = generations();
+        auto *head = control<QsciScintilla>("mem_head");
+        QTest::keyClick(head, Qt::Key_A);
+        QTRY_VERIFY(generations() > before);
+
+        pages()->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        before = generations();
+        auto *title = control<QLineEdit>("ed_title");
+        QTest::keyClicks(title, "xyz");
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(generations(), before);
+        QVERIFY(!m_window->permanentPreviewShown());
+    }
+
+    void permanentPreviewRebuildsOnEveryPage()
+    {
+        start();
+        m_window->setPermanentPreview(true);
+        QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))->isVisible());
+        pages()->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        const int before = generations();
+        QTest::keyClicks(control<QLineEdit>("ed_title"), "x");
+        QTRY_VERIFY(generations() > before);
+        m_window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))
+            ->findChild<QAbstractButton *>(QStringLiteral("btn_close"))
+            ->click();
+        QVERIFY(!m_window->permanentPreviewShown());
+    }
+
+    void editOfCodeBlockRefreshesWhileAutoUpdateIsOn()
+    {
+        start();
+        pages()->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        auto *before = control<QsciScintilla>("mem_bef_form");
+        int count = generations();
+        before->setText(QStringLiteral("<p>Hallo</p>"));
+        QCOMPARE(generations(), count + 1);
+        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("<p>Hallo</p>")));
+
+        control<QCheckBox>("chk_update_bef")->click();
+        count = generations();
+        before->setText(QStringLiteral("<p>Tschüss</p>"));
+        QCOMPARE(generations(), count);
+        QCOMPARE(m_window->document().settings.lines(Setting::mem_bef_form), QStringList{QStringLiteral("<p>Tschüss</p>")});
+    }
+
+    void styleSheetSourceAndItsPageFollowEachOther()
+    {
+        start();
+        pages()->setCurrentIndex(1);
+        auto *cssPages = control<QTabWidget>("pag_css");
+        control<QAbstractButton>("rad_use_css_type_1")->click();
+        QCOMPARE(cssPages->currentIndex(), 1);
+        cssPages->setCurrentIndex(2);
+        QCOMPARE(m_window->document().settings.number(Setting::rad_use_css_type), 2);
+        QVERIFY(control<QRadioButton>("rad_use_css_type_2")->isChecked());
+
+        auto *css = control<QsciScintilla>("syn_css");
+        control<QAbstractButton>("btn_get_css_code")->click();
+        QVERIFY(css->text().startsWith(QStringLiteral("<style type=\"text/css\">")));
+        QCOMPARE(m_window->document().styleSheet.constFirst(), QStringLiteral("<style type=\"text/css\">"));
+    }
+
+    void closePrompt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancel stays") << int(QMessageBox::Cancel) << QString() << false << false;
+        QTest::newRow("no closes unsaved") << int(QMessageBox::No) << QString() << true << false;
+        QTest::newRow("yes saves and closes") << int(QMessageBox::Yes) << "ende.qvt" << true << true;
+        QTest::newRow("yes, save cancelled, stays") << int(QMessageBox::Yes) << QString() << false << false;
+    }
+
+    void closePrompt()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        start();
+        const QString path = saveAs.isEmpty() ? QString() : m_home->filePath(saveAs);
+        m_dialogs.answers = {QMessageBox::StandardButton(answer)};
+        if (!path.isEmpty())
+            m_dialogs.saveFiles = {path};
+        m_dialogs.messages.clear();
+        QCOMPARE(m_window->close(), closes);
+        QCOMPARE(m_dialogs.messages.value(0).text, message(200));
+        QCOMPARE(m_window->isVisible(), !closes);
+        if (!path.isEmpty())
+            QCOMPARE(QFile::exists(path), written);
+        if (closes)
+            m_window.reset();
+    }
+
+    void copyPutsThePageOnTheClipboard()
+    {
+        start();
+        m_window->copyCommand();
+        QCOMPARE(pages()->currentIndex(), 3);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("<!DOCTYPE")) || copied.startsWith(QStringLiteral("<html")));
+        QVERIFY(copied.contains(QStringLiteral("\r\n</html>\r\n")));
+        QCOMPARE(m_dialogs.messages.constLast().text, message(704));
+    }
+
+    void homePageAsksWhenOffline_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("online") << true << int(QMessageBox::Cancel) << true;
+        QTest::newRow("offline, yes") << false << int(QMessageBox::Yes) << true;
+        QTest::newRow("offline, no") << false << int(QMessageBox::No) << false;
+        QTest::newRow("offline, cancel") << false << int(QMessageBox::Cancel) << false;
+    }
+
+    void homePageAsksWhenOffline()
+    {
+        QFETCH(bool, online);
+        QFETCH(int, answer);
+        QFETCH(bool, opens);
+        start();
+        m_online = online;
+        m_dialogs.answers = {QMessageBox::StandardButton(answer)};
+        m_dialogs.messages.clear();
+        m_window->homeCommand();
+        QCOMPARE(m_dialogs.messages.size(), online ? 0 : 1);
+        QCOMPARE(m_opened.size(), opens ? 1 : 0);
+    }
+
+    void settingsFileIsWrittenAtTheClick()
+    {
+        start();
+        // The restore steps wrote the options of the preview page and the view.
+        {
+            const AppSettings app(settingsFile());
+            QVERIFY(app.readBool(QStringLiteral("FehlerMessage"), QStringLiteral("Status"), false));
+            QVERIFY(app.readBool(QStringLiteral("FehlerMessage2"), QStringLiteral("Status"), false));
+            QCOMPARE(app.readString(QStringLiteral("Ansicht"), QStringLiteral("show_source"), QString()), QStringLiteral("0"));
+        }
+        QVERIFY(!control<QWidget>("pan_own_code")->isVisibleTo(m_window.get()));
+        pages()->setCurrentIndex(4);
+        control<QAbstractButton>("rad_preview_ext")->click();
+        control<QAbstractButton>("chk_online")->click();
+        pages()->setCurrentIndex(1);
+        control<QAbstractButton>("rad_dyn_sender")->click();
+        pages()->setCurrentIndex(3);
+        control<QAbstractButton>("chk_use_ownhtml")->click();
+        QVERIFY(control<QWidget>("pan_own_code")->isVisible());
+
+        const AppSettings app(settingsFile());
+        QVERIFY(app.readBool(QStringLiteral("Preview"), QStringLiteral("Status_extern"), false));
+        QVERIFY(!app.readBool(QStringLiteral("Preview"), QStringLiteral("Status_intern"), true));
+        QVERIFY(!app.readBool(QStringLiteral("OfflineMessage"), QStringLiteral("Status"), true));
+        QVERIFY(app.readBool(QStringLiteral("Sender"), QStringLiteral("dynamisch"), false));
+        QVERIFY(!app.readBool(QStringLiteral("Sender"), QStringLiteral("fixiert"), true));
+        QVERIFY(app.readBool(QStringLiteral("Ansicht"), QStringLiteral("show_source"), false));
+        QCOMPARE(m_window->regeneration().previewMode(), PreviewMode::External);
+
+        // The next start restores the preview choice and the own-code panel.
+        m_dialogs.answers = {QMessageBox::No};
+        m_window->close();
+        m_window.reset();
+        start();
+        QVERIFY(control<QRadioButton>("rad_preview_ext")->isChecked());
+        QVERIFY(!control<QCheckBox>("chk_online")->isChecked());
+        QVERIFY(control<QCheckBox>("chk_use_ownhtml")->isChecked());
+    }
+
+    void splashShowsVersionAndRows()
+    {
+        StartupSplash splash(QStringLiteral("2.3.4"));
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lbl_version"))->text(), QStringLiteral("Version 2.3.4"));
+        m_window = startProgram(m_folders, QString(), false, &splash);
+        QCOMPARE(splash.position(), 100);
+        QCOMPARE(splash.status(), QStringLiteral("Formularfeldgenerator wird erzeugt"));
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        int last = 5;
+        for (const StartupRow &row : startupRows()) {
+            QVERIFY(row.position > last);
+            last = row.position;
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
