@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QNetworkInformation>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -94,6 +95,26 @@ QString infoTip(const QString &note)
     QString body = note.toHtmlEscaped();
     body.replace(u'\n', QStringLiteral("<br>"));
     return QStringLiteral("<b>Info</b><br>") + body;
+}
+
+// An icon for a command that has none in the style or the theme: its
+// initial on a round badge.
+QIcon letterIcon(const QString &text)
+{
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2e, 0x86, 0x8c));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(3, 3, 42, 42));
+    QFont f = p.font();
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect(), Qt::AlignCenter, text.left(1).toUpper());
+    return QIcon(pm);
 }
 
 } // namespace
@@ -229,7 +250,7 @@ void MainWindow::setUpToolBar()
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"btn_open_url", ui->act_mailer_urls, "network-server", QStyle::SP_DriveNetIcon,
          tr("Öffnet Dialog zur Verwaltung der FormMailer")},
-        {"btn_open_captcha", ui->act_captcha_urls, "security-medium", QStyle::SP_VistaShield,
+        {"btn_open_captcha", ui->act_captcha_urls, "security-medium", QStyle::SP_DialogResetButton,
          tr("Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
         {"btn_open_email", ui->act_email_list, "mail-message", QStyle::SP_FileDialogInfoView,
          tr("Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
@@ -253,6 +274,8 @@ void MainWindow::setUpToolBar()
         QIcon icon = QIcon::fromTheme(QLatin1String(b.themeIcon));
         if (icon.isNull())
             icon = style()->standardIcon(b.fallback);
+        if (icon.availableSizes().isEmpty() && icon.pixmap(24).isNull())
+            icon = letterIcon(b.action->text());
         b.action->setIcon(icon);
         // The tool bar button gets its own action so that its tool-tip
         // does not change the menu entry.
@@ -469,14 +492,10 @@ void MainWindow::writeErrorPageKeys()
 
 void MainWindow::applyStatusOption()
 {
-    const int width = m_preview->chk_status->isChecked() ? 135 : 0;
-    m_preview->info_panel->setVisible(width > 0);
-    QList<int> sizes = m_preview->spl_preview->sizes();
-    if (sizes.size() == 2) {
-        const int total = sizes[0] + sizes[1];
-        m_preview->spl_preview->setSizes({qMax(0, total - width), width});
-    }
-    m_preview->info_panel->setMinimumWidth(width);
+    // The status panel beside the browser: 135 pixels wide, or not there.
+    const bool on = m_preview->chk_status->isChecked();
+    m_preview->info_panel->setFixedWidth(on ? 135 : 0);
+    m_preview->info_panel->setVisible(on);
 }
 
 void MainWindow::restorePreviewOptions()
@@ -545,7 +564,7 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
         newDocument();
     } else {
         fillFontLists();
-        readProject(projectPath);
+        readProject(QFileInfo(projectPath).absoluteFilePath());
     }
     restoreSourceView();
     for (int row = 0; row < SlotCount; ++row)

@@ -44,6 +44,7 @@ void showComboText(QComboBox *box, const QString &text)
 {
     if (box->isEditable()) {
         box->setEditText(text);
+        box->lineEdit()->setCursorPosition(0); // show the start of a long address
         return;
     }
     int i = box->findText(text, Qt::MatchExactly);
@@ -173,6 +174,7 @@ void SettingsBinder::show(Setting s)
     const SettingKind kind = settingDef(s).kind;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(m_settings->text(s));
+        edit->setCursorPosition(0);
         if (hasEmptyFieldMark(s))
             markEmpty(edit, edit->text());
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {

@@ -1,0 +1,69 @@
+// Takes pictures of the program's windows for looking at them: every page
+// of the main window, the splash, the permanent preview and the about box.
+// Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
+#include "app/programfolders.h"
+#include "app/version.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "startupsplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvant;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: quorvant-screenshots OUTDIR [PROJECT.qvt]\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    QDir().mkpath(out.path());
+    QTemporaryDir home;
+    seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
+    const ProgramFolders folders = resolveProgramFolders(home.path());
+
+    StartupSplash splash(versionText());
+    splash.show();
+    splash.step(44, QStringLiteral("FormMailer-Lists wird erzeugt"));
+    QTest::qWait(200);
+    splash.grab().save(out.filePath(QStringLiteral("splash.png")));
+    splash.hide();
+
+    auto window = startProgram(folders, args.value(2), false, nullptr);
+    window->resize(1029, 722);
+    window->show();
+    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pg_main"));
+    const char *names[] = {"design", "settings", "fields", "source", "preview"};
+    for (int i = 0; i < 5; ++i) {
+        pages->setCurrentIndex(i);
+        QTest::qWait(i == 4 ? 2500 : 300);
+        // The screen's picture holds what the browser engine drew, too.
+        QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId())
+            .save(out.filePath(QStringLiteral("page%1-%2.png").arg(i).arg(QLatin1String(names[i]))));
+    }
+    window->setPermanentPreview(true);
+    QTest::qWait(2000);
+    if (auto *perm = window->findChild<QWidget *>(QStringLiteral("Tperm_preview")))
+        QGuiApplication::primaryScreen()->grabWindow(perm->winId()).save(out.filePath(QStringLiteral("permanent-preview.png")));
+    window->setPermanentPreview(false);
+    if (auto *about = window->findChild<QWidget *>(QStringLiteral("TAboutBox"))) {
+        about->show();
+        QTest::qWait(200);
+        about->grab().save(out.filePath(QStringLiteral("about.png")));
+        about->hide();
+    }
+    window->setUrlOpener([](const QUrl &) {});
+    std::printf("pictures in %s\n", qPrintable(out.absolutePath()));
+    std::_Exit(0);
+}
