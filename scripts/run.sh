@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Quorvant and starts it on the given
-# project (or a new document). Until the desktop program is part of the
-# build, and wherever there is no display, it writes the page of the project
-# (by default the example in examples/) with the command-line tool instead.
+# project (or a new document). Where there is no display it writes the page
+# of the project (by default the example in examples/) with the command-line
+# tool instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
