@@ -382,22 +382,16 @@ void MainWindow::connectSettingsPages()
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_settings->rad_fix_sender),
                                static_cast<QAbstractButton *>(m_settings->rad_dyn_sender)}) {
         connect(b, &QAbstractButton::clicked, this, [this] {
-            QString error;
-            if (!m_appSettings.writeBool(appkeys::Sender, appkeys::Fixed, m_settings->rad_fix_sender->isChecked(), &error)
-                || !m_appSettings.writeBool(appkeys::Sender, appkeys::Dynamic, m_settings->rad_dyn_sender->isChecked(),
-                                            &error))
-                showError(this, error);
+            writeAppBools({{appkeys::Sender, appkeys::Fixed, m_settings->rad_fix_sender->isChecked()},
+                           {appkeys::Sender, appkeys::Dynamic, m_settings->rad_dyn_sender->isChecked()}});
         });
     }
 }
 
 void MainWindow::connectSourcePage()
 {
-    connect(m_source->chk_use_ownhtml, &QAbstractButton::clicked, this, [this](bool on) {
-        QString error;
-        if (!m_appSettings.writeBool(appkeys::View, appkeys::ShowSource, on, &error))
-            showError(this, error);
-    });
+    connect(m_source->chk_use_ownhtml, &QAbstractButton::clicked, this,
+            [this](bool on) { writeAppBools({{appkeys::View, appkeys::ShowSource, on}}); });
     const struct
     {
         QAbstractButton *clear;
@@ -448,11 +442,8 @@ void MainWindow::connectPreviewPage()
                 m_regen->refreshPreview();
         });
     }
-    connect(m_preview->chk_online, &QAbstractButton::clicked, this, [this](bool on) {
-        QString error;
-        if (!m_appSettings.writeBool(appkeys::OfflineMessage, appkeys::Status, on, &error))
-            showError(this, error);
-    });
+    connect(m_preview->chk_online, &QAbstractButton::clicked, this,
+            [this](bool on) { writeAppBools({{appkeys::OfflineMessage, appkeys::Status, on}}); });
     connect(m_preview->chk_status, &QAbstractButton::clicked, this, [this] {
         writeErrorPageKeys();
         applyStatusOption();
@@ -468,26 +459,34 @@ void MainWindow::connectPreviewPage()
     });
 }
 
+void MainWindow::writeAppBools(std::initializer_list<AppBool> values)
+{
+    // Each key is written at once; a failed write is told once, and the
+    // choice still holds while the program runs.
+    for (const AppBool &v : values) {
+        QString error;
+        if (!m_appSettings.writeBool(v.section, v.key, v.value, &error)) {
+            showError(this, error);
+            return;
+        }
+    }
+}
+
 void MainWindow::writePreviewKeys()
 {
     const bool in = m_preview->rad_preview_int->isChecked();
     const bool ext = m_preview->rad_preview_ext->isChecked();
     const bool bro = m_preview->rad_preview_bro->isChecked();
-    QString error;
-    if (!m_appSettings.writeBool(appkeys::Preview, appkeys::StatusIntern, in, &error)
-        || !m_appSettings.writeBool(appkeys::Preview, appkeys::StatusExtern, ext, &error)
-        || !m_appSettings.writeBool(appkeys::Preview, appkeys::StatusBrowse, bro, &error))
-        showError(this, error);
+    writeAppBools({{appkeys::Preview, appkeys::StatusIntern, in},
+                   {appkeys::Preview, appkeys::StatusExtern, ext},
+                   {appkeys::Preview, appkeys::StatusBrowse, bro}});
     m_regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
 }
 
 void MainWindow::writeErrorPageKeys()
 {
-    QString error;
-    if (!m_appSettings.writeBool(appkeys::ErrorMessage, appkeys::Status, m_preview->chk_status->isChecked(), &error)
-        || !m_appSettings.writeBool(appkeys::ErrorMessage2, appkeys::Status, m_preview->chk_error_page->isChecked(),
-                                    &error))
-        showError(this, error);
+    writeAppBools({{appkeys::ErrorMessage, appkeys::Status, m_preview->chk_status->isChecked()},
+                   {appkeys::ErrorMessage2, appkeys::Status, m_preview->chk_error_page->isChecked()}});
 }
 
 void MainWindow::applyStatusOption()
@@ -525,9 +524,7 @@ void MainWindow::restoreSourceView()
     const bool on = m_appSettings.readBool(appkeys::View, appkeys::ShowSource, false);
     m_doc.settings.setFlag(Setting::chk_use_ownhtml, on);
     m_binder->load();
-    QString error;
-    if (!m_appSettings.writeBool(appkeys::View, appkeys::ShowSource, on, &error))
-        showError(this, error);
+    writeAppBools({{appkeys::View, appkeys::ShowSource, on}});
 }
 
 void MainWindow::loadAddressLists()

@@ -119,6 +119,13 @@ private:
     void restorePreviewOptions();
     void restoreSourceView();
     void applyStatusOption();
+    struct AppBool
+    {
+        QString section;
+        QString key;
+        bool value;
+    };
+    void writeAppBools(std::initializer_list<AppBool> values);
     void writeErrorPageKeys();
     void writePreviewKeys();
     void chooseProgramPicture(int setting);
