@@ -180,6 +180,10 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     restorePreviewOptions();
     m_regen->setPreviewLayout(PreviewLayout::Standard);
 
+    // Tool-tips stay long enough to be read.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setToolTipDuration(100000);
+
     // Every key the window sees rebuilds the page (when a page is showing).
     qApp->installEventFilter(this);
 }

@@ -470,6 +470,18 @@ private slots:
             m_window.reset();
     }
 
+    void ctrlXCutsInsideATextInput()
+    {
+        start();
+        auto *title = control<QLineEdit>("ed_title");
+        title->setFocus();
+        title->selectAll();
+        QTest::keyClick(title, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(title->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kontaktformular"));
+        QCOMPARE(m_window->document().settings.text(Setting::ed_title), QString());
+    }
+
     void copyPutsThePageOnTheClipboard()
     {
         start();
