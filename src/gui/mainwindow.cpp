@@ -6,6 +6,8 @@
 #include "app/textfile.h"
 #include "app/version.h"
 #include "dialogs.h"
+#include "document/fieldlistedit.h"
+#include "fieldeditordialog.h"
 #include "document/settingrules.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
@@ -34,6 +36,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QNetworkInformation>
 #include <QPainter>
 #include <QPrintDialog>
@@ -170,6 +173,7 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     connectSettingsPages();
     connectSourcePage();
     connectPreviewPage();
+    connectFieldsPage();
 
     resize(1029, 722);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -196,6 +200,13 @@ MainWindow::~MainWindow()
 void MainWindow::setWindows(const Windows &windows)
 {
     m_windows = windows;
+    if (m_windows.fieldEditor)
+        connect(m_windows.fieldEditor, &FieldEditorDialog::fieldWritten, this, [this](int slot) {
+            refreshFieldGrid();
+            selectSlot(slot);
+            // The new field shows in the page at once.
+            m_regen->regenerate();
+        });
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });
@@ -603,6 +614,7 @@ void MainWindow::showExternalStyleSheet()
 
 void MainWindow::refreshFieldGrid()
 {
+    m_doc.fields.refreshLastUsedSlot();
     QTableWidget *grid = m_fields->StringGrid1;
     const int cells[] = {FieldName, LabelText, DefaultValue, TypeName};
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -617,6 +629,128 @@ void MainWindow::refreshFieldGrid()
         }
     }
     m_regen->requestRegenerate();
+}
+
+void MainWindow::connectFieldsPage()
+{
+    QTableWidget *grid = m_fields->StringGrid1;
+    grid->setCurrentCell(0, 1);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (previous != row) {
+            markSelectedRow(previous, false);
+            markSelectedRow(row, true);
+        }
+    });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { editFieldCommand(); });
+    connect(m_fields->btn_new_line, &QAbstractButton::clicked, this, &MainWindow::newFieldCommand);
+    connect(m_fields->btn_work_line, &QAbstractButton::clicked, this, &MainWindow::editFieldCommand);
+    connect(m_fields->btn_delete_line, &QAbstractButton::clicked, this, &MainWindow::deleteFieldCommand);
+    for (const PresetDef &p : presets()) {
+        const Preset id = p.id;
+        if (auto *b = m_fields->grp_presets->findChild<QAbstractButton *>(QLatin1String(p.button)))
+            connect(b, &QAbstractButton::clicked, this, [this, id] { presetCommand(id); });
+    }
+
+    auto *menu = new QMenu(grid);
+    menu->setObjectName(QStringLiteral("mnu_fields"));
+    menu->addAction(tr("Neu"), this, &MainWindow::newFieldCommand)->setObjectName(QStringLiteral("act_field_new"));
+    menu->addAction(tr("Bearbeiten"), this, &MainWindow::editFieldCommand)->setObjectName(QStringLiteral("act_field_edit"));
+    menu->addAction(tr("Löschen"), this, &MainWindow::deleteFieldCommand)->setObjectName(QStringLiteral("act_field_delete"));
+    menu->addSeparator();
+    menu->addAction(tr("Nach oben"), this, &MainWindow::moveFieldUpCommand)->setObjectName(QStringLiteral("act_field_up"));
+    menu->addAction(tr("Nach unten"), this, &MainWindow::moveFieldDownCommand)
+        ->setObjectName(QStringLiteral("act_field_down"));
+    connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu](const QPoint &pos) {
+        if (const QModelIndex index = grid->indexAt(pos); index.isValid())
+            grid->setCurrentCell(index.row(), index.column());
+        menu->popup(grid->viewport()->mapToGlobal(pos));
+    });
+}
+
+void MainWindow::markSelectedRow(int row, bool on)
+{
+    QTableWidget *grid = m_fields->StringGrid1;
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (QTableWidgetItem *item = grid->item(row, c)) {
+            QFont f = item->font();
+            f.setBold(on);
+            item->setFont(f);
+        }
+    }
+}
+
+int MainWindow::selectedSlot() const
+{
+    return qMax(0, m_fields->StringGrid1->currentRow());
+}
+
+void MainWindow::selectSlot(int slot)
+{
+    m_fields->StringGrid1->setCurrentCell(slot, qMax(1, m_fields->StringGrid1->currentColumn()));
+}
+
+void MainWindow::newFieldCommand()
+{
+    if (m_windows.fieldEditor)
+        m_windows.fieldEditor->openNew();
+}
+
+void MainWindow::editFieldCommand()
+{
+    if (!m_windows.fieldEditor)
+        return;
+    const int slot = selectedSlot();
+    if (m_doc.fields[slot].isOccupied())
+        m_windows.fieldEditor->openEdit(slot);
+    else
+        m_windows.fieldEditor->openNew();
+}
+
+void MainWindow::deleteFieldCommand()
+{
+    const int slot = selectedSlot();
+    if (!m_doc.fields[slot].isOccupied()) {
+        dialogs().message(this, QMessageBox::NoIcon, message(702), QMessageBox::Ok);
+    } else if (dialogs().message(this, QMessageBox::Question, message(703), QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        deleteField(m_doc.fields, slot);
+    }
+    refreshFieldGrid();
+}
+
+void MainWindow::moveFieldUpCommand()
+{
+    const int slot = selectedSlot();
+    if (!moveFieldUp(m_doc.fields, slot))
+        return;
+    refreshFieldGrid();
+    selectSlot(slot - 1);
+}
+
+void MainWindow::moveFieldDownCommand()
+{
+    const int slot = selectedSlot();
+    if (!moveFieldDown(m_doc.fields, slot))
+        return;
+    refreshFieldGrid();
+    selectSlot(slot + 1);
+}
+
+void MainWindow::presetCommand(Preset preset)
+{
+    switch (addPreset(m_doc.fields, preset)) {
+    case AddResult::ListFull:
+        showInformation(this, listFullMessage());
+        return;
+    case AddResult::AlreadyThere:
+        showInformation(this, message(902));
+        return;
+    case AddResult::Added:
+        break;
+    }
+    refreshFieldGrid();
 }
 
 void MainWindow::showFileName()

@@ -30,6 +30,8 @@ namespace quorvant {
 class SettingsBinder;
 class PermanentPreview;
 class AboutBox;
+class FieldEditorDialog;
+enum class Preset;
 
 // The main window TForm1: the five pages, the menus and the tool bar, the
 // project commands, and the preview of the page.
@@ -53,7 +55,7 @@ public:
         QWidget *captchaList = nullptr;
         QWidget *emailList = nullptr;
         QWidget *menuList = nullptr;
-        QWidget *fieldEditor = nullptr;
+        FieldEditorDialog *fieldEditor = nullptr;
     };
     void setWindows(const Windows &windows);
 
@@ -79,6 +81,16 @@ public:
     void homeCommand();
     void rebuildRecentMenu();
     void setPermanentPreview(bool on);
+
+    // Commands of the page "Formularfelder" on the selected grid row.
+    int selectedSlot() const;
+    void selectSlot(int slot);
+    void newFieldCommand();
+    void editFieldCommand();
+    void deleteFieldCommand();
+    void moveFieldUpCommand();
+    void moveFieldDownCommand();
+    void presetCommand(Preset preset);
 
     // Reads a project into the document and shows it.
     void readProject(const QString &path);
@@ -111,6 +123,8 @@ private:
     void connectSettingsPages();
     void connectSourcePage();
     void connectPreviewPage();
+    void connectFieldsPage();
+    void markSelectedRow(int row, bool on);
     void loadAddressLists();
     void fillFontLists();
     void showDocument();

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/version.h"
+#include "fieldeditordialog.h"
 #include "mainwindow.h"
 #include "startupsplash.h"
 #include "windowset.h"
@@ -66,7 +67,6 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         {"Turl_list", "FormMailer-URL`s", &MainWindow::Windows::urlList},
         {"Temail_list", "Email-Adressliste", &MainWindow::Windows::emailList},
         {"Tmenu_list", "Vordefinierte Listen", &MainWindow::Windows::menuList},
-        {"Tnew_field", "Formularfeld", &MainWindow::Windows::fieldEditor},
     };
     std::unique_ptr<MainWindow> main;
     MainWindow::Windows windows;
@@ -78,6 +78,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             windows.permanentPreview = new PermanentPreview(main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
+        } else if (name == QLatin1String("Tnew_field")) {
+            windows.fieldEditor = new FieldEditorDialog(&main->document(), folders, main.get());
         } else if (name == QLatin1String("TAboutBox")) {
             windows.about = new AboutBox(versionText(), main.get());
         } else if (!name.isEmpty()) {

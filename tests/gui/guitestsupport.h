@@ -2,11 +2,21 @@
 
 #include "app/programfolders.h"
 #include "dialogs.h"
+#include "document/formdocument.h"
+#include "mainwindow.h"
+#include "project/projectfile.h"
+#include "startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QList>
 #include <QTemporaryDir>
 
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorvant::test {
@@ -60,4 +70,86 @@ inline ProgramFolders freshProgramFolder(const QTemporaryDir &dir)
     return resolveProgramFolders(dir.path());
 }
 
+// A started program in a program folder of its own, with its dialogs
+// answered by the test.
+class ProgramFixture
+{
+public:
+    std::unique_ptr<QTemporaryDir> home;
+    ProgramFolders folders;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    QList<QUrl> opened;
+    bool online = true;
+
+    void setUp()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        folders = freshProgramFolder(*home);
+        dialogs = ScriptedDialogs();
+        setDialogService(&dialogs);
+        opened.clear();
+        online = true;
+    }
+
+    void tearDown()
+    {
+        if (window) {
+            // Leave without the prompt.
+            dialogs.answers = {QMessageBox::No};
+            window->close();
+            window.reset();
+        }
+        setDialogService(nullptr);
+    }
+
+    void start(const QString &project = QString())
+    {
+        window = startProgram(folders, project, false, nullptr);
+        window->setUrlOpener([this](const QUrl &url) { opened << url; });
+        window->setConnectedCheck([this] { return online; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template<class T> T *control(const char *name)
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    QTabWidget *pages() { return control<QTabWidget>("pg_main"); }
+    int generations() { return window->regeneration().generationCount(); }
+    QString settingsFile() const { return folders.file(QStringLiteral("Einstellungen.ini")); }
+
+    // A project file made from a new document and a change.
+    QString writeProject(const QString &name, const std::function<void(FormDocument &)> &change)
+    {
+        FormDocument doc;
+        doc.newDocument(NewDocumentSources{});
+        change(doc);
+        const QString path = home->filePath(name);
+        QString error;
+        if (!writeProjectFile(path, doc, QStringLiteral("1.0.0"), &error))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+};
+
 } // namespace quorvant::test
+
+// The test program: the browser engine needs its settings before the
+// application object exists.
+#define QUORVANT_GUI_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                                    \
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                                                   \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -30,73 +30,13 @@
 using namespace quorvant;
 using quorvant::test::ScriptedDialogs;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, public test::ProgramFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    ProgramFolders m_folders;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    void start(const QString &project = QString())
-    {
-        m_window = startProgram(m_folders, project, false, nullptr);
-        m_window->setUrlOpener([this](const QUrl &url) { m_opened << url; });
-        m_window->setConnectedCheck([this] { return m_online; });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    template<class T> T *control(const char *name)
-    {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-
-    QTabWidget *pages() { return control<QTabWidget>("pg_main"); }
-    int generations() { return m_window->regeneration().generationCount(); }
-    QString settingsFile() const { return m_folders.file(QStringLiteral("Einstellungen.ini")); }
-
-    QString writeProject(const QString &name, const std::function<void(FormDocument &)> &change)
-    {
-        FormDocument doc;
-        doc.newDocument(NewDocumentSources{});
-        change(doc);
-        const QString path = m_home->filePath(name);
-        QString error;
-        if (!writeProjectFile(path, doc, QStringLiteral("1.0.0"), &error))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    QList<QUrl> m_opened;
-    bool m_online = true;
-
 private slots:
-    void init()
-    {
-        m_home = std::make_unique<QTemporaryDir>();
-        m_folders = test::freshProgramFolder(*m_home);
-        m_dialogs = ScriptedDialogs();
-        setDialogService(&m_dialogs);
-        m_opened.clear();
-        m_online = true;
-    }
-
-    void cleanup()
-    {
-        if (m_window) {
-            // Leave without the prompt.
-            m_dialogs.answers = {QMessageBox::No};
-            m_window->close();
-            m_window.reset();
-        }
-        setDialogService(nullptr);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void startWithoutArgumentsShowsNewDocument()
     {
@@ -122,7 +62,7 @@ private slots:
         // The window set exists, each window once, under its class name.
         for (const char *name : {"Tperm_preview", "Tcaptcha_list", "Texport_form", "Tctrl_move", "Tpreview",
                                  "Turl_list", "Temail_list", "Tmenu_list", "TAboutBox", "Tnew_field"})
-            QCOMPARE(m_window->findChildren<QWidget *>(QLatin1String(name)).size(), 1);
+            QCOMPARE(window->findChildren<QWidget *>(QLatin1String(name)).size(), 1);
     }
 
     void newTwiceKeepsKeptSettingsAndListsEachFontOnce()
@@ -137,8 +77,8 @@ private slots:
         auto *title = control<QLineEdit>("ed_title");
         title->selectAll();
         QTest::keyClicks(title, "Anders");
-        m_window->newDocument();
-        m_window->newDocument();
+        window->newDocument();
+        window->newDocument();
         QCOMPARE(buttonWidth->text(), QStringLiteral("77"));
         // ... while the button style is reset to the browser's look.
         QVERIFY(!buttonWidth->isEnabled());
@@ -173,10 +113,10 @@ private slots:
 
     void startWithMissingProjectSaysSoAndStartsNew()
     {
-        const QString path = m_home->filePath(QStringLiteral("fehlt.qvt"));
+        const QString path = home->filePath(QStringLiteral("fehlt.qvt"));
         start(path);
-        QCOMPARE(m_dialogs.messages.size(), 1);
-        QCOMPARE(m_dialogs.messages[0].text, fileOpenError(path));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, fileOpenError(path));
         QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("unbenannt.qvt"));
         QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Kontaktformular"));
     }
@@ -206,7 +146,7 @@ private slots:
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), shown);
         const Setting s = *settingByKey(control);
-        QCOMPARE(m_window->document().settings.text(s), shown);
+        QCOMPARE(window->document().settings.text(s), shown);
     }
 
     void clearedImportantFieldTurnsLightRed()
@@ -225,7 +165,7 @@ private slots:
 
     void mailMethodHidesMailerSettingsAndKeepsTheirValues()
     {
-        const QString path = m_home->filePath(QStringLiteral("mail.qvt"));
+        const QString path = home->filePath(QStringLiteral("mail.qvt"));
         start();
         pages()->setCurrentIndex(1);
         auto *thanks = control<QLineEdit>("ed_dankepage");
@@ -236,13 +176,13 @@ private slots:
             QVERIFY2(control<QWidget>(name)->isVisible(), name);
 
         control<QComboBox>("cmb_action")->setCurrentIndex(0);
-        QCOMPARE(m_window->document().settings.number(Setting::rad_action), 0);
+        QCOMPARE(window->document().settings.number(Setting::rad_action), 0);
         for (const char *name : governed)
             QVERIFY2(!control<QWidget>(name)->isVisible(), name);
         QVERIFY(!control<QWidget>("grp_hidden")->isVisible());
 
-        m_dialogs.saveFiles = {path};
-        QVERIFY(m_window->saveCommand());
+        dialogs.saveFiles = {path};
+        QVERIFY(window->saveCommand());
         FormDocument back;
         readProjectFile(path, back);
         QCOMPARE(back.settings.text(Setting::ed_dankepage), QStringLiteral("http://example.org/danke"));
@@ -258,16 +198,16 @@ private slots:
     {
         start();
         auto *text = control<QLineEdit>("ed_cod_title");
-        m_dialogs.colours = {QColor(0x00, 0xff, 0x00)};
+        dialogs.colours = {QColor(0x00, 0xff, 0x00)};
         control<QAbstractButton>("btn_col_title")->click();
         QCOMPARE(text->text(), QStringLiteral("#00FF00"));
-        QCOMPARE(m_window->document().settings.swatch(Setting::ed_cod_title).color, QColor(0, 255, 0));
+        QCOMPARE(window->document().settings.swatch(Setting::ed_cod_title).color, QColor(0, 255, 0));
         QCOMPARE(control<QLabel>("ed_col_title")->palette().color(QPalette::Window), QColor(0, 255, 0));
 
-        m_dialogs.colours = {std::nullopt};
+        dialogs.colours = {std::nullopt};
         control<QAbstractButton>("btn_col_title")->click();
         QCOMPARE(text->text(), QStringLiteral("#00FF00"));
-        QCOMPARE(m_window->document().settings.text(Setting::ed_cod_title), QStringLiteral("#00FF00"));
+        QCOMPARE(window->document().settings.text(Setting::ed_cod_title), QStringLiteral("#00FF00"));
 
         control<QAbstractButton>("btn_col_title_del")->click();
         QCOMPARE(text->text(), QStringLiteral("#000000"));
@@ -276,14 +216,14 @@ private slots:
     void colourDialogOpensAtLastColourOrAtTheSwatch()
     {
         start();
-        m_dialogs.colours = {QColor(0xab, 0xcd, 0xef), std::nullopt, std::nullopt};
+        dialogs.colours = {QColor(0xab, 0xcd, 0xef), std::nullopt, std::nullopt};
         control<QAbstractButton>("btn_col_body")->click();
         // btn_col_title opens at the colour picked last with any picker,
         control<QAbstractButton>("btn_col_title")->click();
-        QCOMPARE(m_dialogs.colourDialogOpenedWith.value(1), QColor(0xab, 0xcd, 0xef));
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(1), QColor(0xab, 0xcd, 0xef));
         // btn_col_form2 at the current colour of the row text.
         control<QAbstractButton>("btn_col_form2")->click();
-        QCOMPARE(m_dialogs.colourDialogOpenedWith.value(2), QColor(0, 0, 0));
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(2), QColor(0, 0, 0));
         QCOMPARE(control<QLineEdit>("ed_cod_body")->text(), QStringLiteral("#ABCDEF"));
     }
 
@@ -291,20 +231,20 @@ private slots:
     {
         const QString path = writeProject(QStringLiteral("kunde.qvt"), [](FormDocument &) {});
         start();
-        m_dialogs.openFiles = {path};
-        m_window->openCommand();
+        dialogs.openFiles = {path};
+        window->openCommand();
         QCOMPARE(control<QLabel>("statusb_file")->text(), path);
         auto *title = control<QLineEdit>("ed_title");
         title->selectAll();
         QTest::keyClicks(title, "Rueckruf");
         control<QAbstractButton>("rad_align_form_2")->click();
-        QVERIFY(m_window->saveCommand());
-        QCOMPARE(m_dialogs.saveDialogs, 0);
+        QVERIFY(window->saveCommand());
+        QCOMPARE(dialogs.saveDialogs, 0);
 
-        m_window->newDocument();
+        window->newDocument();
         QCOMPARE(title->text(), QStringLiteral("Kontaktformular"));
-        m_dialogs.openFiles = {path};
-        m_window->openCommand();
+        dialogs.openFiles = {path};
+        window->openCommand();
         QCOMPARE(title->text(), QStringLiteral("Rueckruf"));
         QVERIFY(control<QRadioButton>("rad_align_form_2")->isChecked());
         // The open dialog starts next time in the folder of the project.
@@ -314,11 +254,11 @@ private slots:
     void recentMenuOffersSavedProjects()
     {
         start();
-        const QString path = m_home->filePath(QStringLiteral("neu.qvt"));
-        m_dialogs.saveFiles = {path};
-        QVERIFY(m_window->saveAsCommand());
-        m_window->newDocument();
-        m_window->rebuildRecentMenu();
+        const QString path = home->filePath(QStringLiteral("neu.qvt"));
+        dialogs.saveFiles = {path};
+        QVERIFY(window->saveAsCommand());
+        window->newDocument();
+        window->rebuildRecentMenu();
         auto *menu = control<QMenu>("Erneutffnen1");
         QCOMPARE(menu->actions().size(), 1);
         QAction *entry = menu->actions().constFirst();
@@ -326,7 +266,7 @@ private slots:
         QVERIFY(entry->isEnabled());
         entry->trigger();
         QCOMPARE(control<QLabel>("statusb_file")->text(), path);
-        m_window->rebuildRecentMenu();
+        window->rebuildRecentMenu();
         // The project that is open is not offered again.
         QVERIFY(!menu->actions().constFirst()->isEnabled());
     }
@@ -345,11 +285,11 @@ private slots:
         pages()->setCurrentIndex(page);
         QCoreApplication::processEvents();
         const int before = generations();
-        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QTest::keyClick(window.get(), Qt::Key_F9);
         QCOMPARE(pages()->currentIndex(), 4);
         QTRY_VERIFY(generations() > before);
         QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("<form name=\"Kontakt\"")));
-        QFile preview(m_window->regeneration().previewFile());
+        QFile preview(window->regeneration().previewFile());
         QVERIFY(preview.open(QIODevice::ReadOnly));
         QVERIFY(preview.readAll().contains("<form name=\"Kontakt\""));
     }
@@ -360,7 +300,7 @@ private slots:
         const Qt::Key keys[] = {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7, Qt::Key_F5};
         const int expected[] = {3, 1, 2, 0};
         for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(m_window.get(), keys[i]);
+            QTest::keyClick(window.get(), keys[i]);
             QCOMPARE(pages()->currentIndex(), expected[i]);
         }
     }
@@ -383,23 +323,23 @@ private slots:
         QCoreApplication::processEvents();
         QTest::qWait(20);
         QCOMPARE(generations(), before);
-        QVERIFY(!m_window->permanentPreviewShown());
+        QVERIFY(!window->permanentPreviewShown());
     }
 
     void permanentPreviewRebuildsOnEveryPage()
     {
         start();
-        m_window->setPermanentPreview(true);
-        QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))->isVisible());
+        window->setPermanentPreview(true);
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))->isVisible());
         pages()->setCurrentIndex(0);
         QCoreApplication::processEvents();
         const int before = generations();
         QTest::keyClicks(control<QLineEdit>("ed_title"), "x");
         QTRY_VERIFY(generations() > before);
-        m_window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))
+        window->findChild<QWidget *>(QStringLiteral("Tperm_preview"))
             ->findChild<QAbstractButton *>(QStringLiteral("btn_close"))
             ->click();
-        QVERIFY(!m_window->permanentPreviewShown());
+        QVERIFY(!window->permanentPreviewShown());
     }
 
     void editOfCodeBlockRefreshesWhileAutoUpdateIsOn()
@@ -417,7 +357,7 @@ private slots:
         count = generations();
         before->setText(QStringLiteral("<p>Tschüss</p>"));
         QCOMPARE(generations(), count);
-        QCOMPARE(m_window->document().settings.lines(Setting::mem_bef_form), QStringList{QStringLiteral("<p>Tschüss</p>")});
+        QCOMPARE(window->document().settings.lines(Setting::mem_bef_form), QStringList{QStringLiteral("<p>Tschüss</p>")});
     }
 
     void styleSheetSourceAndItsPageFollowEachOther()
@@ -428,13 +368,13 @@ private slots:
         control<QAbstractButton>("rad_use_css_type_1")->click();
         QCOMPARE(cssPages->currentIndex(), 1);
         cssPages->setCurrentIndex(2);
-        QCOMPARE(m_window->document().settings.number(Setting::rad_use_css_type), 2);
+        QCOMPARE(window->document().settings.number(Setting::rad_use_css_type), 2);
         QVERIFY(control<QRadioButton>("rad_use_css_type_2")->isChecked());
 
         auto *css = control<QsciScintilla>("syn_css");
         control<QAbstractButton>("btn_get_css_code")->click();
         QVERIFY(css->text().startsWith(QStringLiteral("<style type=\"text/css\">")));
-        QCOMPARE(m_window->document().styleSheet.constFirst(), QStringLiteral("<style type=\"text/css\">"));
+        QCOMPARE(window->document().styleSheet.constFirst(), QStringLiteral("<style type=\"text/css\">"));
     }
 
     void closePrompt_data()
@@ -456,18 +396,18 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, written);
         start();
-        const QString path = saveAs.isEmpty() ? QString() : m_home->filePath(saveAs);
-        m_dialogs.answers = {QMessageBox::StandardButton(answer)};
+        const QString path = saveAs.isEmpty() ? QString() : home->filePath(saveAs);
+        dialogs.answers = {QMessageBox::StandardButton(answer)};
         if (!path.isEmpty())
-            m_dialogs.saveFiles = {path};
-        m_dialogs.messages.clear();
-        QCOMPARE(m_window->close(), closes);
-        QCOMPARE(m_dialogs.messages.value(0).text, message(200));
-        QCOMPARE(m_window->isVisible(), !closes);
+            dialogs.saveFiles = {path};
+        dialogs.messages.clear();
+        QCOMPARE(window->close(), closes);
+        QCOMPARE(dialogs.messages.value(0).text, message(200));
+        QCOMPARE(window->isVisible(), !closes);
         if (!path.isEmpty())
             QCOMPARE(QFile::exists(path), written);
         if (closes)
-            m_window.reset();
+            window.reset();
     }
 
     void ctrlXCutsInsideATextInput()
@@ -479,23 +419,23 @@ private slots:
         QTest::keyClick(title, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(title->text(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kontaktformular"));
-        QCOMPARE(m_window->document().settings.text(Setting::ed_title), QString());
+        QCOMPARE(window->document().settings.text(Setting::ed_title), QString());
     }
 
     void copyPutsThePageOnTheClipboard()
     {
         start();
-        m_window->copyCommand();
+        window->copyCommand();
         QCOMPARE(pages()->currentIndex(), 3);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("<!DOCTYPE")) || copied.startsWith(QStringLiteral("<html")));
         QVERIFY(copied.contains(QStringLiteral("\r\n</html>\r\n")));
-        QCOMPARE(m_dialogs.messages.constLast().text, message(704));
+        QCOMPARE(dialogs.messages.constLast().text, message(704));
     }
 
     void homePageAsksWhenOffline_data()
     {
-        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("connectedNow");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opens");
         QTest::newRow("online") << true << int(QMessageBox::Cancel) << true;
@@ -506,16 +446,16 @@ private slots:
 
     void homePageAsksWhenOffline()
     {
-        QFETCH(bool, online);
+        QFETCH(bool, connectedNow);
         QFETCH(int, answer);
         QFETCH(bool, opens);
         start();
-        m_online = online;
-        m_dialogs.answers = {QMessageBox::StandardButton(answer)};
-        m_dialogs.messages.clear();
-        m_window->homeCommand();
-        QCOMPARE(m_dialogs.messages.size(), online ? 0 : 1);
-        QCOMPARE(m_opened.size(), opens ? 1 : 0);
+        online = connectedNow;
+        dialogs.answers = {QMessageBox::StandardButton(answer)};
+        dialogs.messages.clear();
+        window->homeCommand();
+        QCOMPARE(dialogs.messages.size(), connectedNow ? 0 : 1);
+        QCOMPARE(opened.size(), opens ? 1 : 0);
     }
 
     void settingsFileIsWrittenAtTheClick()
@@ -528,7 +468,7 @@ private slots:
             QVERIFY(app.readBool(QStringLiteral("FehlerMessage2"), QStringLiteral("Status"), false));
             QCOMPARE(app.readString(QStringLiteral("Ansicht"), QStringLiteral("show_source"), QString()), QStringLiteral("0"));
         }
-        QVERIFY(!control<QWidget>("pan_own_code")->isVisibleTo(m_window.get()));
+        QVERIFY(!control<QWidget>("pan_own_code")->isVisibleTo(window.get()));
         pages()->setCurrentIndex(4);
         control<QAbstractButton>("rad_preview_ext")->click();
         control<QAbstractButton>("chk_online")->click();
@@ -545,12 +485,12 @@ private slots:
         QVERIFY(app.readBool(QStringLiteral("Sender"), QStringLiteral("dynamisch"), false));
         QVERIFY(!app.readBool(QStringLiteral("Sender"), QStringLiteral("fixiert"), true));
         QVERIFY(app.readBool(QStringLiteral("Ansicht"), QStringLiteral("show_source"), false));
-        QCOMPARE(m_window->regeneration().previewMode(), PreviewMode::External);
+        QCOMPARE(window->regeneration().previewMode(), PreviewMode::External);
 
         // The next start restores the preview choice and the own-code panel.
-        m_dialogs.answers = {QMessageBox::No};
-        m_window->close();
-        m_window.reset();
+        dialogs.answers = {QMessageBox::No};
+        window->close();
+        window.reset();
         start();
         QVERIFY(control<QRadioButton>("rad_preview_ext")->isChecked());
         QVERIFY(!control<QCheckBox>("chk_online")->isChecked());
@@ -561,7 +501,7 @@ private slots:
     {
         StartupSplash splash(QStringLiteral("2.3.4"));
         QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lbl_version"))->text(), QStringLiteral("Version 2.3.4"));
-        m_window = startProgram(m_folders, QString(), false, &splash);
+        window = startProgram(folders, QString(), false, &splash);
         QCOMPARE(splash.position(), 100);
         QCOMPARE(splash.status(), QStringLiteral("Formularfeldgenerator wird erzeugt"));
         QVERIFY(!splash.isVisible());
@@ -574,15 +514,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QUORVANT_GUI_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,0 +1,211 @@
+#include "fieldeditorrules.h"
+
+#include "app/stringtable.h"
+#include "document/fieldlistedit.h"
+#include "document/fieldtype.h"
+
+namespace quorvant {
+
+namespace {
+
+// Lower case of the letters A to Z only, as names are compared.
+QString asciiLower(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+// The cells the editor writes.
+constexpr int kEditorCells[] = {FieldName, LabelText, DefaultValue, Size, MaxLength, Rows, Cols, Options,
+                                TypeName, Required, Prototype, ErrorMessage, OverBackground, OverColor,
+                                OutBackground, OutColor, HoverEffect, IsEmail, UseMouseOut, WholeRow,
+                                Preselected, CountChars, TypeCode, CountCharsCopy, MultiSelect};
+
+// The inputs that hold cells a row could not store, by cell.
+const char *inputOfCell(int cell)
+{
+    switch (cell) {
+    case FieldName: return "ed_name";
+    case LabelText: return "ed_beschr";
+    case DefaultValue: return "ed_vorgabe";
+    case Size: return "ed_gross";
+    case MaxLength: return "ed_lang";
+    case Rows: return "ed_hoch";
+    case Cols: return "ed_breit";
+    case Options: return "cmb_auswahl";
+    case ErrorMessage: return "ed_message";
+    default: return "";
+    }
+}
+
+QString captionOfCell(int cell)
+{
+    switch (cell) {
+    case FieldName: return QStringLiteral("Name");
+    case LabelText: return QStringLiteral("Beschriftung");
+    case DefaultValue: return QStringLiteral("Vorgabewert");
+    case Size: return QStringLiteral("Grösse");
+    case MaxLength: return QStringLiteral("max. Länge");
+    case Rows: return QStringLiteral("Höhe");
+    case Cols: return QStringLiteral("Breite");
+    case Options: return QStringLiteral("Auswahlliste");
+    case ErrorMessage: return QStringLiteral("erwünschte Meldung");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+TypeRules typeRules(int typeCode)
+{
+    TypeRules r;
+    switch (FieldType(typeCode)) {
+    case FieldType::TextInput:
+        r.size = r.maxLength = r.defaultValue = r.required = r.email = true;
+        break;
+    case FieldType::TextArea:
+        r.maxLength = r.rowsCols = r.defaultValue = r.required = r.countChars = true;
+        break;
+    case FieldType::Password:
+        r.size = r.maxLength = r.defaultValue = r.required = true;
+        break;
+    case FieldType::Checkbox:
+        r.defaultValue = r.required = r.preselected = true;
+        break;
+    case FieldType::Radio:
+    case FieldType::Dropdown:
+        r.options = r.required = true;
+        break;
+    case FieldType::List:
+        r.size = r.options = r.required = true;
+        break;
+    case FieldType::FreeText:
+        break;
+    case FieldType::Attachment:
+        r.maxFileSize = true;
+        r.fixedName = QString::fromUtf8(AttachmentFieldName);
+        break;
+    case FieldType::Captcha:
+        r.fixedName = QString::fromUtf8(CaptchaFieldName);
+        break;
+    }
+    return r;
+}
+
+bool acceptsFieldNameCharacter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'7') || c == u'_' || c == u'.'
+           || c == u'@';
+}
+
+bool acceptsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isStorableCell(const QString &text)
+{
+    return !text.contains(QStringLiteral("$$")) && !text.endsWith(u'$');
+}
+
+std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &values, bool newMode,
+                                                   const FieldList &fields)
+{
+    const FieldRow &row = values.row;
+    if (values.typeCode < 0 || values.typeCode >= FieldTypeCount)
+        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"),
+                                             Language::German),
+                                 QStringLiteral("cmb_feldtyp")};
+    if (row[FieldName].isEmpty())
+        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_name"),
+                                             Language::German),
+                                 QStringLiteral("ed_name")};
+    if (isReservedFieldName(asciiLower(row[FieldName])))
+        return AcceptanceProblem{message(55) + QStringLiteral("\r\r") + message(56), QStringLiteral("ed_name")};
+    if (row[Options].size() > MaxOptionsLength)
+        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"),
+                                             Language::German),
+                                 QStringLiteral("cmb_auswahl")};
+    if (isFlagSet(row[CountChars]) && row[MaxLength].isEmpty())
+        return AcceptanceProblem{message(78) + QStringLiteral("\r\r") + message(79), QStringLiteral("ed_lang")};
+    // Text a row cannot store would shift the following cells when the
+    // project is read again.
+    for (const int cell : kEditorCells) {
+        if (!isStorableCell(row[cell]))
+            return AcceptanceProblem{
+                QStringLiteral("Die Eingabe \"%1\" darf weder \"$$\" enthalten noch mit \"$\" enden.")
+                    .arg(captionOfCell(cell)),
+                QLatin1String(inputOfCell(cell))};
+    }
+    if (newMode) {
+        if (fields.isFull())
+            return AcceptanceProblem{listFullMessage(), QString()};
+        const QString name = asciiLower(row[FieldName]);
+        for (int slot = 0; slot < SlotCount; ++slot)
+            if (fields[slot].isOccupied() && asciiLower(fields[slot][FieldName]) == name)
+                return AcceptanceProblem{message(804), QStringLiteral("ed_name")};
+    }
+    return std::nullopt;
+}
+
+int prepareSlotForEditing(FieldRow &row)
+{
+    int code = -1;
+    if (row[TypeCode].isEmpty()) {
+        code = typeCodeOfName(row[TypeName]);
+        if (code >= 0)
+            row[TypeCode] = QString::number(code);
+    } else {
+        bool ok = false;
+        code = row[TypeCode].toInt(&ok);
+        if (!ok || code < 0 || code >= FieldTypeCount)
+            code = typeCodeOfName(row[TypeName]);
+    }
+    if (row[CountChars].isEmpty())
+        row[CountChars] = QStringLiteral("0");
+    if (row[MultiSelect].isEmpty())
+        row[MultiSelect] = QStringLiteral("0");
+    return code;
+}
+
+void writeEditorCells(FieldRow &target, const FieldEditorValues &values)
+{
+    for (const int cell : kEditorCells)
+        target[cell] = values.row[cell];
+}
+
+QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out,
+                              const QString &outText, const QString &formName)
+{
+    const QString rowStart = QStringLiteral("<tr onmouseover=\"this.style.background='") + over
+                             + QStringLiteral("'; this.style.color='") + overText
+                             + QStringLiteral("';\" onmouseout=\"this.style.background='") + out
+                             + QStringLiteral("'; this.style.color='") + outText + QStringLiteral("';\">");
+    return {
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<title>") + formName + QStringLiteral("</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body >"),
+        QStringLiteral("<div align=\"center\">"),
+        QStringLiteral("<table cellpadding=\"3\" cellspacing=\"2\">"),
+        rowStart,
+        QStringLiteral("<td align=\"right\">Vorschau:</td>"),
+        QStringLiteral("<td><input type=\"text\" name=\"VName\" value=\"Testen Sie\" size=\"10\" MaxLength=\"20\"></td>"),
+        QStringLiteral("</tr>"),
+        rowStart,
+        QStringLiteral("<td align=\"right\">Preview:</td>"),
+        QStringLiteral("<td><input type=\"text\" name=\"VName\" value=\"Try out\" size=\"10\" MaxLength=\"20\"></td>"),
+        QStringLiteral("</tr>"),
+        QStringLiteral("</table>"),
+        QStringLiteral("</form>"),
+        QStringLiteral("</div>"),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+}
+
+} // namespace quorvant

@@ -1,0 +1,341 @@
+#include "fieldeditordialog.h"
+
+#include "app/stringtable.h"
+#include "app/textfile.h"
+#include "dialogs.h"
+#include "document/colour.h"
+#include "document/fieldtype.h"
+#include "document/formdocument.h"
+
+#include "ui_fieldeditor.h"
+
+#include <QDir>
+#include <QUrl>
+#include <QValidator>
+#include <QWebEngineView>
+
+namespace quorvant {
+
+namespace {
+
+// Drops typed characters an input does not take.
+class CharacterFilter : public QValidator
+{
+public:
+    CharacterFilter(bool (*accepts)(QChar), QObject *parent) : QValidator(parent), m_accepts(accepts) {}
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input)
+            if (!m_accepts(c))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    bool (*m_accepts)(QChar);
+};
+
+QString flagCell(const QAbstractButton *box)
+{
+    return box->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+const char *const kClearedColours[] = {"#FFFFFF", "#000000", "#FFFFFF", "#000000"};
+
+} // namespace
+
+FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &folders, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_folders(folders), ui(std::make_unique<Ui::FieldEditor>())
+{
+    ui->setupUi(this);
+    setModal(true);
+    ui->ed_name->setValidator(new CharacterFilter(&acceptsFieldNameCharacter, ui->ed_name));
+    for (QLineEdit *e : {ui->ed_gross, ui->ed_lang, ui->ed_hoch, ui->ed_breit})
+        e->setValidator(new CharacterFilter(&acceptsDigit, e));
+    ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
+
+    connect(ui->cmb_feldtyp, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_loading)
+            applyTypeRules();
+    });
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->chk_field),
+                               static_cast<QAbstractButton *>(ui->chk_email),
+                               static_cast<QAbstractButton *>(ui->chk_checkbox)})
+        connect(b, &QAbstractButton::toggled, this, &FieldEditorDialog::applyMessageGroup);
+    connect(ui->rad_use_effect_1, &QAbstractButton::toggled, this, [this] {
+        if (!m_loading)
+            applyEffectRule();
+    });
+    connect(ui->cmb_auswahl, &QComboBox::currentTextChanged, this, &FieldEditorDialog::optionsEdited);
+    const QAbstractButton *pickers[] = {ui->btn_col_Mover, ui->btn_col_Mover_F, ui->btn_col_Mout, ui->btn_col_Mout_F};
+    for (int i = 0; i < 4; ++i)
+        connect(pickers[i], &QAbstractButton::clicked, this, [this, i] { pickColour(i); });
+    connect(ui->Btn_TakeForm, &QAbstractButton::clicked, this, &FieldEditorDialog::acceptField);
+    connect(ui->Button2, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(ui->Btn_ClearAll, &QAbstractButton::clicked, this, &FieldEditorDialog::clearInputs);
+    clearInputs();
+}
+
+FieldEditorDialog::~FieldEditorDialog() = default;
+
+void FieldEditorDialog::startNew()
+{
+    m_slot = -1;
+    clearInputs();
+    ui->Btn_TakeForm->setText(message(607));
+}
+
+void FieldEditorDialog::startEdit(int slot)
+{
+    m_slot = slot;
+    FieldRow &row = m_doc->fields[slot];
+    const int code = prepareSlotForEditing(row);
+    m_loading = true;
+    ui->ed_beschr->setText(row[LabelText]);
+    ui->ed_vorgabe->setText(row[DefaultValue]);
+    ui->ed_gross->setText(row[Size]);
+    ui->ed_lang->setText(row[MaxLength]);
+    ui->ed_hoch->setText(row[Rows]);
+    ui->ed_breit->setText(row[Cols]);
+    ui->cmb_auswahl->setEditText(row[Options]);
+    ui->ed_message->setText(row[ErrorMessage]);
+    // An unknown type opens with no type chosen; acceptance asks for one.
+    ui->cmb_feldtyp->setCurrentIndex(code);
+    const auto tick = [&row](QAbstractButton *box, int cell) { box->setChecked(row[cell] == QLatin1String("-1")); };
+    tick(ui->chk_field, Required);
+    tick(ui->chk_email, IsEmail);
+    tick(ui->chk_use_mouseout, UseMouseOut);
+    tick(ui->chk_field_row, WholeRow);
+    tick(ui->chk_checkbox, Preselected);
+    tick(ui->chk_count_signs, CountChars);
+    tick(ui->chk_multi_select, MultiSelect);
+    const int colourCells[] = {OverBackground, OverColor, OutBackground, OutColor};
+    bool effect = row[HoverEffect] == QLatin1String("1");
+    if (effect) {
+        // Colours that cannot be read open as the cleared ones.
+        for (const int cell : colourCells)
+            if (!colourFromText(row[cell]))
+                effect = false;
+    }
+    for (int i = 0; i < 4; ++i)
+        setColour(i, effect ? row[colourCells[i]] : QLatin1String(kClearedColours[i]));
+    if (effect)
+        ui->rad_use_effect_1->setChecked(true);
+    else
+        ui->rad_use_effect_0->setChecked(true);
+    ui->ed_name->setText(row[FieldName]);
+    m_loading = false;
+    ui->Btn_TakeForm->setText(message(306));
+}
+
+void FieldEditorDialog::openNew()
+{
+    startNew();
+    exec();
+}
+
+void FieldEditorDialog::openEdit(int slot)
+{
+    startEdit(slot);
+    exec();
+}
+
+void FieldEditorDialog::clearInputs()
+{
+    m_loading = true;
+    for (QLineEdit *e : {ui->ed_name, ui->ed_beschr, ui->ed_vorgabe, ui->ed_gross, ui->ed_lang, ui->ed_hoch,
+                         ui->ed_breit, ui->ed_message})
+        e->clear();
+    ui->cmb_auswahl->setEditText(QString());
+    ui->cmb_feldtyp->setCurrentIndex(0);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->chk_field), static_cast<QAbstractButton *>(ui->chk_email),
+                               static_cast<QAbstractButton *>(ui->chk_field_row),
+                               static_cast<QAbstractButton *>(ui->chk_checkbox),
+                               static_cast<QAbstractButton *>(ui->chk_count_signs),
+                               static_cast<QAbstractButton *>(ui->chk_multi_select)})
+        b->setChecked(false);
+    ui->chk_use_mouseout->setChecked(true);
+    ui->rad_use_effect_0->setChecked(true);
+    for (int i = 0; i < 4; ++i)
+        setColour(i, QLatin1String(kClearedColours[i]));
+    m_loading = false;
+    applyTypeRules();
+    applyMessageGroup();
+    applyEffectRule();
+}
+
+void FieldEditorDialog::showEvent(QShowEvent *event)
+{
+    ui->pag_field->setCurrentIndex(0);
+    applyTypeRules();
+    fillOptionLists();
+    applyMessageGroup();
+    applyEffectRule();
+    QDialog::showEvent(event);
+}
+
+void FieldEditorDialog::fillOptionLists()
+{
+    const QString text = ui->cmb_auswahl->currentText();
+    const QSignalBlocker block(ui->cmb_auswahl);
+    ui->cmb_auswahl->clear();
+    ui->cmb_auswahl->addItems(QDir(m_folders.lists).entryList({QStringLiteral("*.men")}, QDir::Files, QDir::Name));
+    ui->cmb_auswahl->setEditText(text);
+}
+
+void FieldEditorDialog::applyTypeRules()
+{
+    const TypeRules r = typeRules(ui->cmb_feldtyp->currentIndex());
+    const auto show = [this](const char *name, bool on) {
+        const QString input = QLatin1String(name);
+        const QStringList names{input, QString(QStringLiteral("lbl_") + input.mid(3))};
+        for (const QString &n : names) {
+            if (QWidget *w = findChild<QWidget *>(n))
+                w->setHidden(!on);
+        }
+    };
+    show("ed_gross", r.size);
+    show("ed_lang", r.maxLength);
+    show("ed_hoch", r.rowsCols);
+    show("ed_breit", r.rowsCols);
+    show("ed_vorgabe", r.defaultValue);
+    ui->cmb_auswahl->setVisible(r.options);
+    ui->cmb_auswahl->setEnabled(r.options);
+    ui->lbl_auswahl->setVisible(r.options);
+    ui->chk_multi_select->setVisible(r.options);
+    ui->chk_multi_select->setEnabled(r.options);
+    ui->chk_field->setVisible(r.required);
+    ui->chk_email->setVisible(r.email);
+    ui->chk_checkbox->setVisible(r.preselected);
+    ui->chk_count_signs->setVisible(r.countChars);
+    applyMessageGroup();
+
+    const bool locked = !r.fixedName.isEmpty();
+    if (locked && !m_loading)
+        ui->ed_name->setText(r.fixedName);
+    ui->ed_name->setEnabled(!locked);
+    ui->ed_name->setStyleSheet(locked ? QStringLiteral("QLineEdit { background: #C0C0C0; }") : QString());
+}
+
+void FieldEditorDialog::applyMessageGroup()
+{
+    ui->grp_message->setVisible(ui->chk_field->isChecked() && !ui->chk_field->isHidden());
+}
+
+void FieldEditorDialog::applyEffectRule()
+{
+    const bool on = ui->rad_use_effect_1->isChecked();
+    ui->grp_mover->setEnabled(on);
+    ui->grp_mout->setEnabled(on);
+    ui->pan_small_preview->setEnabled(on);
+    if (on)
+        rebuildSmallPreview();
+    else
+        ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
+}
+
+void FieldEditorDialog::rebuildSmallPreview()
+{
+    const QStringList lines = smallPreviewLines(ui->ed_cod_Mover->text(), ui->ed_cod_Mover_F->text(),
+                                                ui->ed_cod_Mout->text(), ui->ed_cod_Mout_F->text(),
+                                                m_doc->settings.text(Setting::ed_formname));
+    const QString file = smallPreviewFile();
+    if (!writeTextLines(file, lines)) {
+        showError(this, fileCreateError(file));
+        return;
+    }
+    ui->web_small_preview->load(QUrl::fromLocalFile(file));
+}
+
+void FieldEditorDialog::setColour(int which, const QString &text)
+{
+    QLineEdit *edits[] = {ui->ed_cod_Mover, ui->ed_cod_Mover_F, ui->ed_cod_Mout, ui->ed_cod_Mout_F};
+    QLabel *swatches[] = {ui->ed_col_Mover, ui->ed_col_Mover_F, ui->ed_col_Mout, ui->ed_col_Mout_F};
+    edits[which]->setText(text);
+    QPalette pal = swatches[which]->palette();
+    pal.setColor(QPalette::Window, colourFromText(text).value_or(QColor(Qt::white)));
+    swatches[which]->setPalette(pal);
+}
+
+void FieldEditorDialog::pickColour(int which)
+{
+    QLineEdit *edits[] = {ui->ed_cod_Mover, ui->ed_cod_Mover_F, ui->ed_cod_Mout, ui->ed_cod_Mout_F};
+    const QColor current = colourFromText(edits[which]->text()).value_or(QColor(Qt::white));
+    if (const std::optional<QColor> picked = dialogs().chooseColour(this, current))
+        setColour(which, colourText(*picked));
+    rebuildSmallPreview();
+}
+
+void FieldEditorDialog::optionsEdited(const QString &text)
+{
+    static bool telling = false;
+    if (m_loading || telling || !isVisible())
+        return;
+    // Told once as the text grows past the limit, not at every key.
+    const bool tooLong = text.size() > MaxOptionsLength;
+    const bool wasTooLong = property("optionsTooLong").toBool();
+    setProperty("optionsTooLong", tooLong);
+    if (!tooLong || wasTooLong)
+        return;
+    telling = true;
+    showError(this, namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German));
+    telling = false;
+    ui->cmb_auswahl->setFocus();
+}
+
+FieldEditorValues FieldEditorDialog::values() const
+{
+    FieldEditorValues v;
+    v.typeCode = ui->cmb_feldtyp->currentIndex();
+    FieldRow &row = v.row;
+    row[FieldName] = ui->ed_name->text();
+    row[LabelText] = ui->ed_beschr->text();
+    row[DefaultValue] = ui->ed_vorgabe->text();
+    row[Size] = ui->ed_gross->text();
+    row[MaxLength] = ui->ed_lang->text();
+    row[Rows] = ui->ed_hoch->text();
+    row[Cols] = ui->ed_breit->text();
+    row[Options] = ui->cmb_auswahl->currentText();
+    if (v.typeCode >= 0 && v.typeCode < FieldTypeCount) {
+        row[TypeName] = fieldTypeName(FieldType(v.typeCode));
+        row[TypeCode] = QString::number(v.typeCode);
+        row[Prototype] = prototypeOfTypeName(row[TypeName]);
+    }
+    row[Required] = flagCell(ui->chk_field);
+    row[ErrorMessage] = ui->ed_message->text();
+    row[IsEmail] = flagCell(ui->chk_email);
+    row[WholeRow] = flagCell(ui->chk_field_row);
+    row[Preselected] = flagCell(ui->chk_checkbox);
+    row[CountChars] = flagCell(ui->chk_count_signs);
+    row[CountCharsCopy] = row[CountChars];
+    row[MultiSelect] = flagCell(ui->chk_multi_select);
+    row[HoverEffect] = ui->rad_use_effect_1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    row[OverBackground] = ui->ed_cod_Mover->text();
+    row[OverColor] = ui->ed_cod_Mover_F->text();
+    row[OutBackground] = ui->ed_cod_Mout->text();
+    row[OutColor] = ui->ed_cod_Mout_F->text();
+    row[UseMouseOut] = flagCell(ui->chk_use_mouseout);
+    return v;
+}
+
+bool FieldEditorDialog::acceptField()
+{
+    const FieldEditorValues v = values();
+    if (const auto problem = acceptanceProblem(v, isNewMode(), m_doc->fields)) {
+        showError(this, problem->message);
+        if (QWidget *w = problem->focus.isEmpty() ? nullptr : findChild<QWidget *>(problem->focus)) {
+            ui->pag_field->setCurrentIndex(0);
+            w->setFocus();
+        }
+        return false;
+    }
+    const int slot = isNewMode() ? m_doc->fields.firstFreeSlot().value_or(-1) : m_slot;
+    if (slot < 0)
+        return false;
+    writeEditorCells(m_doc->fields[slot], v);
+    emit fieldWritten(slot);
+    accept();
+    return true;
+}
+
+} // namespace quorvant

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/programfolders.h"
+#include "document/fieldeditorrules.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class FieldEditor;
+}
+
+namespace quorvant {
+
+class FormDocument;
+
+// The field editor Tnew_field: one field of the list defined in full. In
+// new mode the accepted field goes into the first free slot, in edit mode
+// back into the slot that was opened.
+class FieldEditorDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FieldEditorDialog(FormDocument *doc, const ProgramFolders &folders, QWidget *parent = nullptr);
+    ~FieldEditorDialog() override;
+
+    // Prepare the dialog for a use; `exec()` or `show()` it afterwards.
+    void startNew();
+    void startEdit(int slot);
+    // Prepare and run modally.
+    void openNew();
+    void openEdit(int slot);
+
+    bool isNewMode() const { return m_slot < 0; }
+    FieldEditorValues values() const;
+    // Writes the field when the checks pass; otherwise tells why.
+    bool acceptField();
+    void clearInputs();
+    QString smallPreviewFile() const { return m_folders.file(QStringLiteral("small_preview.html")); }
+
+signals:
+    // A field was written into this slot.
+    void fieldWritten(int slot);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyTypeRules();
+    void applyMessageGroup();
+    void applyEffectRule();
+    void rebuildSmallPreview();
+    void pickColour(int which);
+    void setColour(int which, const QString &text);
+    void fillOptionLists();
+    void optionsEdited(const QString &text);
+
+    FormDocument *m_doc;
+    ProgramFolders m_folders;
+    std::unique_ptr<Ui::FieldEditor> ui;
+    int m_slot = -1;
+    bool m_loading = false;
+};
+
+} // namespace quorvant
