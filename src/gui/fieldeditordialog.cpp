@@ -124,6 +124,9 @@ void FieldEditorDialog::startEdit(int slot)
     else
         ui->rad_use_effect_0->setChecked(true);
     ui->ed_name->setText(row[FieldName]);
+    // Long texts show from their start.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->setCursorPosition(0);
     m_loading = false;
     ui->Btn_TakeForm->setText(message(306));
 }

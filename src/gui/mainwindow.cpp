@@ -581,6 +581,7 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
     restoreSourceView();
     for (int row = 0; row < SlotCount; ++row)
         m_fields->StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+    markSelectedRow(m_fields->StringGrid1->currentRow(), true);
 }
 
 void MainWindow::newDocument()
@@ -628,6 +629,7 @@ void MainWindow::refreshFieldGrid()
             item->setText(row.cell(cells[c]));
         }
     }
+    markSelectedRow(grid->currentRow(), true);
     m_regen->requestRegenerate();
 }
 

@@ -3,11 +3,14 @@
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 #include "app/programfolders.h"
 #include "app/version.h"
+#include "document/formdocument.h"
+#include "fieldeditordialog.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "startupsplash.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
 #include <QScreen>
 #include <QTabWidget>
@@ -62,6 +65,29 @@ int main(int argc, char **argv)
         QTest::qWait(200);
         about->grab().save(out.filePath(QStringLiteral("about.png")));
         about->hide();
+    }
+    // The field editor on both pages for every field of the project.
+    if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {
+        auto *editorPages = editor->findChild<QTabWidget *>(QStringLiteral("pag_field"));
+        for (int slot = 0; slot < SlotCount && window->document().fields[slot].isOccupied(); ++slot) {
+            editor->startEdit(slot);
+            editor->show();
+            for (int page = 0; page < 2; ++page) {
+                editorPages->setCurrentIndex(page);
+                QTest::qWait(page ? 1200 : 200);
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(editor->winId())
+                    .save(out.filePath(QStringLiteral("editor-slot%1-page%2.png").arg(slot).arg(page)));
+            }
+            editor->hide();
+        }
+        editor->startNew();
+        editor->show();
+        editorPages->setCurrentIndex(1);
+        editor->findChild<QAbstractButton *>(QStringLiteral("rad_use_effect_1"))->click();
+        QTest::qWait(1500);
+        QGuiApplication::primaryScreen()->grabWindow(editor->winId()).save(out.filePath(QStringLiteral("editor-effect.png")));
+        editor->hide();
     }
     window->setUrlOpener([](const QUrl &) {});
     std::printf("pictures in %s\n", qPrintable(out.absolutePath()));

@@ -1,0 +1,381 @@
+#include "guitestsupport.h"
+
+#include "app/stringtable.h"
+#include "document/fieldlistedit.h"
+#include "document/fieldtype.h"
+#include "fieldeditordialog.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace quorvant;
+
+class TestFieldsPage : public QObject, public test::ProgramFixture
+{
+    Q_OBJECT
+
+private:
+    FieldList &fields() { return window->document().fields; }
+    QTableWidget *grid() { return control<QTableWidget>("StringGrid1"); }
+    FieldEditorDialog *editor() { return window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field")); }
+    template<class T> T *editorControl(const char *name)
+    {
+        T *w = editor()->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no editor control %s", name);
+        return w;
+    }
+
+    // A field whose every cell tells it apart.
+    static FieldRow markedRow(const QString &name)
+    {
+        FieldRow row;
+        for (int c = 0; c < CellCount; ++c)
+            row[c] = QStringLiteral("%1-%2").arg(name).arg(c);
+        row[FieldName] = name;
+        row[TypeName] = fieldTypeName(FieldType::TextInput);
+        return row;
+    }
+
+    void startWithFields(const QStringList &names)
+    {
+        start(writeProject(QStringLiteral("felder.qvt"), [&names](FormDocument &doc) {
+            for (int i = 0; i < names.size(); ++i)
+                doc.fields[i] = markedRow(names[i]);
+        }));
+        pages()->setCurrentIndex(MainWindow::FieldsPage);
+    }
+
+    void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void gridShowsTheFieldsAndRowNumbers()
+    {
+        startWithFields({QStringLiteral("Vorname"), QStringLiteral("Ort")});
+        QCOMPARE(grid()->rowCount(), 100);
+        QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid()->item(99, 0)->text(), QStringLiteral("100"));
+        QCOMPARE(grid()->item(1, 1)->text(), QStringLiteral("Ort"));
+        QCOMPARE(grid()->item(1, 2)->text(), QStringLiteral("Ort-1"));
+        QCOMPARE(grid()->item(1, 3)->text(), QStringLiteral("Ort-2"));
+        QCOMPARE(grid()->item(1, 4)->text(), QStringLiteral("Eingabefeld (einzeilig)"));
+        QCOMPARE(fields().lastUsedSlot(), 1);
+        grid()->setCurrentCell(1, 1);
+        QVERIFY(grid()->item(1, 1)->font().bold());
+        QVERIFY(!grid()->item(0, 1)->font().bold());
+    }
+
+    void deleteAsksAndClosesTheGap_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("Ja") << int(QMessageBox::Yes)
+                            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("E")};
+        QTest::newRow("Nein") << int(QMessageBox::No)
+                              << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                             QStringLiteral("D"), QStringLiteral("E")};
+    }
+
+    void deleteAsksAndClosesTheGap()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, left);
+        startWithFields({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                         QStringLiteral("E")});
+        grid()->setCurrentCell(2, 1);
+        dialogs.answers = {QMessageBox::StandardButton(answer)};
+        control<QPushButton>("btn_delete_line")->click();
+        QCOMPARE(dialogs.messages.constLast().text, message(703));
+        for (int i = 0; i < left.size(); ++i) {
+            QCOMPARE(fields()[i], markedRow(left[i]));
+            QCOMPARE(grid()->item(i, 1)->text(), left[i]);
+        }
+        QCOMPARE(fields()[left.size()], FieldRow());
+        QCOMPARE(grid()->item(int(left.size()), 1)->text(), QString());
+    }
+
+    void deleteOnAFreeRowAsksForAField()
+    {
+        startWithFields({QStringLiteral("A")});
+        grid()->setCurrentCell(1, 1);
+        control<QPushButton>("btn_delete_line")->click();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, message(702));
+        QCOMPARE(fields()[0], markedRow(QStringLiteral("A")));
+    }
+
+    void contextMenuMovesFields()
+    {
+        startWithFields({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        auto *menu = grid()->findChild<QMenu *>(QStringLiteral("mnu_fields"));
+        QStringList entries;
+        for (QAction *a : menu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{QStringLiteral("Neu"), QStringLiteral("Bearbeiten"), QStringLiteral("Löschen"),
+                                       QStringLiteral("-"), QStringLiteral("Nach oben"), QStringLiteral("Nach unten")}));
+        QAction *up = menu->findChild<QAction *>(QStringLiteral("act_field_up"));
+        QAction *down = menu->findChild<QAction *>(QStringLiteral("act_field_down"));
+
+        grid()->setCurrentCell(3, 1);
+        up->trigger();
+        QCOMPARE(fields()[2], markedRow(QStringLiteral("D")));
+        QCOMPARE(fields()[3], markedRow(QStringLiteral("C")));
+        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->item(2, 1)->text(), QStringLiteral("D"));
+
+        grid()->setCurrentCell(0, 1);
+        up->trigger();
+        QCOMPARE(fields()[0], markedRow(QStringLiteral("A")));
+        grid()->setCurrentCell(3, 1);
+        down->trigger();
+        QCOMPARE(fields()[3], markedRow(QStringLiteral("C")));
+        QCOMPARE(grid()->currentRow(), 3);
+        grid()->setCurrentCell(0, 1);
+        down->trigger();
+        QCOMPARE(fields()[1], markedRow(QStringLiteral("A")));
+        QCOMPARE(grid()->currentRow(), 1);
+    }
+
+    void presetButtons()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::FieldsPage);
+        control<QPushButton>("btn_vor_email")->click();
+        control<QPushButton>("btn_vor_email")->click();
+        QCOMPARE(fields()[0][FieldName], QStringLiteral("SenderMail"));
+        QVERIFY(!fields()[1].isOccupied());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, message(902));
+
+        control<QPushButton>("btn_vor_ohne")->click();
+        control<QPushButton>("btn_vor_ohne")->click();
+        QCOMPARE(fields()[1][FieldName], QStringLiteral("FreeText"));
+        QCOMPARE(fields()[2][FieldName], QStringLiteral("FreeText"));
+        QCOMPARE(grid()->item(2, 4)->text(), QStringLiteral("Text ohne Formularfeld"));
+        QCOMPARE(dialogs.messages.size(), 1);
+    }
+
+    void presetOnAFullListAddsNothing()
+    {
+        QStringList names;
+        for (int i = 0; i < SlotCount; ++i)
+            names << QStringLiteral("F%1").arg(i);
+        startWithFields(names);
+        const FieldList before = fields();
+        control<QPushButton>("btn_vor_upload")->click();
+        QVERIFY(fields() == before);
+        QCOMPARE(dialogs.messages.constLast().text, listFullMessage());
+    }
+
+    void newFieldIsWrittenAndShownAtOnce()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::SourcePage);
+        QCoreApplication::processEvents();
+        editor()->startNew();
+        editor()->show();
+        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(607));
+        typeInto(editorControl<QLineEdit>("ed_name"), QStringLiteral("Name9"));
+        QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QStringLiteral("Name"));
+        typeInto(editorControl<QLineEdit>("ed_beschr"), QStringLiteral("Ihr Name"));
+        typeInto(editorControl<QLineEdit>("ed_gross"), QStringLiteral("2a5"));
+        QCOMPARE(editorControl<QLineEdit>("ed_gross")->text(), QStringLiteral("25"));
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QVERIFY(!editor()->isVisible());
+        const FieldRow &row = fields()[0];
+        QCOMPARE(row[FieldName], QStringLiteral("Name"));
+        QCOMPARE(row[TypeName], QStringLiteral("Eingabefeld (einzeilig)"));
+        QCOMPARE(row[TypeCode], QStringLiteral("0"));
+        QCOMPARE(row[Prototype], QStringLiteral("<input type=\"text\">"));
+        QCOMPARE(row[Size], QStringLiteral("25"));
+        QCOMPARE(row[UseMouseOut], QStringLiteral("-1"));
+        QCOMPARE(row[HoverEffect], QStringLiteral("0"));
+        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("Name"));
+        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("name=\"Name\"")));
+    }
+
+    void editorRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<bool>("counter");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("reserved name") << "EMAIL" << 0 << "" << false << message(55) + QStringLiteral("\r\r") + message(56)
+                                       << "ed_name";
+        QTest::newRow("repeated name") << "ort" << 0 << "" << false << message(804) << "ed_name";
+        QTest::newRow("201 option characters")
+            << "Wahl" << 4 << QString(201, u'a') << false
+            << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German)
+            << "cmb_auswahl";
+        QTest::newRow("counter without length") << "Text" << 1 << "" << true
+                                                << message(78) + QStringLiteral("\r\r") + message(79) << "ed_lang";
+    }
+
+    void editorRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, options);
+        QFETCH(bool, counter);
+        QFETCH(QString, said);
+        QFETCH(QString, focus);
+        startWithFields({QStringLiteral("Ort")});
+        editor()->startNew();
+        editor()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(type);
+        typeInto(editorControl<QLineEdit>("ed_name"), name);
+        editorControl<QComboBox>("cmb_auswahl")->setEditText(options);
+        editorControl<QCheckBox>("chk_count_signs")->setChecked(counter);
+        dialogs.messages.clear();
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QCOMPARE(dialogs.messages.constLast().text, said);
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor()->findChild<QWidget *>(focus));
+        QCOMPARE(fields()[1], FieldRow());
+        editorControl<QPushButton>("Button2")->click();
+        QVERIFY(!editor()->isVisible());
+    }
+
+    void fixedNamesOfAttachmentAndCaptcha()
+    {
+        start();
+        editor()->startNew();
+        editor()->show();
+        auto *type = editorControl<QComboBox>("cmb_feldtyp");
+        auto *name = editorControl<QLineEdit>("ed_name");
+        type->setCurrentIndex(int(FieldType::Attachment));
+        QCOMPARE(name->text(), QStringLiteral("upload[]"));
+        QVERIFY(!name->isEnabled());
+        type->setCurrentIndex(int(FieldType::Captcha));
+        QCOMPARE(name->text(), QStringLiteral("Captcha"));
+        type->setCurrentIndex(int(FieldType::List));
+        QVERIFY(name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Captcha"));
+        QVERIFY(editorControl<QWidget>("ed_gross")->isVisible());
+        QVERIFY(editorControl<QWidget>("cmb_auswahl")->isVisible());
+        QVERIFY(!editorControl<QWidget>("ed_lang")->isVisible());
+        // The stored option lists are offered.
+        QVERIFY(editorControl<QComboBox>("cmb_auswahl")->findText(QStringLiteral("Anrede.men")) >= 0);
+    }
+
+    void editingAPresetRowStoresItsTypeCode()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::FieldsPage);
+        control<QPushButton>("btn_vor_bemerk")->click();
+        QCOMPARE(fields()[0][TypeCode], QString());
+        grid()->setCurrentCell(0, 1);
+        editor()->startEdit(0);
+        QCOMPARE(fields()[0][TypeCode], QStringLiteral("1"));
+        QCOMPARE(fields()[0][MultiSelect], QStringLiteral("0"));
+        editor()->show();
+        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(306));
+        QCOMPARE(editorControl<QComboBox>("cmb_feldtyp")->currentIndex(), 1);
+        QVERIFY(editorControl<QCheckBox>("chk_count_signs")->isChecked());
+        QVERIFY(!editorControl<QCheckBox>("chk_field_row")->isChecked());
+        QCOMPARE(editorControl<QLineEdit>("ed_lang")->text(), QStringLiteral("400"));
+        typeInto(editorControl<QLineEdit>("ed_beschr"), QStringLiteral("Nachricht"));
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QCOMPARE(fields()[0][LabelText], QStringLiteral("Nachricht"));
+        QCOMPARE(fields()[0][CountCharsCopy], QStringLiteral("-1"));
+        QCOMPARE(grid()->item(0, 2)->text(), QStringLiteral("Nachricht"));
+    }
+
+    void unknownTypeOpensWithoutTypeAndAsksForOne()
+    {
+        start(writeProject(QStringLiteral("alt.qvt"), [](FormDocument &doc) {
+            doc.fields[0][FieldName] = QStringLiteral("Regler");
+            doc.fields[0][TypeName] = QStringLiteral("Schieberegler");
+        }));
+        editor()->startEdit(0);
+        editor()->show();
+        QCOMPARE(editorControl<QComboBox>("cmb_feldtyp")->currentIndex(), -1);
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QCOMPARE(dialogs.messages.constLast().text,
+                 namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"), Language::German));
+        QCOMPARE(fields()[0][TypeName], QStringLiteral("Schieberegler"));
+    }
+
+    void effectWritesTheSmallPreview()
+    {
+        start();
+        editor()->startNew();
+        editor()->show();
+        dialogs.colours = {QColor(0x12, 0x34, 0x56)};
+        editorControl<QRadioButton>("rad_use_effect_1")->click();
+        editorControl<QAbstractButton>("btn_col_Mover")->click();
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(0), QColor(Qt::white));
+        QCOMPARE(editorControl<QLineEdit>("ed_cod_Mover")->text(), QStringLiteral("#123456"));
+        QFile file(editor()->smallPreviewFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        const QByteArray row = "<tr onmouseover=\"this.style.background='#123456'; this.style.color='#000000';\" "
+                               "onmouseout=\"this.style.background='#FFFFFF'; this.style.color='#000000';\">\r";
+        QCOMPARE(lines.value(7), row);
+        QCOMPARE(lines.value(11), row);
+        QCOMPARE(lines.value(2), QByteArray("<title>Kontakt</title>\r"));
+
+        editorControl<QRadioButton>("rad_use_effect_0")->click();
+        QVERIFY(!editorControl<QWidget>("grp_mover")->isEnabled());
+    }
+
+    void clearButtonEmptiesTheDialog()
+    {
+        start();
+        editor()->startNew();
+        editor()->show();
+        typeInto(editorControl<QLineEdit>("ed_name"), QStringLiteral("Feld"));
+        editorControl<QCheckBox>("chk_field")->click();
+        QVERIFY(editorControl<QWidget>("grp_message")->isVisible());
+        typeInto(editorControl<QLineEdit>("ed_message"), QStringLiteral("Fehlt"));
+        editorControl<QPushButton>("Btn_ClearAll")->click();
+        QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QString());
+        QCOMPARE(editorControl<QLineEdit>("ed_message")->text(), QString());
+        QVERIFY(!editorControl<QCheckBox>("chk_field")->isChecked());
+        QVERIFY(!editorControl<QWidget>("grp_message")->isVisible());
+        QVERIFY(editorControl<QCheckBox>("chk_use_mouseout")->isChecked());
+    }
+
+    void doubleClickOnAFreeRowOpensNewMode()
+    {
+        startWithFields({QStringLiteral("A")});
+        // The editor is modal: answer it once it shows.
+        QTimer::singleShot(0, this, [this] {
+            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(607));
+            editorControl<QPushButton>("Button2")->click();
+        });
+        grid()->setCurrentCell(3, 1);
+        window->editFieldCommand();
+        QVERIFY(!fields()[1].isOccupied());
+        QTimer::singleShot(0, this, [this] {
+            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(306));
+            QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QStringLiteral("A"));
+            editorControl<QPushButton>("Button2")->click();
+        });
+        grid()->setCurrentCell(0, 1);
+        window->editFieldCommand();
+    }
+};
+
+QUORVANT_GUI_TEST_MAIN(TestFieldsPage)
+#include "tst_fieldspage.moc"
