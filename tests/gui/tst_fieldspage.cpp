@@ -316,6 +316,21 @@ private slots:
         QCOMPARE(fields()[0][TypeName], QStringLiteral("Schieberegler"));
     }
 
+    void hoverRowWithUnreadableColoursOpensCleared()
+    {
+        start(writeProject(QStringLiteral("farben.qvt"), [](FormDocument &doc) {
+            doc.fields[0] = markedRow(QStringLiteral("Ort"));
+            doc.fields[0][TypeCode] = QStringLiteral("0");
+            doc.fields[0][HoverEffect] = QStringLiteral("1");
+            doc.fields[0][OverBackground] = QStringLiteral("#12zz56");
+        }));
+        editor()->startEdit(0);
+        editor()->show();
+        QVERIFY(editorControl<QRadioButton>("rad_use_effect_0")->isChecked());
+        QCOMPARE(editorControl<QLineEdit>("ed_cod_Mover")->text(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(editorControl<QLineEdit>("ed_cod_Mout_F")->text(), QStringLiteral("#000000"));
+    }
+
     void effectWritesTheSmallPreview()
     {
         start();
