@@ -45,6 +45,7 @@
 #include <QStringDecoder>
 #include <QToolButton>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace quorvant {
@@ -292,8 +293,8 @@ void MainWindow::setUpToolBar()
         if (icon.availableSizes().isEmpty() && icon.pixmap(24).isNull())
             icon = letterIcon(b.action->text());
         b.action->setIcon(icon);
-        // The tool bar button gets its own action so that its tool-tip
-        // does not change the menu entry.
+        // The tool-tip goes on the tool bar button only; the menu entry
+        // keeps its plain text.
         ui->AdvToolBar2->addAction(b.action);
         QWidget *w = ui->AdvToolBar2->widgetForAction(b.action);
         w->setObjectName(QLatin1String(b.name));
@@ -345,7 +346,7 @@ void MainWindow::connectSettingsPages()
             return;
         m_doc.settings.setNumber(Setting::rad_use_css_type, index);
         m_syncingCssPage = true;
-        m_binder->load();
+        m_binder->loadSetting(Setting::rad_use_css_type);
         m_syncingCssPage = false;
         m_regen->requestRegenerate();
     });
@@ -371,13 +372,13 @@ void MainWindow::connectSettingsPages()
         if (path.isEmpty())
             return;
         m_doc.settings.setText(Setting::ed_ext_css_path, path);
-        m_binder->load();
+        m_binder->loadSetting(Setting::ed_ext_css_path);
         showExternalStyleSheet();
         m_regen->requestRegenerate();
     });
     connect(m_settings->btn_del_css_file, &QAbstractButton::clicked, this, [this] {
         m_doc.settings.setText(Setting::ed_ext_css_path, QString());
-        m_binder->load();
+        m_binder->loadSetting(Setting::ed_ext_css_path);
         showExternalStyleSheet();
         m_regen->requestRegenerate();
     });
@@ -386,7 +387,7 @@ void MainWindow::connectSettingsPages()
             [this] { chooseProgramPicture(int(Setting::ed_pic_link)); });
     auto clearSetting = [this](Setting s) {
         m_doc.settings.setText(s, QString());
-        m_binder->load();
+        m_binder->loadSetting(s);
         settingChanged(int(s));
     };
     connect(m_design->btn_del_pic, &QAbstractButton::clicked, this, [clearSetting] { clearSetting(Setting::ed_pic_path); });
@@ -433,6 +434,12 @@ void MainWindow::connectPreviewPage()
                                                            s->standardIcon(QStyle::SP_FileDialogDetailedView)));
     connect(m_preview->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
     connect(m_preview->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
+    connect(browser(), &QWebEngineView::loadFinished, this, [this] {
+        if (m_restoreScroll && !m_restoreScroll->isNull())
+            browser()->page()->runJavaScript(
+                QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
+        m_restoreScroll.reset();
+    });
     connect(browser(), &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
         QWebEngineHistory *h = browser()->history();
         m_preview->btn_web_back->setEnabled(h->canGoBack());
@@ -538,7 +545,7 @@ void MainWindow::restoreSourceView()
 {
     const bool on = m_appSettings.readBool(appkeys::View, appkeys::ShowSource, false);
     m_doc.settings.setFlag(Setting::chk_use_ownhtml, on);
-    m_binder->load();
+    m_binder->loadSetting(Setting::chk_use_ownhtml);
     writeAppBools({{appkeys::View, appkeys::ShowSource, on}});
 }
 
@@ -572,12 +579,14 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
     ui->pg_main->setCurrentIndex(DesignPage);
     if (m_windows.fieldEditor)
         m_windows.fieldEditor->resize(587, 413);
-    if (projectPath.isEmpty()) {
-        newDocument();
-    } else {
+    // A project that cannot be read is told, and a new document starts.
+    bool read = false;
+    if (!projectPath.isEmpty()) {
         fillFontLists();
-        readProject(QFileInfo(projectPath).absoluteFilePath());
+        read = readProject(QFileInfo(projectPath).absoluteFilePath());
     }
+    if (!read)
+        newDocument();
     restoreSourceView();
     for (int row = 0; row < SlotCount; ++row)
         m_fields->StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
@@ -760,22 +769,22 @@ void MainWindow::showFileName()
     m_fileLabel->setText(m_doc.currentFileName.isEmpty() ? unnamedFile() : m_doc.currentFileName);
 }
 
-void MainWindow::readProject(const QString &path)
+bool MainWindow::readProject(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
-        // Nothing to read: say so and keep a usable document.
+        // Nothing to read: say so and keep the document as it is.
         showError(this, fileOpenError(path));
-        if (m_doc.currentFileName == path)
-            newDocument();
-        return;
+        return false;
     }
     m_doc.currentFileName = path;
     readProjectFile(path, m_doc);
     showDocument();
     showFileName();
-    if (activePage() == PreviewPage)
-        m_regen->refreshPreview();
+    // The grid refresh ends in Regenerate, which rebuilds the page now when
+    // "Quelltext" or "Vorschau" is showing.
+    m_regen->regenerate();
+    return true;
 }
 
 void MainWindow::openCommand()
@@ -787,15 +796,12 @@ void MainWindow::openCommand()
     QString error;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &error))
         showError(this, error);
-    m_doc.currentFileName = path;
-    readProject(path);
-    if (!m_appSettings.setLastProjectFolder(path, &error))
+    if (readProject(path) && !m_appSettings.setLastProjectFolder(path, &error))
         showError(this, error);
 }
 
 void MainWindow::openRecent(const QString &path)
 {
-    m_doc.currentFileName = path;
     readProject(path);
 }
 
@@ -968,7 +974,7 @@ void MainWindow::chooseProgramPicture(int setting)
         QFile::copy(path, copy);
     }
     m_doc.settings.setText(Setting(setting), name);
-    m_binder->load();
+    m_binder->loadSetting(Setting(setting));
     settingChanged(setting);
 }
 
@@ -997,11 +1003,17 @@ bool MainWindow::permanentPreviewShown() const
 
 void MainWindow::showSource(const QStringList &lines)
 {
+    // The source view stays where the user was reading.
+    const int first = m_source->Memo1->firstVisibleLine();
     m_source->Memo1->setText(editorText(lines));
+    m_source->Memo1->setFirstVisibleLine(first);
 }
 
 void MainWindow::showInBrowser(const QString &html, const QUrl &base)
 {
+    // The rebuilt page keeps the place the user scrolled to.
+    if (browser()->url() == base)
+        m_restoreScroll = browser()->page()->scrollPosition();
     m_writtenBase = base;
     browser()->setHtml(html, base);
 }

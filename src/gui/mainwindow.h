@@ -8,7 +8,10 @@
 
 #include <QMainWindow>
 
+#include <QPointF>
+
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -92,8 +95,9 @@ public:
     void moveFieldDownCommand();
     void presetCommand(Preset preset);
 
-    // Reads a project into the document and shows it.
-    void readProject(const QString &path);
+    // Reads a project into the document and shows it. A file that cannot
+    // be read is reported and the document stays as it was.
+    bool readProject(const QString &path);
     void refreshFieldGrid();
 
     // The connection query and the opening of addresses in the user's
@@ -170,6 +174,7 @@ private:
     std::function<bool()> m_connected;
     std::function<void(const QUrl &)> m_openUrl;
     QUrl m_writtenBase;
+    std::optional<QPointF> m_restoreScroll;
     bool m_syncingCssPage = false;
 };
 

@@ -49,6 +49,8 @@ GenerationContext RegenerationController::context() const
 
 void RegenerationController::regenerate()
 {
+    // A run now answers the requests waiting for the event loop.
+    m_requested = false;
     const int page = m_view->activePage();
     if (page == SourcePage || page == PreviewPage) {
         refreshPreview();
@@ -64,8 +66,8 @@ void RegenerationController::requestRegenerate()
         return;
     m_requested = true;
     QTimer::singleShot(0, this, [this] {
-        m_requested = false;
-        regenerate();
+        if (m_requested)
+            regenerate();
     });
 }
 

@@ -47,7 +47,8 @@ public:
     // preview is shown (which is then reloaded).
     void regenerate();
     // Asks for a regenerate once control is back in the event loop; several
-    // requests meanwhile give one run.
+    // requests meanwhile give one run, and a regenerate run before then
+    // answers them.
     void requestRegenerate();
     void refreshPreview();
     void writePreview(const QStringList &lines);

@@ -168,6 +168,15 @@ void SettingsBinder::load()
     applyDependentStates();
 }
 
+void SettingsBinder::loadSetting(Setting s)
+{
+    m_loading = true;
+    show(s);
+    showSwatch(s);
+    m_loading = false;
+    applyDependentStates();
+}
+
 void SettingsBinder::show(Setting s)
 {
     QWidget *w = m_controls.value(int(s));
@@ -257,20 +266,14 @@ void SettingsBinder::pickColour(Setting s, bool opensAtSwatch)
         return;
     m_dialogColour = *picked;
     m_settings->setColour(s, *picked);
-    m_loading = true;
-    show(s);
-    showSwatch(s);
-    m_loading = false;
+    loadSetting(s);
     emit changed(s);
 }
 
 void SettingsBinder::resetColour(Setting s, QRgb colour)
 {
     m_settings->setColour(s, QColor(colour));
-    m_loading = true;
-    show(s);
-    showSwatch(s);
-    m_loading = false;
+    loadSetting(s);
     emit changed(s);
 }
 

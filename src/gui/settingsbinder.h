@@ -29,6 +29,8 @@ public:
     // Shows the settings in the controls (no change signals), then applies
     // the dependent-settings rules.
     void load();
+    // Shows one setting the program changed, then applies the rules.
+    void loadSetting(Setting s);
     void applyDependentStates();
 
     // The control that edits a setting, if the window has one.

@@ -121,6 +121,22 @@ private slots:
         QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Kontaktformular"));
     }
 
+    void openingAMissingRecentProjectKeepsTheDocument()
+    {
+        start();
+        const QString path = writeProject(QStringLiteral("weg.qvt"), [](FormDocument &doc) {
+            doc.settings.setText(Setting::ed_title, QStringLiteral("Weg"));
+        });
+        auto *title = control<QLineEdit>("ed_title");
+        title->selectAll();
+        QTest::keyClicks(title, "Ungespeichert");
+        QFile::remove(path);
+        window->openRecent(path);
+        QCOMPARE(dialogs.messages.constLast().text, fileOpenError(path));
+        QCOMPARE(title->text(), QStringLiteral("Ungespeichert"));
+        QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("unbenannt.qvt"));
+    }
+
     void typingFilters_data()
     {
         QTest::addColumn<QString>("control");
@@ -324,6 +340,20 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(generations(), before);
         QVERIFY(!window->permanentPreviewShown());
+    }
+
+    void sourceViewStaysWhereTheUserReads()
+    {
+        start(QStringLiteral(QUORVANT_SOURCE_DIR "/examples/kontakt.qvt"));
+        pages()->setCurrentIndex(3);
+        QTRY_VERIFY(generations() > 0);
+        auto *source = control<QsciScintilla>("Memo1");
+        source->setFirstVisibleLine(40);
+        QCOMPARE(source->firstVisibleLine(), 40);
+        const int before = generations();
+        QTest::keyClick(control<QsciScintilla>("mem_head"), Qt::Key_B);
+        QTRY_VERIFY(generations() > before);
+        QCOMPARE(source->firstVisibleLine(), 40);
     }
 
     void permanentPreviewRebuildsOnEveryPage()
