@@ -1,26 +1,18 @@
 #include "app/programfolders.h"
 #include "app/version.h"
+#include "controlhelpers.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "startupsplash.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLoggingCategory>
 
 #include <cstdio>
 
-#include <unistd.h>
-
 int main(int argc, char **argv)
 {
-    // The browser engine refuses to run its sandbox for the superuser.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The embedded browser shares its rendering contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The browser engine's start-up report is for its developers.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
+    quorvant::prepareBrowserEngine();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvant"));
     QCoreApplication::setApplicationVersion(quorvant::versionText());

@@ -2,6 +2,7 @@
 
 #include "app/stringtable.h"
 #include "app/textfile.h"
+#include "controlhelpers.h"
 #include "dialogs.h"
 #include "document/colour.h"
 #include "document/fieldtype.h"
@@ -11,29 +12,11 @@
 
 #include <QDir>
 #include <QUrl>
-#include <QValidator>
 #include <QWebEngineView>
 
 namespace quorvant {
 
 namespace {
-
-// Drops typed characters an input does not take.
-class CharacterFilter : public QValidator
-{
-public:
-    CharacterFilter(bool (*accepts)(QChar), QObject *parent) : QValidator(parent), m_accepts(accepts) {}
-    State validate(QString &input, int &) const override
-    {
-        for (const QChar c : input)
-            if (!m_accepts(c))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    bool (*m_accepts)(QChar);
-};
 
 QString flagCell(const QAbstractButton *box)
 {
@@ -49,9 +32,9 @@ FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &fo
 {
     ui->setupUi(this);
     setModal(true);
-    ui->ed_name->setValidator(new CharacterFilter(&acceptsFieldNameCharacter, ui->ed_name));
+    ui->ed_name->setValidator(new CharacterValidator(&acceptsFieldNameCharacter, ui->ed_name));
     for (QLineEdit *e : {ui->ed_gross, ui->ed_lang, ui->ed_hoch, ui->ed_breit})
-        e->setValidator(new CharacterFilter(&acceptsDigit, e));
+        e->setValidator(new CharacterValidator(&acceptsDigit, e));
     ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
 
     connect(ui->cmb_feldtyp, &QComboBox::currentIndexChanged, this, [this] {
@@ -255,9 +238,7 @@ void FieldEditorDialog::setColour(int which, const QString &text)
     QLineEdit *edits[] = {ui->ed_cod_Mover, ui->ed_cod_Mover_F, ui->ed_cod_Mout, ui->ed_cod_Mout_F};
     QLabel *swatches[] = {ui->ed_col_Mover, ui->ed_col_Mover_F, ui->ed_col_Mout, ui->ed_col_Mout_F};
     edits[which]->setText(text);
-    QPalette pal = swatches[which]->palette();
-    pal.setColor(QPalette::Window, colourFromText(text).value_or(QColor(Qt::white)));
-    swatches[which]->setPalette(pal);
+    paintSwatch(swatches[which], colourFromText(text).value_or(QColor(Qt::white)));
 }
 
 void FieldEditorDialog::pickColour(int which)
@@ -271,18 +252,14 @@ void FieldEditorDialog::pickColour(int which)
 
 void FieldEditorDialog::optionsEdited(const QString &text)
 {
-    static bool telling = false;
-    if (m_loading || telling || !isVisible())
+    if (m_loading || !isVisible())
         return;
     // Told once as the text grows past the limit, not at every key.
-    const bool tooLong = text.size() > MaxOptionsLength;
-    const bool wasTooLong = property("optionsTooLong").toBool();
-    setProperty("optionsTooLong", tooLong);
-    if (!tooLong || wasTooLong)
+    const bool wasTooLong = m_optionsTooLong;
+    m_optionsTooLong = text.size() > MaxOptionsLength;
+    if (!m_optionsTooLong || wasTooLong)
         return;
-    telling = true;
     showError(this, namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German));
-    telling = false;
     ui->cmb_auswahl->setFocus();
 }
 

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Ui::FieldEditor> ui;
     int m_slot = -1;
     bool m_loading = false;
+    bool m_optionsTooLong = false;
 };
 
 } // namespace quorvant

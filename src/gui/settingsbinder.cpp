@@ -1,6 +1,7 @@
 #include "settingsbinder.h"
 
 #include "app/textfile.h"
+#include "controlhelpers.h"
 #include "dialogs.h"
 #include "document/settingrules.h"
 
@@ -16,29 +17,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QValidator>
 
 namespace quorvant {
 
 namespace {
-
-// Drops typed characters a setting does not take; text the program sets
-// is not checked.
-class TypingFilter : public QValidator
-{
-public:
-    TypingFilter(Setting s, QObject *parent) : QValidator(parent), m_setting(s) {}
-    State validate(QString &input, int &) const override
-    {
-        for (const QChar c : input)
-            if (!acceptsTypedCharacter(m_setting, c))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    Setting m_setting;
-};
 
 void showComboText(QComboBox *box, const QString &text)
 {
@@ -116,7 +98,7 @@ void SettingsBinder::bind(Setting s, QWidget *w)
     const SettingKind kind = settingDef(s).kind;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (hasTypingFilter(s))
-            edit->setValidator(new TypingFilter(s, edit));
+            edit->setValidator(new CharacterValidator([s](QChar c) { return acceptsTypedCharacter(s, c); }, edit));
         connect(edit, &QLineEdit::textEdited, this, [this, s] { store(s); });
         if (hasEmptyFieldMark(s))
             connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &t) { markEmpty(edit, t); });
@@ -251,10 +233,7 @@ void SettingsBinder::showSwatch(Setting s)
     QWidget *sw = m_swatches.value(int(s));
     if (!sw)
         return;
-    QPalette pal = sw->palette();
-    pal.setColor(QPalette::Window, m_settings->swatch(s).color);
-    sw->setPalette(pal);
-    sw->setAutoFillBackground(true);
+    paintSwatch(sw, m_settings->swatch(s).color);
 }
 
 void SettingsBinder::pickColour(Setting s, bool opensAtSwatch)

@@ -5,6 +5,7 @@
 #include "benchdocument.h"
 
 #include "app/programfolders.h"
+#include "controlhelpers.h"
 #include "mainwindow.h"
 #include "project/projectfile.h"
 #include "startup.h"
@@ -64,9 +65,8 @@ BENCHMARK(BM_RegenerateAfterTyping)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareBrowserEngine();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

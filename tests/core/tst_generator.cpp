@@ -11,6 +11,7 @@
 #include "generator/tablelayout.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QTest>
 
 using namespace quorvant;
@@ -781,6 +782,14 @@ private slots:
         doc.settings.setNumber(Setting::rad_use_css_type, 2);
         QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview")));
         QCOMPARE(readAll(dir.filePath("preview/eigen.css")), QByteArray("p { color: red; }\r\n"));
+        // An edit of the same length made after the copy is copied again.
+        writeTextLines(css, {"p { color: tan; }"});
+        QFile edited(css);
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QVERIFY(edited.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        edited.close();
+        QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview")));
+        QCOMPARE(readAll(dir.filePath("preview/eigen.css")), QByteArray("p { color: tan; }\r\n"));
         doc.settings.setText(Setting::ed_ext_css_path, dir.filePath("fehlt.css"));
         QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview"))); // a missing file is not reported
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/programfolders.h"
+#include "controlhelpers.h"
 #include "dialogs.h"
 #include "document/formdocument.h"
 #include "mainwindow.h"
@@ -145,8 +146,7 @@ public:
 #define QUORVANT_GUI_TEST_MAIN(TestClass)                                                                              \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                                    \
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                                                   \
+        quorvant::prepareBrowserEngine();                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         QApplication app(argc, argv);                                                                                  \

@@ -3,6 +3,7 @@
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 #include "app/programfolders.h"
 #include "app/version.h"
+#include "controlhelpers.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
@@ -21,8 +22,7 @@ using namespace quorvant;
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    prepareBrowserEngine();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {

@@ -111,7 +111,12 @@ bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder)
     if (doc.settings.number(Setting::rad_use_css_type) != 2 || path.isEmpty() || !QFileInfo(path).isFile())
         return true;
     const QString target = QDir(folder).filePath(fileNamePart(path));
-    if (QFileInfo(target) == QFileInfo(path))
+    const QFileInfo source(path), copy(target);
+    if (copy == source)
+        return true;
+    // The page is rebuilt at every change: a copy that is already up to
+    // date is left alone.
+    if (copy.exists() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
         return true;
     QFile::remove(target);
     return QFile::copy(path, target);

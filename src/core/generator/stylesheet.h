@@ -19,7 +19,8 @@ QString buttonImageRule(const GenerationContext &ctx);
 
 // With the style sheet taken from a file that exists, copies it into the
 // folder (the preview folder, or the folder of an exported page), replacing
-// a file of that name. Returns false when a copy was due and failed.
+// a file of that name unless it is an up-to-date copy already. Returns false
+// when a copy was due and failed.
 bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder);
 
 // The row colour parts of the style rules.
