@@ -1,12 +1,15 @@
 #include "app/programfolders.h"
 #include "app/version.h"
 #include "controlhelpers.h"
+#include "dialogs.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "startupsplash.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -17,6 +20,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("quorvant"));
     QCoreApplication::setApplicationVersion(quorvant::versionText());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvant"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvant.Quorvant"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvant/quorvant.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorvant: contact forms for web sites without writing HTML"));
@@ -31,10 +36,10 @@ int main(int argc, char **argv)
                                  QStringLiteral("[project]"));
     parser.process(app);
 
-    QString folderError;
-    const quorvant::ProgramFolders folders = quorvant::resolveProgramFolders(parser.value(home), &folderError);
-    if (!folderError.isEmpty())
-        std::fprintf(stderr, "quorvant: %s\n", qPrintable(folderError));
+    QStringList folderProblems;
+    const quorvant::ProgramFolders folders = quorvant::resolveProgramFolders(parser.value(home), &folderProblems);
+    for (const QString &p : folderProblems)
+        std::fprintf(stderr, "quorvant: %s\n", qPrintable(p));
 
     const bool pauses = qEnvironmentVariable("QUORVANT_NO_SPLASH_PAUSES") != QLatin1String("1");
     const QStringList args = parser.positionalArguments();
@@ -44,5 +49,10 @@ int main(int argc, char **argv)
         window = quorvant::startProgram(folders, args.value(0), pauses, &splash);
     }
     window->showMaximized();
+    // What is wrong with the program folder is told once the window shows.
+    if (!folderProblems.isEmpty())
+        QTimer::singleShot(0, window.get(), [w = window.get(), folderProblems] {
+            quorvant::showError(w, folderProblems.join(u'\n'));
+        });
     return app.exec();
 }

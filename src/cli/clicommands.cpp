@@ -9,7 +9,6 @@
 #include "document/formdocument.h"
 #include "generator/codeexport.h"
 #include "generator/pageassembly.h"
-#include "generator/stylesheet.h"
 #include "positioning/positionedpage.h"
 #include "project/projectfile.h"
 
@@ -62,15 +61,26 @@ int writeDocument(const FormDocument &doc, const QString &path, FILE *err)
     return 0;
 }
 
-// Reads a project the command works on; reports a file that cannot be read.
+// The program folder; what is wrong with it goes to standard error.
+ProgramFolders programFolders(const QString &home, FILE *err)
+{
+    QStringList problems;
+    const ProgramFolders folders = resolveProgramFolders(home, &problems);
+    for (const QString &p : problems)
+        print(err, p + u'\n');
+    return folders;
+}
+
+// Reads a project the command works on, over a new document; reports a
+// file that cannot be read or is no project.
 bool loadProject(const QString &path, const ProgramFolders &folders, FormDocument &doc, FILE *err)
 {
-    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
-        print(err, fileOpenError(path) + u'\n');
+    QString error = fileOpenError(path);
+    doc.newDocument(newDocumentSources(folders));
+    if (!QFileInfo::exists(path) || !readProjectFile(path, doc, &error)) {
+        print(err, error + u'\n');
         return false;
     }
-    doc.newDocument(newDocumentSources(folders));
-    readProjectFile(path, doc);
     doc.currentFileName = path;
     return true;
 }
@@ -89,6 +99,15 @@ bool takeOption(QStringList &args, const QString &name, QString *value, bool *pr
     return true;
 }
 
+// Everything printed to standard output must have arrived there.
+int outputWritten(FILE *out, FILE *err, int code)
+{
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return code;
+    print(err, fileWriteError(QStringLiteral("die Standardausgabe")) + u'\n');
+    return 2;
+}
+
 // Writes page lines as the program writes files: Windows-1252, CR LF.
 int writeOutput(const QStringList &lines, const QString &outPath, bool toFile, FILE *out, FILE *err)
 {
@@ -101,7 +120,7 @@ int writeOutput(const QStringList &lines, const QString &outPath, bool toFile, F
     }
     const QByteArray bytes = encodeLines(lines);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
-    return 0;
+    return outputWritten(out, err, 0);
 }
 
 GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, const TextMeasurer &measurer)
@@ -139,20 +158,17 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         print(out, QString::fromUtf8(kUsage));
-        return 0;
+        return outputWritten(out, err, 0);
     }
     if (command == QLatin1String("--version")) {
         print(out, QStringLiteral("quorvant-cli %1\n").arg(versionText()));
-        return 0;
+        return outputWritten(out, err, 0);
     }
 
     if (command == QLatin1String("new")) {
         if (args.size() != 1)
             return usageError(err, QStringLiteral("new takes one file name"));
-        QString folderError;
-        const ProgramFolders folders = resolveProgramFolders(home, &folderError);
-        if (!folderError.isEmpty())
-            print(err, folderError + u'\n');
+        const ProgramFolders folders = programFolders(home, err);
         FormDocument doc;
         doc.newDocument(newDocumentSources(folders));
         return writeDocument(doc, args[0], err);
@@ -160,15 +176,10 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     if (command == QLatin1String("resave")) {
         if (args.size() != 2)
             return usageError(err, QStringLiteral("resave takes an input and an output file"));
-        if (!QFileInfo(args[0]).isFile() || !QFileInfo(args[0]).isReadable()) {
-            print(err, fileOpenError(args[0]) + u'\n');
-            return 2;
-        }
-        QString folderError;
-        const ProgramFolders folders = resolveProgramFolders(home, &folderError);
+        const ProgramFolders folders = programFolders(home, err);
         FormDocument doc;
-        doc.newDocument(newDocumentSources(folders));
-        readProjectFile(args[0], doc);
+        if (!loadProject(args[0], folders, doc, err))
+            return 2;
         return writeDocument(doc, args[1], err);
     }
     if (command != QLatin1String("page") && command != QLatin1String("positioned") && command != QLatin1String("export")
@@ -194,8 +205,7 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     if (args.size() != 1)
         return usageError(err, QStringLiteral("%1 takes one project file").arg(command));
 
-    QString folderError;
-    const ProgramFolders folders = resolveProgramFolders(home, &folderError);
+    const ProgramFolders folders = programFolders(home, err);
     FormDocument doc;
     if (!loadProject(args[0], folders, doc, err))
         return 2;
@@ -206,9 +216,17 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         const PageResult page = command == QLatin1String("page") ? assemblePage(ctx) : positionedPageOfDocument(ctx);
         for (const QString &w : page.warnings)
             print(err, w + u'\n');
-        if (toFile)
-            copyExternalStyleSheet(doc, QFileInfo(outPath).absolutePath());
-        return writeOutput(page.lines, outPath, toFile, out, err);
+        if (!toFile)
+            return writeOutput(page.lines, outPath, toFile, out, err);
+        // Written as the program exports a page: the linked style sheet
+        // file goes beside it.
+        QString error, styleSheetProblem;
+        const bool written = exportPageFiles(doc, page.lines, outPath, &error, &styleSheetProblem);
+        if (!styleSheetProblem.isEmpty())
+            print(err, styleSheetProblem + u'\n');
+        if (!written)
+            print(err, error + u'\n');
+        return written ? 0 : 2;
     }
     if (command == QLatin1String("export")) {
         const QStringList headPart = exportHeadPart(ctx);
@@ -225,7 +243,7 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         print(err, fileCreateError(errorPagePath) + u'\n');
         return 2;
     }
-    return errorPage ? 1 : 0;
+    return outputWritten(out, err, errorPage ? 1 : 0);
 }
 
 } // namespace quorvant

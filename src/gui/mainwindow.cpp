@@ -30,7 +30,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -66,15 +65,15 @@ QString unnamedFile()
 // Windows-1252 as the program's own files.
 std::optional<QString> readUserTextFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Regular files of a sane size only: a project may name any path.
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
+    const QString text = utf8(*bytes);
     if (!utf8.hasError())
         return text;
-    return decodeWindows1252(bytes);
+    return decodeTextFile(*bytes);
 }
 
 void setUpHtmlEditor(QsciScintilla *editor, QsciLexer *lexer)
@@ -771,14 +770,14 @@ void MainWindow::showFileName()
 
 bool MainWindow::readProject(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        // Nothing to read: say so and keep the document as it is.
-        showError(this, fileOpenError(path));
+    // Nothing to read, or a file that is no project: say so and keep the
+    // document as it is.
+    QString error = fileOpenError(path);
+    if (!QFileInfo::exists(path) || !readProjectFile(path, m_doc, &error)) {
+        showError(this, error);
         return false;
     }
     m_doc.currentFileName = path;
-    readProjectFile(path, m_doc);
     showDocument();
     showFileName();
     // The grid refresh ends in Regenerate, which rebuilds the page now when
@@ -969,10 +968,8 @@ void MainWindow::chooseProgramPicture(int setting)
     // The page names the picture without a folder; a copy beside the
     // preview lets the preview show it.
     const QString copy = m_folders.preview + name;
-    if (QFileInfo(path).absoluteFilePath() != QFileInfo(copy).absoluteFilePath()) {
-        QFile::remove(copy);
-        QFile::copy(path, copy);
-    }
+    if (QFileInfo(path).absoluteFilePath() != QFileInfo(copy).absoluteFilePath() && !copyFileAtomically(path, copy))
+        showError(this, fileCreateError(copy));
     m_doc.settings.setText(Setting(setting), name);
     m_binder->loadSetting(Setting(setting));
     settingChanged(setting);

@@ -86,8 +86,7 @@ void RegenerationController::refreshPreview()
             ++m_count;
             m_lastPage = result.lines;
             m_view->showSource(result.lines);
-            // A linked style sheet file shows in the preview beside the page.
-            copyExternalStyleSheet(*m_doc, m_folders.preview);
+            copyStyleSheet();
             writePreview(result.lines);
             m_view->tableLayoutBuilt(result);
         }
@@ -100,9 +99,20 @@ void RegenerationController::refreshPreview()
     m_lastPage = result.lines;
     for (const QString &w : result.warnings)
         m_view->reportError(w);
-    copyExternalStyleSheet(*m_doc, m_folders.preview);
+    copyStyleSheet();
     writePreview(result.lines);
     m_view->showSource(result.lines);
+}
+
+void RegenerationController::copyStyleSheet()
+{
+    // A linked style sheet file shows in the preview beside the page. A
+    // refused or failed copy is told once, not at every change.
+    QString problem;
+    copyExternalStyleSheet(*m_doc, m_folders.preview, &problem);
+    if (!problem.isEmpty() && problem != m_styleSheetProblem)
+        m_view->reportError(problem);
+    m_styleSheetProblem = problem;
 }
 
 void RegenerationController::writePreview(const QStringList &lines)

@@ -68,6 +68,9 @@ public:
     GenerationContext context() const;
 
 private:
+    // Copies a linked style sheet beside the preview; tells a problem once.
+    void copyStyleSheet();
+
     PreviewView *m_view;
     FormDocument *m_doc;
     ProgramFolders m_folders;
@@ -78,6 +81,7 @@ private:
     bool m_inProgress = false;
     bool m_requested = false;
     bool m_writeFailed = false;
+    QString m_styleSheetProblem; // the last one told, so that it is told once
     int m_count = 0;
     QStringList m_lastPage;
 };

@@ -1,10 +1,15 @@
+#include "smallfilesystem.h"
 #include "testsupport.h"
 
 #include "app/version.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace quorvant;
 using namespace quorvant::test;
@@ -18,13 +23,27 @@ struct Run
     QByteArray err;
 };
 
-Run cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+Run cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+        const QString &standardOutput = QString())
 {
     QProcess p;
     p.setProcessEnvironment(env);
+    if (!standardOutput.isEmpty())
+        p.setStandardOutputFile(standardOutput);
     p.start(QStringLiteral(QUORVANT_CLI), args);
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return Run{-1, {}, "did not finish"};
+    }
     return Run{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
 }
 
 QByteArray readAll(const QString &path)
@@ -244,6 +263,161 @@ private slots:
         const Run ok = cli({"--home", dir.path(), "check", good, "--error-page", dir.filePath("f2.html")});
         QCOMPARE(ok.exitCode, 0);
         QVERIFY(!QFileInfo::exists(dir.filePath("f2.html")));
+    }
+
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QStringList>("args"); // OUT stands for the file on the full disk
+        QTest::addColumn<QString>("message");
+        QTest::newRow("resave") << QStringList{"resave", "IN", "OUT"} << "In OUT kann nicht geschrieben werden";
+        QTest::newRow("new") << QStringList{"new", "OUT"} << "In OUT kann nicht geschrieben werden";
+        QTest::newRow("page -o") << QStringList{"page", "IN", "-o", "OUT"} << "Datei OUT kann nicht erstellt werden";
+        QTest::newRow("positioned -o") << QStringList{"positioned", "IN", "-o", "OUT"}
+                                       << "Datei OUT kann nicht erstellt werden";
+        QTest::newRow("export -o") << QStringList{"export", "IN", "--body", "-o", "OUT"}
+                                   << "Datei OUT kann nicht erstellt werden";
+        QTest::newRow("check --error-page") << QStringList{"check", "IN", "--error-page", "OUT"}
+                                            << "Datei OUT kann nicht erstellt werden";
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        SmallFileSystem fs;
+        QUORVANT_REQUIRE_MOUNTED(fs);
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", in}).exitCode, 0);
+        const QString out = fs.filePath("out.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", out}).exitCode, 0);
+        const QByteArray old = readAll(out);
+        QVERIFY(old.size() > 1000);
+        fs.fill();
+        args.replaceInStrings(QRegularExpression("^IN$"), in);
+        args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        const Run r = cli(QStringList{"--home", dir.path()} + args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(r.err), message.replace("OUT", out) + "\n");
+        QCOMPARE(readAll(out), old);
+    }
+
+    void onlyRegularFilesAreWritten_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QStringList>("args"); // OUT stands for the special file
+        for (const char *node : {"pipe", "device", "link to device"}) {
+            QTest::addRow("%s: page -o", node) << node << QStringList{"page", "IN", "-o", "OUT"};
+            QTest::addRow("%s: resave", node) << node << QStringList{"resave", "IN", "OUT"};
+            QTest::addRow("%s: new", node) << node << QStringList{"new", "OUT"};
+            QTest::addRow("%s: read as project", node) << node << QStringList{"page", "OUT"};
+        }
+    }
+    void onlyRegularFilesAreWritten()
+    {
+        QFETCH(QString, node);
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", in}).exitCode, 0);
+        const QString out = dir.filePath("out");
+        const QString special = node.startsWith("link") ? dir.filePath("null") : out;
+        if (node == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+        } else if (mknod(QFile::encodeName(special).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            QSKIP("creating a device node needs root");
+        }
+        if (special != out)
+            QVERIFY(QFile::link(special, out));
+        struct stat before {};
+        QCOMPARE(lstat(QFile::encodeName(out).constData(), &before), 0);
+        args.replaceInStrings(QRegularExpression("^IN$"), in);
+        args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        const Run r = cli(QStringList{"--home", dir.path()} + args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY(r.out.isEmpty());
+        struct stat after {};
+        QCOMPARE(lstat(QFile::encodeName(out).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    void standardOutputThatCannotBeWritten()
+    {
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.qvt");
+        QCOMPARE(cli({"--home", dir.path(), "new", in}).exitCode, 0);
+        for (const QStringList &args : {QStringList{"page", in}, QStringList{"check", in}}) {
+            const Run r = cli(QStringList{"--home", dir.path()} + args, QProcessEnvironment::systemEnvironment(),
+                              "/dev/full");
+            QCOMPARE(r.exitCode, 2);
+            QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("In die Standardausgabe kann nicht geschrieben werden\n"));
+        }
+    }
+
+    void byteOrderMarkLosesNothing()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.filePath("voll.qvt");
+        QVERIFY(writeProjectFile(full, fullyChangedDocument(), versionText(), nullptr));
+        const QString marked = dir.filePath("bom.qvt");
+        writeRaw(marked, "\xEF\xBB\xBF" + readAll(full));
+        const QString again = dir.filePath("again.qvt");
+        const Run r = cli({"--home", dir.path(), "resave", marked, again});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(readAll(again), readAll(full));
+    }
+
+    void fileThatIsNoProjectIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString junk = dir.filePath("bild.qvt");
+        writeRaw(junk, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
+        for (const QStringList &args : {QStringList{"page", junk}, QStringList{"resave", junk, dir.filePath("o.qvt")},
+                                        QStringList{"check", junk}}) {
+            const Run r = cli(QStringList{"--home", dir.path()} + args);
+            QCOMPARE(r.exitCode, 2);
+            QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("Datei %1 ist keine Formulardatei\n").arg(junk));
+            QVERIFY(r.out.isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath("o.qvt")));
+    }
+
+    void programFolderProblemsAreTold()
+    {
+        QTemporaryDir dir;
+        const QString qvt = dir.filePath("p.qvt");
+        QCOMPARE(cli({"--home", dir.filePath("home"), "new", qvt}).exitCode, 0);
+
+        // A program folder that cannot be created: the page comes from the
+        // built-in templates, and standard error says why.
+        writeRaw(dir.filePath("datei"), "x");
+        const QString impossible = dir.filePath("datei/home");
+        for (const char *command : {"page", "positioned", "check"}) {
+            const Run r = cli({"--home", impossible, QString::fromLatin1(command), qvt});
+            QVERIFY(r.exitCode == 0 || r.exitCode == 1);
+            QVERIFY2(QString::fromUtf8(r.err).startsWith(QStringLiteral("Ordner %1 kann nicht angelegt werden\n")
+                                                             .arg(impossible)),
+                     r.err.constData());
+        }
+        const Run e = cli({"--home", impossible, "export", qvt, "--head"});
+        QCOMPARE(e.exitCode, 0);
+        QVERIFY(e.out.startsWith("<style"));
+        QVERIFY(!e.err.isEmpty());
+
+        // Binary junk in the address lists: told, and no junk in a new
+        // document.
+        const QString junkHome = dir.filePath("junk");
+        QDir().mkpath(junkHome);
+        writeRaw(junkHome + "/scripts.dat", QByteArray("\x7F" "ELF\x02\x01\0\0\x03\0\x3E\0", 12));
+        const Run r = cli({"--home", junkHome, "new", dir.filePath("neu.qvt")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("Datei %1/scripts.dat ist keine Textdatei und wird nicht gelesen\n").arg(junkHome));
+        QCOMPARE(IniFile::parse(readAll(dir.filePath("neu.qvt"))).value("Design", "ed_action", {}),
+                 QStringLiteral("http://www.example.com/formmailer/formmailer.php"));
     }
 
     void versionAndHelp()

@@ -9,10 +9,16 @@
 #include "generator/scripts.h"
 #include "generator/stylesheet.h"
 #include "generator/tablelayout.h"
+#include "lists/optionlist.h"
+#include "positioning/positionedpage.h"
 
 #include <QFile>
 #include <QDateTime>
 #include <QTest>
+
+#include <limits>
+
+#include <sys/stat.h>
 
 using namespace quorvant;
 using namespace quorvant::test;
@@ -419,6 +425,9 @@ private slots:
         QTest::newRow("last field whole row") << 2 << 3 << 2 << QStringList{"A B", "C*", "- -"};
         QTest::newRow("1 column") << 1 << 2 << -1 << QStringList{"A", "B"};
         QTest::newRow("column count 0 counts as 1") << 0 << 2 << -1 << QStringList{"A", "B"};
+        // More columns than slots make no sense: the count stops at 100.
+        QTest::newRow("largest column count") << std::numeric_limits<int>::max() << 1 << -1
+                                              << QStringList{QStringLiteral("A") + QStringLiteral(" -").repeated(99)};
     }
     void multiColumn()
     {
@@ -436,7 +445,7 @@ private slots:
             g.addField(QString(QChar(u'A' + i)), "Text ohne Formularfeld", QString(QChar(u'A' + i)));
         if (wholeRowSlot >= 0)
             g.doc.fields[wholeRowSlot][WholeRow] = "-1";
-        const int c = qMax(1, columns);
+        const int c = qBound(1, columns, 100);
         const QString width = QStringLiteral(" width=\"%1%\"").arg(100 / c);
         QStringList expected;
         for (const QString &r : rows) {
@@ -794,6 +803,61 @@ private slots:
         QVERIFY(copyExternalStyleSheet(doc, dir.filePath("preview"))); // a missing file is not reported
     }
 
+    void styleSheetCopyOnlyForCssFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("private key") << "key" << false;
+        QTest::newRow("folder named .css") << "folder" << false;
+        QTest::newRow("pipe named .css") << "pipe" << false;
+        QTest::newRow(".css link to a private key") << "link" << false;
+        QTest::newRow("unreadable .css") << "unreadable" << false;
+        QTest::newRow("upper-case .CSS") << "upper" << true;
+    }
+    void styleSheetCopyOnlyForCssFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QString key = dir.filePath("id_rsa");
+        writeTextLines(key, {"-----BEGIN PRIVATE KEY-----"});
+        QString source = dir.filePath("form.css");
+        if (kind == "key") {
+            source = key;
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(source));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(key, source));
+        } else if (kind == "unreadable") {
+            writeTextLines(source, {"p {}"});
+            QFile::setPermissions(source, QFileDevice::WriteOwner);
+            if (QFileInfo(source).isReadable())
+                QSKIP("running with rights that ignore file permissions");
+        } else {
+            source = dir.filePath("FORM.CSS");
+            writeTextLines(source, {"p {}"});
+        }
+        QVERIFY(QDir().mkpath(dir.filePath("out")));
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::rad_use_css_type, 2);
+        doc.settings.setText(Setting::ed_ext_css_path, source);
+        QString problem;
+        QCOMPARE(copyExternalStyleSheet(doc, dir.filePath("out"), &problem), copied);
+        QCOMPARE(problem, copied ? QString() : QStringLiteral("Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
+                                                               "dient nur eine lesbare Datei mit der Endung \".css\"")
+                                                   .arg(source));
+        const QString target = dir.filePath("out/") + QFileInfo(source).fileName();
+        QCOMPARE(QFileInfo(target).isFile(), copied);
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/id_rsa")));
+        // The page links to the file as the user wrote it.
+        Gen g;
+        g.doc = doc;
+        QCOMPARE(styleLines(g.ctx), QStringList({"<link rel=\"stylesheet\" href=\"" + QFileInfo(source).fileName()
+                                                 + "\" type=\"text/css\">"}));
+    }
+
     void codeExport()
     {
         Gen g;
@@ -859,6 +923,112 @@ private slots:
         QVERIFY(head.contains("  function chkFormular()"));
         QVERIFY(!head.contains("   ShowDiv();"));
         QCOMPARE(exportBodyPart(g.ctx).mid(0, formLines.size()), formLines);
+    }
+
+    void optionListsAreOnlyPlainNamesInTheListsFolder_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::newRow("parent folder") << "../geheim.men";
+        QTest::newRow("far up") << "../../../../../../../../tmp/geheim.men";
+        QTest::newRow("sub folder") << "unter/geheim.men";
+        QTest::newRow("Windows separator") << "..\\geheim.men";
+        QTest::newRow("absolute path") << "@ABS@";
+        QTest::newRow("binary list in the lists folder") << "kaputt.men";
+    }
+    void optionListsAreOnlyPlainNamesInTheListsFolder()
+    {
+        QFETCH(QString, options);
+        // A file outside the lists folder must never reach the page, even
+        // when the path leads to it.
+        QTemporaryDir dir;
+        const QString lists = dir.filePath("home/templates/lists/");
+        QVERIFY(QDir().mkpath(lists + "unter"));
+        for (const QString &f : {dir.filePath("home/templates/geheim.men"), lists + "unter/geheim.men"})
+            writeTextLines(f, {"GEHEIM-INHALT"});
+        QFile junk(lists + "kaputt.men");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray("\x7F" "ELF\0\0\x01\x02GEHEIM-INHALT\0\x03", 20));
+        junk.close();
+        if (options == "@ABS@")
+            options = dir.filePath("home/templates/geheim.men");
+        Gen g;
+        g.ctx.listsFolder = lists;
+        QCOMPARE(g.ctx.listsFolder + "../geheim.men", lists + "../geheim.men");
+        FieldRow &row = g.addField("X", "DropdownMenue");
+        row[Options] = options;
+        const QString markup = fieldMarkup(g.ctx, tableMarkupArgs(row));
+        QVERIFY2(!markup.contains("GEHEIM-INHALT"), qPrintable(markup));
+        // The text is read as "#"-separated choices, as for a missing list.
+        QCOMPARE(markup, "<select size=\"1\" name=\"X\" ><option value=\"" + options + "\">" + options
+                             + "</option></select>");
+        QVERIFY(!positionedPageOfDocument(g.ctx).lines.join(u'\n').contains("GEHEIM-INHALT"));
+    }
+
+    void optionListNames()
+    {
+        QTemporaryDir dir;
+        const QString lists = dir.filePath("lists/");
+        QVERIFY(QDir().mkpath(lists + "Ordner.men"));
+        writeTextLines(lists + "Farben.men", {"rot"});
+        writeTextLines(lists + "Anrede.men", {"Herr"});
+        writeTextLines(lists + "notiz.txt", {"x"});
+        QCOMPARE(quorvant::optionListNames(lists), QStringList({"Anrede.men", "Farben.men"}));
+        QVERIFY(isOptionListName("Farben.MEN"));
+        for (const char *bad : {"../Farben.men", "a/b.men", "a\\b.men", "Farben.txt", ".."})
+            QVERIFY2(!isOptionListName(QString::fromLatin1(bad)), bad);
+        QCOMPARE(optionListPath(lists, "../x.men"), QString());
+        QCOMPARE(readOptionList(lists, "Farben.men"), std::optional<QStringList>(QStringList{"rot"}));
+    }
+
+    void largeOptionTextsAreSplitWhole()
+    {
+        // A 1 MB options cell of 200 000 choices, in both page layouts.
+        QString options;
+        for (int i = 0; i < 200000; ++i)
+            options += QStringLiteral("w%1#").arg(i % 100000, 5, 10, QLatin1Char('0'));
+        const QStringList choices = splitChoices(options);
+        QCOMPARE(choices.size(), 200000);
+        QCOMPARE(choices.first(), QStringLiteral("w00000"));
+        QCOMPARE(choices.last(), QStringLiteral("w99999"));
+        Gen g;
+        g.addField("L", "Liste")[Options] = options;
+        g.addField("R", "Radiobutton")[Options] = options;
+        const QString page = g.page().join(u'\n');
+        QCOMPARE(page.count(QLatin1String("<option value=")), 200000);
+        QCOMPARE(page.count(QLatin1String("<input type=\"radio\"")), 200000);
+        QCOMPARE(positionedPageOfDocument(g.ctx).lines.join(u'\n').count(QLatin1String("<option value=")), 200000);
+    }
+
+    void positionsFromFilesAreBounded_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("largest int") << "2147483647" << "left:100060px";
+        QTest::newRow("lowest int in hex") << "-0x80000000" << "left:-99940px";
+        QTest::newRow("inside") << "-20" << "left:40px";
+    }
+    void positionsFromFilesAreBounded()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, left);
+        Gen g;
+        FieldRow &row = g.addField("T", "Eingabefeld (einzeilig)", "Name");
+        row[FieldPlaced] = "1";
+        row[LabelPlaced] = "1";
+        for (int c : {FieldLeft, FieldTop, FieldWidth, FieldHeight, LabelLeft, LabelTop, LabelWidth, LabelHeight, Size})
+            row[c] = stored;
+        const QString markup = fieldMarkup(g.ctx, absoluteMarkupArgs(row, false));
+        QCOMPARE(markup.count(left), 2);
+        g.addField("L", "Liste")[Size] = stored;
+        g.doc.settings.setText(Setting::ed_inh_senden_hint, stored + "§§" + stored + "§§" + stored
+                                                                + "§§" + stored + "§§");
+        g.doc.settings.setText(Setting::ed_height_form, stored);
+        g.doc.settings.setFlag(Setting::chk_lbl_width, true);
+        FixedWidthMeasurer measurer;
+        g.ctx.measurer = &measurer;
+        const QStringList page = positionedPageOfDocument(g.ctx).lines;
+        QCOMPARE(page.last(), QStringLiteral("</html>"));
+        QCOMPARE(g.page().last(), QStringLiteral("</html>"));
     }
 
     void fallbacksKeepThePageWhole()

@@ -4,6 +4,7 @@
 #include "project/commatext.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace quorvant;
@@ -497,6 +498,121 @@ private slots:
         QCOMPARE(doc.settings.text(Setting::ed_frm_width), QStringLiteral("100"));
         QCOMPARE(doc.fields[0][FieldName], QString());
         QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent/x.qvt")));
+    }
+
+    void byteOrderMarkDoesNotHideTheVersion_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") << "UTF-8";
+        QTest::newRow("UTF-16 little endian") << QByteArray("\xFF\xFE") << "UTF-16LE";
+        QTest::newRow("UTF-16 big endian") << QByteArray("\xFE\xFF") << "UTF-16BE";
+    }
+    void byteOrderMarkDoesNotHideTheVersion()
+    {
+        // A project saved again by an editor that adds a byte-order mark:
+        // every cell of every field survives, umlauts included.
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, encoding);
+        const FormDocument doc = fullyChangedDocument();
+        const QString text = decodeWindows1252(writeToBytes(doc));
+        QStringEncoder encoder(encoding.toLatin1().constData());
+        const QByteArray bytes = mark + QByteArray(encoder(text));
+        FormDocument back = readFromBytes(bytes);
+        QCOMPARE(back.fields[7][CountChars], doc.fields[7][CountChars]);
+        QCOMPARE(back.fields[99][40], doc.fields[99][40]);
+        QCOMPARE(back.fields, doc.fields);
+        QCOMPARE(back.settings.text(Setting::ed_title), doc.settings.text(Setting::ed_title));
+        // A UTF-8 mark before Windows-1252 bytes is only skipped.
+        if (encoding == "UTF-8")
+            QCOMPARE(readFromBytes(mark + writeToBytes(doc)).fields, doc.fields);
+    }
+
+    void fileThatIsNoProjectKeepsTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+        QTest::newRow("text without sections") << QByteArray("Liebe Grüße\r\nund noch eine Zeile\r\n");
+        QTest::newRow("other sections only") << QByteArray("[Einstellungen]\r\nx=1\r\n");
+    }
+    void fileThatIsNoProjectKeepsTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kein.qvt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        FormDocument doc = fullyChangedDocument();
+        QString error;
+        QVERIFY(!readProjectFile(path, doc, &error));
+        QCOMPARE(error, QStringLiteral("Datei %1 ist keine Formulardatei").arg(path));
+        QCOMPARE(doc, fullyChangedDocument());
+    }
+
+    void aProjectWithOneSectionIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Design") << QByteArray("[Design]\r\ned_title=Hallo\r\n");
+        QTest::newRow("MyGrid of the first versions") << QByteArray("[MyGrid]\r\nrow0=Name$$\r\n");
+        QTest::newRow("Version alone") << QByteArray("[Version]\r\n");
+    }
+    void aProjectWithOneSectionIsRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.qvt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        FormDocument doc = newDoc();
+        QVERIFY(readProjectFile(path, doc));
+    }
+
+    void numbersAreBounded_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("largest count") << "spn_col_count" << "2147483647" << 100000;
+        QTest::newRow("lowest count in hex") << "spn_border" << "-0x80000000" << -100000;
+        QTest::newRow("count inside") << "spn_padding" << "-7" << -7;
+        QTest::newRow("largest index") << "rad_action" << "0x7FFFFFFF" << 1000;
+        QTest::newRow("lowest index") << "rad_valign" << "-2147483648" << -1;
+    }
+    void numbersAreBounded()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, read);
+        const QByteArray file = "[Design]\r\n" + key.toLatin1() + "=" + stored.toLatin1() + "\r\n";
+        QCOMPARE(readFromBytes(file).settings.number(*settingByKey(key)), read);
+    }
+
+    void largeDocumentOntoAFileEndingInABlankLine()
+    {
+        // 100 000 style sheet lines saved onto a project whose style sheet
+        // section ends in a blank line: every key in order, the blank line
+        // still separating the sections.
+        FormDocument doc = newDoc();
+        doc.styleSheet.clear();
+        for (int i = 0; i < 100000; ++i)
+            doc.styleSheet.append(QStringLiteral("  .z%1 { color: #%2; }").arg(i).arg(i % 999, 3, 10, QLatin1Char('0')));
+        QByteArray old = "[CSS-Code]\r\nrow_count=0\r\nrow0=alt\r\n\r\n[MyGrid]\r\nrow0=\r\n";
+        IniFile ini = IniFile::parse(old);
+        writeProject(ini, doc, QStringLiteral("1.0.0"));
+        const QByteArray bytes = ini.toBytes();
+        const QStringList lines = fileLines(bytes);
+        const qsizetype start = lines.indexOf("[CSS-Code]");
+        QCOMPARE(lines[start + 1], QStringLiteral("row_count=99999"));
+        for (int i = 0; i < 100000; i += 9973)
+            QCOMPARE(lines[start + 2 + i], QStringLiteral("row%1=").arg(i) + doc.styleSheet[i]);
+        QCOMPARE(lines[start + 2 + 100000], QString());
+        QCOMPARE(lines[start + 3 + 100000], QStringLiteral("[MyGrid]"));
+        QCOMPARE(readFromBytes(bytes).styleSheet, doc.styleSheet);
     }
 
     void textsOutsideTheCodePage()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace quorvant;
 
 class TextFilesTest : public QObject
@@ -119,6 +121,11 @@ private slots:
         QTest::newRow("double sign") << "--1" << false << 0;
         QTest::newRow("too large") << "99999999999" << false << 0;
         QTest::newRow("bare 0x") << "0x" << false << 0;
+        QTest::newRow("lowest int in hex") << "-0x80000000" << true << std::numeric_limits<int>::min();
+        QTest::newRow("hex wraps") << "0xFFFFFFFF" << true << -1;
+        QTest::newRow("negative hex wraps") << "-0xFFFFFFFF" << true << 1;
+        QTest::newRow("largest int") << "2147483647" << true << std::numeric_limits<int>::max();
+        QTest::newRow("hex too large") << "0x100000000" << false << 0;
     }
     void integers()
     {
@@ -129,6 +136,63 @@ private slots:
         QCOMPARE(n.has_value(), valid);
         if (valid)
             QCOMPARE(*n, value);
+    }
+
+    void textFileDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252") << QByteArray("gr\xFC\xDF \x80") << "grüß €";
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBFgr\xC3\xBC\xC3\x9F") << "grüß";
+        QTest::newRow("UTF-8 mark before Windows-1252") << QByteArray("\xEF\xBB\xBFgr\xFC\xDF") << "grüß";
+        QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFEg\0\xFC\0", 6) << "gü";
+        QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\0g\0\xFC", 6) << "gü";
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << "";
+    }
+    void textFileDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(decodeTextFile(bytes), text);
+    }
+
+    void plainText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("lines with tabs") << QByteArray("a\tb\r\nc\fd\n") << true;
+        QTest::newRow("a NUL byte") << QByteArray("abc\0def", 7) << false;
+        QTest::newRow("one stray control in forty") << QByteArray("abcdefghij\x0Bklmnopqrstuvwxyz0123456789ABC") << true;
+        QTest::newRow("controls all over") << QByteArray("\x01\x02" "ab\x03\x04" "cd\x1B\x1E" "ef") << false;
+    }
+    void plainText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(looksLikeText(decodeWindows1252(bytes)), text);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("l.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QStringList lines;
+        FileProblem problem = FileProblem::None;
+        QCOMPARE(readTextLines(dir.filePath("l.dat"), &lines, &problem), text);
+        QCOMPARE(problem, text ? FileProblem::None : FileProblem::NotText);
+        if (!text)
+            QCOMPARE(readProblemMessage("x", problem), QStringLiteral("Datei x ist keine Textdatei und wird nicht gelesen"));
+    }
+
+    void newKeysGoBeforeTheBlankLinesOfTheirSection()
+    {
+        IniFile ini = IniFile::parse("[A]\r\nx=1\r\n\r\n  \r\n[B]\r\ny=2\r\n");
+        for (int i = 0; i < 3; ++i)
+            ini.setValue("A", QStringLiteral("k%1").arg(i), QString::number(i));
+        ini.setValue("A", "x", "neu");
+        ini.setValue("A", "k1", "eins");
+        QCOMPARE(ini.toBytes(), QByteArray("[A]\r\nx=neu\r\nk0=0\r\nk1=eins\r\nk2=2\r\n\r\n  \r\n[B]\r\ny=2\r\n"));
+        QCOMPARE(ini.value("a", "K2", {}), QStringLiteral("2"));
     }
 
     void writeAndReadLines()

@@ -1,6 +1,9 @@
 #include "programfolders.h"
 
+#include "app/stringtable.h"
+#include "app/textfile.h"
 #include "app/version.h"
+#include "lists/optionlist.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +81,26 @@ void seedDataFiles(const QString &source, const QString &target)
     }
 }
 
-ProgramFolders resolveProgramFolders(const QString &homeOption, QString *error)
+QStringList dataFileProblems(const ProgramFolders &folders)
+{
+    QStringList problems;
+    if (!holdsDataFiles(folders.program))
+        problems.append(missingDataFilesError(QDir::cleanPath(folders.program)));
+    QStringList files;
+    for (const char *name : {"css_temp.dat", "fehler.dat", "scripts.dat", "captchas.dat", "email_adresses.dat"})
+        files.append(folders.file(QLatin1String(name)));
+    for (const QString &name : optionListNames(folders.lists))
+        files.append(folders.lists + name);
+    for (const QString &file : files) {
+        QStringList lines;
+        FileProblem problem = FileProblem::None;
+        if (!readTextLines(file, &lines, &problem) && problem != FileProblem::Missing)
+            problems.append(readProblemMessage(file, problem));
+    }
+    return problems;
+}
+
+ProgramFolders resolveProgramFolders(const QString &homeOption, QStringList *problems)
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
     QString home = homeOption;
@@ -93,13 +115,20 @@ ProgramFolders resolveProgramFolders(const QString &homeOption, QString *error)
     } else {
         chosen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
-    if (!QDir().mkpath(chosen) && error)
-        *error = QStringLiteral("Der Programmordner %1 kann nicht angelegt werden").arg(chosen);
-    seedDataFiles(dataSource(exeDir), chosen);
+    QStringList found;
+    if (!QDir().mkpath(chosen))
+        found.append(folderCreateError(QDir::cleanPath(QDir(chosen).absolutePath())));
+    else
+        seedDataFiles(dataSource(exeDir), chosen);
 
     ProgramFolders f = programFoldersAt(chosen);
-    QDir().mkpath(f.preview);
-    QDir().mkpath(f.lists);
+    for (const QString &sub : {f.preview, f.lists})
+        if (found.isEmpty() && !QDir().mkpath(sub))
+            found.append(folderCreateError(QDir::cleanPath(sub)));
+    if (found.isEmpty())
+        found = dataFileProblems(f);
+    if (problems)
+        *problems = found;
     return f;
 }
 

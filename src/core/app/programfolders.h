@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvant {
 
@@ -20,8 +21,13 @@ struct ProgramFolders
 // when it holds the data files and is writable; else the per-user data
 // folder. A chosen folder that lacks data files gets copies of the
 // installed ones (never replacing a file that is there). The preview and
-// lists folders are created when missing. `error` tells what failed.
-ProgramFolders resolveProgramFolders(const QString &homeOption, QString *error = nullptr);
+// lists folders are created when missing. `problems` gets a message for
+// the user for each thing that is wrong: a folder that cannot be created,
+// missing data files, data files that cannot be read or hold no text.
+ProgramFolders resolveProgramFolders(const QString &homeOption, QStringList *problems = nullptr);
+
+// What is wrong with the data files of a program folder (see above).
+QStringList dataFileProblems(const ProgramFolders &folders);
 
 // Builds the folder set for a given ProgramFolder without touching disk.
 ProgramFolders programFoldersAt(const QString &programFolder);

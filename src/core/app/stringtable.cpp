@@ -148,4 +148,33 @@ QString fileWriteError(const QString &path)
     return withPath("In %s kann nicht geschrieben werden", path);
 }
 
+QString notTextError(const QString &path)
+{
+    return withPath("Datei %s ist keine Textdatei und wird nicht gelesen", path);
+}
+
+QString notAProjectError(const QString &path)
+{
+    return withPath("Datei %s ist keine Formulardatei", path);
+}
+
+QString styleSheetRefusedError(const QString &path)
+{
+    return withPath("Datei %s wird nicht neben die Seite kopiert: als Stylesheet dient nur eine lesbare Datei mit der "
+                    "Endung \".css\"",
+                    path);
+}
+
+QString folderCreateError(const QString &path)
+{
+    return withPath("Ordner %s kann nicht angelegt werden", path);
+}
+
+QString missingDataFilesError(const QString &path)
+{
+    return withPath("Im Programmordner %s fehlen die Datendateien: es gelten die eingebauten Vorlagen, die "
+                    "gespeicherten Listen sind leer",
+                    path);
+}
+
 } // namespace quorvant

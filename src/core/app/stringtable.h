@@ -25,5 +25,15 @@ QString boxText(BoxText item, Language language);
 QString fileOpenError(const QString &path);   // "Datei %s kann nicht geöffnet werden"
 QString fileCreateError(const QString &path); // "Datei %s kann nicht erstellt werden"
 QString fileWriteError(const QString &path);  // "In %s kann nicht geschrieben werden"
+// A file that holds binary data where text is expected.
+QString notTextError(const QString &path);
+// A file opened as a project that is plainly none.
+QString notAProjectError(const QString &path);
+// A linked style sheet that is not copied beside a page.
+QString styleSheetRefusedError(const QString &path);
+// A folder of the program that cannot be created.
+QString folderCreateError(const QString &path);
+// A program folder without the data files.
+QString missingDataFilesError(const QString &path);
 
 } // namespace quorvant

@@ -1,6 +1,10 @@
 #include "textfile.h"
 
+#include "app/bounds.h"
+#include "app/stringtable.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -160,21 +164,97 @@ QByteArray encodeLines(const QStringList &lines)
     return out;
 }
 
-bool readTextLines(const QString &path, QStringList *lines)
+std::optional<QByteArray> readFileBytes(const QString &path, FileProblem *problem)
 {
+    auto fail = [problem](FileProblem p) -> std::optional<QByteArray> {
+        if (problem)
+            *problem = p;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(FileProblem::Missing);
+    if (!info.isFile())
+        return fail(FileProblem::NotRegular);
+    if (info.size() > bounds::FileBytes)
+        return fail(FileProblem::TooLarge);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
+        return fail(FileProblem::Unreadable);
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fail(FileProblem::Unreadable);
+    if (bytes.size() > bounds::FileBytes)
+        return fail(FileProblem::TooLarge);
+    if (problem)
+        *problem = FileProblem::None;
+    return bytes;
+}
+
+QString decodeTextFile(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArrayView rest = bytes.sliced(3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8(rest);
+        // A mark before bytes that are no UTF-8 is only skipped.
+        return utf8.hasError() ? decodeWindows1252(rest) : text;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringConverter::Flag::Stateless);
+        return utf16(bytes.sliced(2));
+    }
+    return decodeWindows1252(bytes);
+}
+
+bool looksLikeText(QStringView text)
+{
+    qsizetype controls = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0)
+            return false;
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f') || u == 0x7F)
+            ++controls;
+    }
+    return controls * 20 <= text.size();
+}
+
+bool readTextLines(const QString &path, QStringList *lines, FileProblem *problem)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path, problem);
+    if (!bytes)
         return false;
-    *lines = splitLines(decodeWindows1252(f.readAll()));
+    const QString text = decodeTextFile(*bytes);
+    if (!looksLikeText(text)) {
+        if (problem)
+            *problem = FileProblem::NotText;
+        return false;
+    }
+    *lines = splitLines(text);
     return true;
+}
+
+QString readProblemMessage(const QString &path, FileProblem problem)
+{
+    return problem == FileProblem::NotText ? notTextError(path) : fileOpenError(path);
 }
 
 bool writeBytesAtomically(const QString &path, const QByteArray &bytes)
 {
+    // Only a regular file is replaced. A symbolic link is followed to its
+    // target, which must be a regular file or not exist beside an existing
+    // link; a link that leads nowhere is refused.
+    const QFileInfo target(path);
+    if (target.exists() ? !target.isFile() : target.isSymLink())
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    // A short write stays in the buffer: its failure (no space left) shows
+    // only in the flush, and the file must not be committed then.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }
@@ -184,6 +264,12 @@ bool writeBytesAtomically(const QString &path, const QByteArray &bytes)
 bool writeTextLines(const QString &path, const QStringList &lines)
 {
     return writeBytesAtomically(path, encodeLines(lines));
+}
+
+bool copyFileAtomically(const QString &from, const QString &to)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(from);
+    return bytes && writeBytesAtomically(to, *bytes);
 }
 
 } // namespace quorvant

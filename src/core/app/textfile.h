@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quorvant {
 
 // The program's text files are Windows-1252 with CR LF after every line.
@@ -28,13 +30,41 @@ QByteArray encodeLines(const QStringList &lines);
 // Appends one line and its CR LF.
 void appendLine(QByteArray &out, QStringView line);
 
-// Reads a Windows-1252 text file as lines. Returns false when it cannot be
-// opened.
-bool readTextLines(const QString &path, QStringList *lines);
+// Why a file could not be read.
+enum class FileProblem { None, Missing, NotRegular, TooLarge, Unreadable, NotText };
 
-// Writes lines through a save file: on failure the old file stays as it
-// was. Returns false when the file cannot be written.
+// Reads a whole file. Only a regular file (a symbolic link is followed) of
+// at most bounds::FileBytes is opened: a device, a pipe or a folder never
+// is, so reading neither blocks nor runs out of memory.
+std::optional<QByteArray> readFileBytes(const QString &path, FileProblem *problem = nullptr);
+
+// The text of a file: Windows-1252; after a byte-order mark UTF-8 or
+// UTF-16 as the mark says (the mark itself is skipped).
+QString decodeTextFile(QByteArrayView bytes);
+
+// A text can be the content of a text file: it holds no NUL character, and
+// control characters other than tab, line feed, carriage return and form
+// feed make up at most one character in twenty.
+bool looksLikeText(QStringView text);
+
+// Reads a text file as lines. Returns false when it cannot be read or is
+// plainly no text (binary data); `problem` tells which.
+bool readTextLines(const QString &path, QStringList *lines, FileProblem *problem = nullptr);
+
+// The message for the user about a file that could not be read:
+// "Datei %s kann nicht geöffnet werden", or that it holds no text.
+QString readProblemMessage(const QString &path, FileProblem problem);
+
+// Writes a file through a save file: the old file is replaced only when the
+// whole new content reached the disk; on any failure (no space left, a
+// read-only or vanished folder) it stays as it was. Only a regular file, or
+// a symbolic link to one, is replaced: a device, a pipe or a folder of that
+// name is refused. Returns false when the file was not written.
 bool writeTextLines(const QString &path, const QStringList &lines);
 bool writeBytesAtomically(const QString &path, const QByteArray &bytes);
+
+// Copies a file through a save file, as above; false when the source cannot
+// be read or the copy cannot be written.
+bool copyFileAtomically(const QString &from, const QString &to);
 
 } // namespace quorvant

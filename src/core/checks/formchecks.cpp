@@ -161,7 +161,8 @@ QStringList errorPageTemplate(const QString &programFolder)
     return lines;
 }
 
-bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error)
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error,
+                     QString *styleSheetProblem)
 {
     if (!writeTextLines(path, page)) {
         if (error)
@@ -169,7 +170,7 @@ bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QSt
         return false;
     }
     // The page links to its style sheet by file name: it goes beside it.
-    copyExternalStyleSheet(doc, QFileInfo(path).absolutePath());
+    copyExternalStyleSheet(doc, QFileInfo(path).absolutePath(), styleSheetProblem);
     return true;
 }
 

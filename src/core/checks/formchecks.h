@@ -33,12 +33,16 @@ bool isValidRecipient(const QString &address);
 std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines);
 
 // The error page template "fehler.dat", or the copy built into the program
-// when the file is missing.
+// when the file is missing or holds no text.
 QStringList errorPageTemplate(const QString &programFolder);
 
 // Writes an exported page and, with the style sheet taken from a file,
-// copies that file beside it. `error` holds "Datei %s kann nicht erstellt
-// werden" when the page could not be written.
-bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error);
+// copies that file beside it. A page that cannot be written leaves an old
+// file of that name as it was; the function returns false and `error` holds
+// "Datei %s kann nicht erstellt werden". The page written, a style sheet
+// that was refused or could not be copied (copyExternalStyleSheet) leaves
+// its message in `styleSheetProblem`.
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error,
+                     QString *styleSheetProblem = nullptr);
 
 } // namespace quorvant

@@ -1,8 +1,7 @@
 #include "fieldmarkup.h"
 
-#include "app/textfile.h"
-
-#include <QFileInfo>
+#include "app/bounds.h"
+#include "lists/optionlist.h"
 
 namespace quorvant {
 
@@ -25,7 +24,7 @@ QString leftPart(const QString &cell)
 {
     if (cell.isEmpty())
         return QString();
-    return QString::number(wholeNumber(cell).value_or(0) + 60) + QLatin1String("px");
+    return QString::number(boundedNumberOr(cell, bounds::Position, 0) + 60) + QLatin1String("px");
 }
 
 QString topPart(const QString &cell)
@@ -75,31 +74,27 @@ bool isCountedTextArea(const FieldRow &row)
 
 QStringList splitChoices(const QString &options)
 {
+    // One pass from the left: each "#" ends a choice; the text after the
+    // last "#" is a choice when it is not empty.
     QStringList choices;
-    QString rest = options;
-    while (!rest.isEmpty()) {
-        const qsizetype hash = rest.indexOf(u'#');
+    qsizetype start = 0;
+    const qsizetype n = options.size();
+    while (start < n) {
+        const qsizetype hash = options.indexOf(u'#', start);
         if (hash < 0) {
-            choices.append(rest);
+            choices.append(options.mid(start));
             break;
         }
-        choices.append(rest.left(hash));
-        rest = rest.mid(hash + 1);
+        choices.append(options.mid(start, hash - start));
+        start = hash + 1;
     }
     return choices;
 }
 
 QString optionTags(const GenerationContext &ctx, const QString &options)
 {
-    QStringList choices;
-    const qsizetype dot = options.lastIndexOf(u'.');
-    const QString file = ctx.listsFolder + options;
-    if (dot >= 0 && options.mid(dot).toLower() == QLatin1String(".men") && !ctx.listsFolder.isEmpty()
-        && QFileInfo(file).isFile()) {
-        readTextLines(file, &choices);
-    } else {
-        choices = splitChoices(options);
-    }
+    const std::optional<QStringList> list = readOptionList(ctx.listsFolder, options);
+    const QStringList choices = list ? *list : splitChoices(options);
     QString out;
     for (const QString &c : choices)
         out += QLatin1String("<option value=\"") + c + QLatin1String("\">") + c + QLatin1String("</option>");

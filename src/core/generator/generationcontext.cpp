@@ -1,5 +1,6 @@
 #include "generationcontext.h"
 
+#include "app/bounds.h"
 #include "project/inifile.h"
 
 #include <QFont>
@@ -27,7 +28,7 @@ int FontMetricsMeasurer::textHeight(const QString &family, int pointSize) const
 
 int columnCount(const GenerationContext &ctx)
 {
-    return qMax(1, ctx.number(Setting::spn_col_count));
+    return bounds::Columns.clamp(ctx.number(Setting::spn_col_count));
 }
 
 QString fileNamePart(const QString &path)

@@ -46,7 +46,8 @@ struct GenerationContext
     int number(Setting s) const { return doc->settings.number(s); }
 };
 
-// The column count of the multi-column layout; below 1 counts as 1.
+// The column count of the multi-column layout, within bounds::Columns
+// (below 1 counts as 1, above 100 as 100).
 int columnCount(const GenerationContext &ctx);
 
 // The file name part of a path written on Linux or Windows.

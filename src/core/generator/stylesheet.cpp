@@ -1,7 +1,10 @@
 #include "stylesheet.h"
 
+#include "app/bounds.h"
+#include "app/stringtable.h"
+#include "app/textfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quorvant {
@@ -21,7 +24,7 @@ QString rowColourPart(const GenerationContext &ctx)
 
 int labelTextWidth(const GenerationContext &ctx)
 {
-    const std::optional<int> size = wholeNumber(ctx.text(Setting::ed_height_form));
+    const std::optional<int> size = boundedNumber(ctx.text(Setting::ed_height_form), bounds::FontPoints);
     if (!size || !ctx.measurer)
         return 0;
     const QString family = ctx.text(Setting::cmb_fonts_form);
@@ -105,21 +108,40 @@ QStringList styleLines(const GenerationContext &ctx)
     }
 }
 
-bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder)
+bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QString *problem)
 {
     const QString path = doc.settings.text(Setting::ed_ext_css_path);
-    if (doc.settings.number(Setting::rad_use_css_type) != 2 || path.isEmpty() || !QFileInfo(path).isFile())
+    if (doc.settings.number(Setting::rad_use_css_type) != 2 || path.isEmpty())
         return true;
+    const QFileInfo source(path);
+    if (!source.exists())
+        return true;
+    auto fail = [problem](const QString &message) {
+        if (problem)
+            *problem = message;
+        return false;
+    };
+    // A project names the file: only a style sheet is published beside the
+    // page, never whatever else the path may lead to. The name as written
+    // and the file a link leads to both end in ".css".
+    auto isCss = [](const QString &name) { return name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive); };
+    if (!source.isFile() || !source.isReadable() || !isCss(fileNamePart(path))
+        || !isCss(QFileInfo(source.canonicalFilePath()).fileName()) || source.size() > bounds::FileBytes)
+        return fail(styleSheetRefusedError(path));
     const QString target = QDir(folder).filePath(fileNamePart(path));
-    const QFileInfo source(path), copy(target);
+    const QFileInfo copy(target);
     if (copy == source)
         return true;
     // The page is rebuilt at every change: a copy that is already up to
     // date is left alone.
-    if (copy.exists() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
+    if (copy.isFile() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
         return true;
-    QFile::remove(target);
-    return QFile::copy(path, target);
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
+        return fail(fileOpenError(path));
+    if (!writeBytesAtomically(target, *bytes))
+        return fail(fileCreateError(target));
+    return true;
 }
 
 } // namespace quorvant

@@ -19,9 +19,12 @@ QString buttonImageRule(const GenerationContext &ctx);
 
 // With the style sheet taken from a file that exists, copies it into the
 // folder (the preview folder, or the folder of an exported page), replacing
-// a file of that name unless it is an up-to-date copy already. Returns false
-// when a copy was due and failed.
-bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder);
+// a file of that name unless it is an up-to-date copy already. Only a
+// regular, readable file whose name ends in ".css" is copied: any other
+// path the project names is refused. Returns false when the path was
+// refused or the copy failed, and `problem` then holds the message for the
+// user; the page's link line stays as written either way.
+bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QString *problem = nullptr);
 
 // The row colour parts of the style rules.
 QString rowBackgroundPart(const GenerationContext &ctx);

@@ -1,14 +1,14 @@
 #include "addresslist.h"
 
-#include "app/textfile.h"
+#include "lists/listfile.h"
 
 namespace quorvant {
 
-QStringList readAddressList(const QString &path)
+QStringList readAddressList(const QString &path, QString *error)
 {
-    QStringList lines;
-    readTextLines(path, &lines);
-    return lines;
+    QStringList entries;
+    readListFile(path, &entries, error);
+    return entries;
 }
 
 } // namespace quorvant

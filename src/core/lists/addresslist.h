@@ -10,7 +10,9 @@ inline const char *const MailerListFile = "scripts.dat";
 inline const char *const RecipientListFile = "email_adresses.dat";
 inline const char *const CaptchaListFile = "captchas.dat";
 
-// The entries of a list file; a missing file counts as an empty list.
-QStringList readAddressList(const QString &path);
+// The entries of an address list; a missing file counts as an empty list.
+// A file that cannot be read or holds binary data is an empty list too,
+// and `error` then holds the message for the user (see readListFile).
+QStringList readAddressList(const QString &path, QString *error = nullptr);
 
 } // namespace quorvant

@@ -1,5 +1,6 @@
 #include "designermodel.h"
 
+#include "app/bounds.h"
 #include "document/fieldtype.h"
 #include "generator/fieldmarkup.h"
 
@@ -13,16 +14,22 @@ const QString &sectionMark()
     return mark;
 }
 
-int numberOr(const QString &text, int fallback)
+// Stored positions and sizes, within their bounds.
+int positionOr(const QString &text, int fallback)
 {
-    return wholeNumber(text).value_or(fallback);
+    return boundedNumberOr(text, bounds::Position, fallback);
+}
+
+int extentOr(const QString &text, int fallback)
+{
+    return boundedNumberOr(text, bounds::Extent, fallback);
 }
 
 // The designer's label font size: the form row size minus 2 points; a size
 // that is not a whole number counts as the usual 10 points.
 int labelPointSize(const FormDocument &doc)
 {
-    return numberOr(doc.settings.text(Setting::ed_height_form), 10) - 2;
+    return boundedNumberOr(doc.settings.text(Setting::ed_height_form), bounds::FontPoints, 10) - 2;
 }
 
 struct Kind
@@ -71,7 +78,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
 
     const QString width = s.text(Setting::ed_frm_width);
     const QString unit = s.text(Setting::cmb_ein_frm_width);
-    const std::optional<int> pixels = wholeNumber(width);
+    const std::optional<int> pixels = boundedNumber(width, bounds::Extent);
     // A width that is not a number shows like a width in percent: the
     // whole area.
     layout.fillArea = unit == QLatin1String("%") || !pixels;
@@ -92,15 +99,15 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             label.text = row[LabelText];
             label.fontFamily = labelFont;
             label.fontPointSize = labelSize;
-            QSize size(measurer ? measurer->textWidth(labelFont, labelSize, label.text) : 0,
-                       measurer ? measurer->textHeight(labelFont, labelSize) : 0);
+            QSize size(bounds::Extent.clamp(measurer ? measurer->textWidth(labelFont, labelSize, label.text) : 0),
+                       bounds::Extent.clamp(measurer ? measurer->textHeight(labelFont, labelSize) : 0));
             QPoint at(18, defaultTop);
             if (!row[LabelPlaced].isEmpty()) {
-                at = QPoint(numberOr(row[LabelLeft], 0), numberOr(row[LabelTop], 0));
+                at = QPoint(positionOr(row[LabelLeft], 0), positionOr(row[LabelTop], 0));
                 if (!row[LabelWidth].isEmpty())
-                    size.setWidth(numberOr(row[LabelWidth], 50));
+                    size.setWidth(extentOr(row[LabelWidth], 50));
                 if (!row[LabelHeight].isEmpty())
-                    size.setHeight(numberOr(row[LabelHeight], 20));
+                    size.setHeight(extentOr(row[LabelHeight], 20));
             }
             label.rect = QRect(at, size);
             layout.items.append(label);
@@ -122,7 +129,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             break;
         case DesignerKind::ListBox:
             field.items = splitChoices(row[Options]);
-            if (const std::optional<int> rows = wholeNumber(row[Size]))
+            if (const std::optional<int> rows = boundedNumber(row[Size], bounds::ListRows))
                 size.setHeight(15 * *rows);
             break;
         case DesignerKind::ComboBox:
@@ -134,11 +141,11 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         }
         QPoint at(120, defaultTop);
         if (row[FieldPlaced] == QLatin1String("1")) {
-            at = QPoint(numberOr(row[FieldLeft], 0), numberOr(row[FieldTop], 0));
+            at = QPoint(positionOr(row[FieldLeft], 0), positionOr(row[FieldTop], 0));
             if (!row[FieldWidth].isEmpty())
-                size.setWidth(numberOr(row[FieldWidth], 50));
+                size.setWidth(extentOr(row[FieldWidth], 50));
             if (!row[FieldHeight].isEmpty())
-                size.setHeight(numberOr(row[FieldHeight], 20));
+                size.setHeight(extentOr(row[FieldHeight], 20));
         }
         field.rect = QRect(at, size);
         layout.items.append(field);
@@ -171,8 +178,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             item.rect = QRect(b.defaultLeft, buttonTop, 120, 25);
         } else {
             const QStringList parts = stored.split(sectionMark());
-            item.rect = QRect(numberOr(parts.value(0), 0), numberOr(parts.value(1), 0), numberOr(parts.value(2), 100),
-                              numberOr(parts.value(3), 20));
+            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0), extentOr(parts.value(2), 100),
+                              extentOr(parts.value(3), 20));
         }
         layout.items.append(item);
     }

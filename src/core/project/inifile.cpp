@@ -2,7 +2,6 @@
 
 #include "app/textfile.h"
 
-#include <QFile>
 
 #include <limits>
 
@@ -31,7 +30,7 @@ IniFile IniFile::parse(const QByteArray &bytes)
 {
     IniFile ini;
     ini.m_sections.push_back(Section{}); // lines before the first section
-    const QStringList lines = splitLines(decodeWindows1252(bytes));
+    const QStringList lines = splitLines(decodeTextFile(bytes));
     for (const QString &line : lines) {
         const QString t = line.trimmed();
         if (t.startsWith(u'[')) {
@@ -62,17 +61,20 @@ IniFile IniFile::parse(const QByteArray &bytes)
     return ini;
 }
 
+std::optional<IniFile> IniFile::read(const QString &path, FileProblem *problem)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path, problem);
+    if (!bytes)
+        return std::nullopt;
+    return parse(*bytes);
+}
+
 IniFile IniFile::load(const QString &path, bool *existed)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (existed)
-            *existed = false;
-        return parse(QByteArray());
-    }
+    std::optional<IniFile> ini = read(path);
     if (existed)
-        *existed = true;
-    return parse(f.readAll());
+        *existed = ini.has_value();
+    return ini ? std::move(*ini) : parse(QByteArray());
 }
 
 QByteArray IniFile::toBytes() const
@@ -82,6 +84,8 @@ QByteArray IniFile::toBytes() const
         total += s.header.size() + 2;
         for (const Line &l : s.lines)
             total += l.key.size() + l.value.size() + 3;
+        for (const Line &l : s.tail)
+            total += l.value.size() + 2;
     }
     QByteArray out;
     out.reserve(total + total / 8);
@@ -98,6 +102,8 @@ QByteArray IniFile::toBytes() const
                 appendLine(out, keyLine);
             }
         }
+        for (const Line &l : s.tail)
+            appendLine(out, l.value);
     }
     return out;
 }
@@ -160,17 +166,20 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         return;
     }
     // A new key goes after the last key line of its section, ahead of the
-    // blank lines that separate it from the next section.
+    // blank lines that separate it from the next section. Those blank lines
+    // move to the section's tail once, so that every later key is appended
+    // and no index changes.
+    auto isBlank = [](const Line &l) { return l.key.isEmpty() && l.value.trimmed().isEmpty(); };
     size_t pos = s.lines.size();
-    while (pos > 0 && s.lines[pos - 1].key.isEmpty() && s.lines[pos - 1].value.trimmed().isEmpty())
+    while (pos > 0 && isBlank(s.lines[pos - 1]))
         --pos;
-    s.lines.insert(s.lines.begin() + qsizetype(pos), Line{key, singleLine(value)});
-    if (pos + 1 != s.lines.size()) {
-        for (auto &idx : s.keys)
-            if (idx >= int(pos))
-                ++idx;
+    if (pos < s.lines.size()) {
+        s.tail.insert(s.tail.begin(), std::make_move_iterator(s.lines.begin() + qsizetype(pos)),
+                      std::make_move_iterator(s.lines.end()));
+        s.lines.erase(s.lines.begin() + qsizetype(pos), s.lines.end());
     }
-    s.keys.insert(k, int(pos));
+    s.keys.insert(k, int(s.lines.size()));
+    s.lines.push_back(Line{key, singleLine(value)});
 }
 
 std::optional<int> parseInteger(const QString &text)
@@ -195,12 +204,15 @@ std::optional<int> parseInteger(const QString &text)
     const qlonglong signedValue = negative ? -v : v;
     if (base == 10 && (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max()))
         return std::nullopt;
-    // Hexadecimal values wrap into the integer range as 32-bit patterns.
+    // Hexadecimal values wrap into the integer range as 32-bit patterns;
+    // the sign is applied to the pattern ("-0x80000000" is the lowest int).
     if (base == 16) {
         if (v > 0xFFFFFFFFLL)
             return std::nullopt;
-        const int bits = int(quint32(v));
-        return negative ? -bits : bits;
+        quint32 bits = quint32(v);
+        if (negative)
+            bits = 0u - bits;
+        return int(bits);
     }
     return int(signedValue);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/textfile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -19,6 +21,9 @@ class IniFile
 public:
     static IniFile parse(const QByteArray &bytes);
 
+    // Reads a file (a regular file of a sane size only); none when it cannot
+    // be read, `problem` tells why.
+    static std::optional<IniFile> read(const QString &path, FileProblem *problem = nullptr);
     // Loads a file; a missing or unreadable file gives an empty one.
     // `existed` tells whether the file could be read.
     static IniFile load(const QString &path, bool *existed = nullptr);
@@ -46,6 +51,7 @@ private:
         QString header; // the header line as read; empty for the lines before the first section
         QString name;
         std::vector<Line> lines;
+        std::vector<Line> tail;   // blank lines after the last key, once keys were added
         QHash<QString, int> keys; // folded key -> line index
     };
 

@@ -1,5 +1,6 @@
 #include "projectfile.h"
 
+#include "app/bounds.h"
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "project/commatext.h"
@@ -9,9 +10,6 @@
 namespace quorvant {
 
 namespace {
-
-// More style sheet lines than this in "row_count" mark a damaged file.
-constexpr int MaxStyleSheetLines = 100000;
 
 QString toBase64(const QString &text)
 {
@@ -143,8 +141,9 @@ void readProject(const IniFile &ini, FormDocument &doc)
         const std::optional<QString> stored = ini.value(Design, d.key);
         const QString fallback = resolveSettingValue(d.ifMissing, nullptr);
         if (isNumericKind(d.kind)) {
+            const NumberRange range = d.kind == SettingKind::Count ? bounds::SettingCount : bounds::ItemIndex;
             const std::optional<int> n = stored ? parseInteger(*stored) : std::nullopt;
-            s.setNumber(d.id, n ? *n : fallback.toInt());
+            s.setNumber(d.id, n ? range.clamp(*n) : fallback.toInt());
             if (d.kind == SettingKind::Flag)
                 s.setFlag(d.id, s.number(d.id) != 0);
             continue;
@@ -181,7 +180,7 @@ void readProject(const IniFile &ini, FormDocument &doc)
     doc.styleSheet.clear();
     const std::optional<QString> rowCountText = ini.value(StyleSheet, RowCount);
     const int rowCount = rowCountText ? parseInteger(*rowCountText).value_or(0) : 0;
-    for (int i = 0; i <= rowCount && i < MaxStyleSheetLines; ++i)
+    for (int i = 0; i <= rowCount && i < bounds::StyleSheetLines; ++i)
         doc.styleSheet.append(ini.value(StyleSheet, QLatin1String("row") + QString::number(i), QString()));
 
     FieldList &fields = doc.fields;
@@ -212,9 +211,30 @@ void readProject(const IniFile &ini, FormDocument &doc)
     fields.refreshLastUsedSlot();
 }
 
-void readProjectFile(const QString &path, FormDocument &doc)
+bool isProject(const IniFile &ini)
 {
-    readProject(IniFile::load(path), doc);
+    using namespace projectkeys;
+    for (const QString &section : {Version, Design, Colours, StyleSheet, Grid})
+        if (ini.hasSection(section))
+            return true;
+    return false;
+}
+
+bool readProjectFile(const QString &path, FormDocument &doc, QString *error)
+{
+    FileProblem problem = FileProblem::None;
+    const std::optional<IniFile> ini = IniFile::read(path, &problem);
+    if (!ini && problem == FileProblem::Missing) {
+        readProject(IniFile::parse(QByteArray()), doc);
+        return true;
+    }
+    if (!ini || !isProject(*ini)) {
+        if (error)
+            *error = ini ? notAProjectError(path) : readProblemMessage(path, problem);
+        return false;
+    }
+    readProject(*ini, doc);
+    return true;
 }
 
 } // namespace quorvant

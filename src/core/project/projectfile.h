@@ -33,10 +33,19 @@ bool writeProjectFile(const QString &path, const FormDocument &doc, const QStrin
                       QString *error);
 
 // Reads a project into the document. The field list is emptied first; the
-// settings that are not stored keep their values. A file that does not
-// exist reads as a file without keys.
+// settings that are not stored keep their values. Numbers are brought into
+// their bounds (app/bounds.h).
 void readProject(const IniFile &ini, FormDocument &doc);
-void readProjectFile(const QString &path, FormDocument &doc);
+
+// The key-value file holds at least one of the project's sections.
+bool isProject(const IniFile &ini);
+
+// Reads a project file into the document. A file that does not exist reads
+// as a file without keys. A file that cannot be read (not a regular file,
+// too large, no permission) or that is plainly no project (none of the
+// project's sections: an empty or a binary file) leaves the document as it
+// was; the function then returns false and `error` holds the message.
+bool readProjectFile(const QString &path, FormDocument &doc, QString *error = nullptr);
 
 // One row of the section "MyGrid": every cell followed by "$$".
 QString encodeFieldRow(const FieldRow &row);
