@@ -21,7 +21,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(quorvant::versionText());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvant.Quorvant"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvant/quorvant.svg")));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvant.Quorvant"),
+                                                    QIcon(QStringLiteral(":/quorvant/org.quorvant.Quorvant.svg"))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorvant: contact forms for web sites without writing HTML"));
