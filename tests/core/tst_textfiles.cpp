@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFEg\0\xFC\0", 6) << "gü";
         QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\0g\0\xFC", 6) << "gü";
         QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << "";
+        QTest::newRow("Windows-1252 starting like a UTF-16 mark") << QByteArray("\xFF\xFEtext") << "ÿþtext";
     }
     void textFileDecoding()
     {

@@ -200,7 +200,10 @@ QString decodeTextFile(QByteArrayView bytes)
         // A mark before bytes that are no UTF-8 is only skipped.
         return utf8.hasError() ? decodeWindows1252(rest) : text;
     }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    // A UTF-16 mark counts only when NUL bytes follow, as they do in any
+    // UTF-16 text with a Latin letter, a digit or a line break: a
+    // Windows-1252 text that starts with "ÿþ" stays one.
+    if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.contains('\0')) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringConverter::Flag::Stateless);
         return utf16(bytes.sliced(2));

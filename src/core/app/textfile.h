@@ -39,7 +39,9 @@ enum class FileProblem { None, Missing, NotRegular, TooLarge, Unreadable, NotTex
 std::optional<QByteArray> readFileBytes(const QString &path, FileProblem *problem = nullptr);
 
 // The text of a file: Windows-1252; after a byte-order mark UTF-8 or
-// UTF-16 as the mark says (the mark itself is skipped).
+// UTF-16 as the mark says (the mark itself is skipped). A UTF-8 mark before
+// bytes that are no UTF-8 is only skipped; a UTF-16 mark counts only when
+// NUL bytes follow (UTF-16 text has them, Windows-1252 text never does).
 QString decodeTextFile(QByteArrayView bytes);
 
 // A text can be the content of a text file: it holds no NUL character, and
