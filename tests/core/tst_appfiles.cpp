@@ -2,6 +2,8 @@
 #include "app/programdata.h"
 #include "app/programfolders.h"
 #include "app/textfile.h"
+#include "lists/addresslist.h"
+#include "lists/listfile.h"
 #include "project/recentfiles.h"
 
 #include <QDir>
@@ -212,6 +214,40 @@ private slots:
         QCOMPARE(linesOf(dst.filePath("scripts.dat")), QStringList({"http://mine"}));
         QCOMPARE(linesOf(dst.filePath("templates/lists/Farben.men")), QStringList({"rot", "grün"}));
         QVERIFY(!QFileInfo::exists(dst.filePath("mrulist.dat")));
+    }
+
+    void listFilesTellWhatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("message"); // %1 stands for the path
+        QTest::newRow("missing: an empty list") << "missing" << true << "";
+        QTest::newRow("text") << "text" << true << "";
+        QTest::newRow("binary data") << "binary" << false << "Datei %1 ist keine Textdatei und wird nicht gelesen";
+        QTest::newRow("a folder") << "folder" << false << "Datei %1 kann nicht geöffnet werden";
+    }
+    void listFilesTellWhatCannotBeRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scripts.dat");
+        if (kind == "text") {
+            QVERIFY(writeListFile(path, {"http://a.example.net/", ""}));
+        } else if (kind == "binary") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QStringList entries{"alt"};
+        QString error;
+        QCOMPARE(readListFile(path, &entries, &error), read);
+        QCOMPARE(error, message.isEmpty() ? QString() : message.arg(path));
+        QCOMPARE(entries, kind == "text" ? QStringList({"http://a.example.net/", ""}) : QStringList());
+        QCOMPARE(readAddressList(path), entries);
     }
 
     void styleSheetTemplateFallsBackToBuiltInCopy()

@@ -1,10 +1,13 @@
 #include "testsupport.h"
 
 #include "app/addresses.h"
+#include "app/stringtable.h"
 #include "checks/formchecks.h"
 #include "generator/pageassembly.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace quorvant;
@@ -212,6 +215,26 @@ private slots:
 
         QVERIFY(!exportPageFiles(doc, {"x"}, dir.filePath("fehlt/seite.html"), &error));
         QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
+    }
+
+    void exportTellsARefusedStyleSheet()
+    {
+        // A project that names a private file as its style sheet: the page
+        // is exported, the file is not published beside it, and the user
+        // learns why.
+        QTemporaryDir dir;
+        const QString secret = dir.filePath("geheim.txt");
+        writeTextLines(secret, {"Passwort"});
+        QDir().mkpath(dir.filePath("out"));
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::rad_use_css_type, 2);
+        doc.settings.setText(Setting::ed_ext_css_path, secret);
+        QString error, problem;
+        QVERIFY(exportPageFiles(doc, {"<html>", "</html>"}, dir.filePath("out/seite.html"), &error, &problem));
+        QCOMPARE(problem, styleSheetRefusedError(secret));
+        QVERIFY(error.isEmpty());
+        QVERIFY(QFileInfo::exists(dir.filePath("out/seite.html")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/geheim.txt")));
     }
 };
 
