@@ -157,6 +157,28 @@ private slots:
         QCOMPARE(decodeTextFile(bytes), text);
     }
 
+    void writtenTextNeverStartsWithAByteOrderMark_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8 mark") << "ï»¿x" << QByteArray("&#239;\xBB\xBFx\r\n");
+        QTest::newRow("UTF-16LE mark") << "ÿþx" << QByteArray("&#255;\xFEx\r\n");
+        QTest::newRow("UTF-16BE mark") << "þÿx" << QByteArray("&#254;\xFFx\r\n");
+        QTest::newRow("no mark") << "ÿx" << QByteArray("\xFFx\r\n");
+    }
+    void writtenTextNeverStartsWithAByteOrderMark()
+    {
+        // What the program writes, it reads back as it wrote it.
+        QFETCH(QString, first);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encodeLines({first}), bytes);
+        QCOMPARE(splitLines(decodeTextFile(bytes)), QStringList{decodeWindows1252(bytes).trimmed()});
+        IniFile ini = IniFile::parse(QByteArray());
+        ini.setValue("S", "k", "v");
+        QByteArray withFirstLine = encodeLines({first}) + ini.toBytes();
+        QCOMPARE(IniFile::parse(withFirstLine).toBytes(), withFirstLine);
+    }
+
     void plainText_data()
     {
         QTest::addColumn<QByteArray>("bytes");

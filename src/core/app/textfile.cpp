@@ -152,6 +152,17 @@ void appendLine(QByteArray &out, QStringView line)
     out += "\r\n";
 }
 
+void guardAgainstByteOrderMark(QByteArray &text)
+{
+    for (const char *mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (text.startsWith(mark)) {
+            const uchar first = uchar(text.front());
+            text.replace(0, 1, QByteArray("&#" + QByteArray::number(first) + ';'));
+            return;
+        }
+    }
+}
+
 QByteArray encodeLines(const QStringList &lines)
 {
     QByteArray out;
@@ -161,6 +172,7 @@ QByteArray encodeLines(const QStringList &lines)
     out.reserve(total);
     for (const QString &line : lines)
         appendLine(out, line);
+    guardAgainstByteOrderMark(out);
     return out;
 }
 

@@ -26,7 +26,13 @@ QStringList splitText(QStringView text);
 
 // Joins lines with CR LF after every line. Line breaks inside a line (a
 // multi-line setting copied into one page line) are written as CR LF too.
+// The text never starts with the bytes of a byte-order mark (see
+// guardAgainstByteOrderMark).
 QByteArray encodeLines(const QStringList &lines);
+// A Windows-1252 text whose first characters are "ï»¿", "ÿþ" or "þÿ" would be
+// read back as a byte-order mark: its first character is written as a
+// character reference instead.
+void guardAgainstByteOrderMark(QByteArray &text);
 // Appends one line and its CR LF.
 void appendLine(QByteArray &out, QStringView line);
 

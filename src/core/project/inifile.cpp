@@ -105,6 +105,7 @@ QByteArray IniFile::toBytes() const
         for (const Line &l : s.tail)
             appendLine(out, l.value);
     }
+    guardAgainstByteOrderMark(out);
     return out;
 }
 
