@@ -31,8 +31,7 @@ public:
         QFileDialog dialog(parent, caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
-        // An existing file is written to without a question, as the
-        // program always did.
+        // The file chosen is written to without a second question.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
@@ -54,6 +53,7 @@ QtDialogService &qtDialogs()
 }
 
 DialogService *g_service = nullptr;
+Language g_language = Language::German;
 
 } // namespace
 
@@ -65,6 +65,16 @@ DialogService &dialogs()
 void setDialogService(DialogService *service)
 {
     g_service = service;
+}
+
+Language interfaceLanguage()
+{
+    return g_language;
+}
+
+void setInterfaceLanguage(Language language)
+{
+    g_language = language;
 }
 
 QString qtFileFilter(const QString &pipeFilter)

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/stringtable.h"
+
 #include <optional>
 
 class QWidget;
@@ -38,6 +40,10 @@ void setDialogService(DialogService *service);
 
 // A file dialog filter written as "Name|*.ext|Name|*.*" in Qt's notation.
 QString qtFileFilter(const QString &pipeFilter);
+
+// The language of the interface: window texts and named strings.
+Language interfaceLanguage();
+void setInterfaceLanguage(Language language);
 
 // The message boxes of the program, with the program's title.
 void showError(QWidget *parent, const QString &text);

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/version.h"
+#include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
 #include "startupsplash.h"
@@ -62,7 +63,6 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
     };
     static const Shell shells[] = {
         {"Tcaptcha_list", "Captcha-URL´s", &MainWindow::Windows::captchaList},
-        {"Texport_form", "Exportieren nur Formular-Code", &MainWindow::Windows::exportForm},
         {"Tctrl_move", "Formularfelder verschieben", &MainWindow::Windows::designer},
         {"Turl_list", "FormMailer-URL`s", &MainWindow::Windows::urlList},
         {"Temail_list", "Email-Adressliste", &MainWindow::Windows::emailList},
@@ -76,6 +76,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             main = std::make_unique<MainWindow>(folders);
         } else if (name == QLatin1String("Tperm_preview")) {
             windows.permanentPreview = new PermanentPreview(main.get());
+        } else if (name == QLatin1String("Texport_form")) {
+            windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {

@@ -38,7 +38,7 @@ struct Program
         writeProjectFile(project, bench::fullDocument(), QStringLiteral("1.0.0"), &error);
         window = startProgram(folders, project, false, nullptr);
         window->show();
-        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::PreviewPage);
+        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::Preview);
         QCoreApplication::processEvents();
     }
 };
