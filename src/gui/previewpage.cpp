@@ -68,7 +68,7 @@ void PreviewPage::attach(const MainContext &ctx)
         ui->btn_web_forward->setEnabled(h->canGoForward());
         // A page written into the browser is no navigation: the address
         // line keeps the last address navigated to.
-        if (url.scheme() != QLatin1String("data"))
+        if (url != m_writtenBase && url.scheme() != QLatin1String("data"))
             ui->web_url->setText(url.toDisplayString());
     });
     connect(ui->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
@@ -113,6 +113,7 @@ void PreviewPage::showHtml(const QString &html, const QUrl &base)
     if (m_showingWritten)
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
+    m_writtenBase = base;
     browser()->setHtml(html, base);
 }
 

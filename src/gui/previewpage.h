@@ -61,6 +61,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
+    QUrl m_writtenBase;
 };
 
 } // namespace quorvant
