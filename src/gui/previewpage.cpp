@@ -1,5 +1,7 @@
 #include "previewpage.h"
 
+#include "app/stringtable.h"
+
 #include "ui_previewpage.h"
 
 #include <QPrintDialog>
@@ -174,11 +176,23 @@ void PreviewPage::writeErrorPageKeys()
                           {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
 }
 
+int PreviewPage::statusPanelWidth() const
+{
+    // 135 pixels, or wider where the screen font needs it to show the
+    // longest status text whole.
+    const QTreeWidget *tree = ui->CheckView;
+    int text = 0;
+    for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
+        text = qMax(text, tree->fontMetrics().horizontalAdvance(message(id)));
+    const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
+    return qMax(135, text + frame);
+}
+
 void PreviewPage::applyStatusOption()
 {
-    // The status panel beside the browser: 135 pixels wide, or not there.
+    // The status panel beside the browser, or not there.
     const bool on = ui->chk_status->isChecked();
-    ui->info_panel->setFixedWidth(on ? 135 : 0);
+    ui->info_panel->setFixedWidth(on ? statusPanelWidth() : 0);
     ui->info_panel->setVisible(on);
 }
 

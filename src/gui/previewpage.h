@@ -55,6 +55,7 @@ private:
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
+    int statusPanelWidth() const;
 
     std::unique_ptr<Ui::PreviewPage> ui;
     MainContext m_ctx;

@@ -220,12 +220,20 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         auto *panel = control<QWidget>("info_panel");
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->width(), 135);
+        // 135 pixels, wider where the font needs it: every status text
+        // shows whole.
+        const int width = panel->width();
+        QVERIFY(width >= 135);
+        QTreeWidget *tree = statusTree();
+        for (int id : {951, 953, 955, 957, 958, 959, 962, 965, 966, 967})
+            QVERIFY2(tree->fontMetrics().horizontalAdvance(message(id)) + tree->iconSize().width() + 24
+                         < tree->viewport()->width(),
+                     qPrintable(message(id)));
         control<QCheckBox>("chk_status")->click();
         QVERIFY(!panel->isVisible());
         control<QCheckBox>("chk_status")->click();
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->width(), 135);
+        QCOMPARE(panel->width(), width);
     }
 
     void eachMethodFillsItsLines_data()
