@@ -26,13 +26,12 @@ public:
     }
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
-                         const QString &defaultSuffix) override
+                         const QString &defaultSuffix, SaveOption option) override
     {
         QFileDialog dialog(parent, caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
-        // The file chosen is written to without a second question.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, option == NoConfirm);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

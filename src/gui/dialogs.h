@@ -25,8 +25,12 @@ public:
     // notation ("Name (*.ext);;...").
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // With ConfirmOverwrite, choosing an existing file asks whether to
+    // replace it; "Nein" returns to the choice.
+    enum SaveOption { NoConfirm, ConfirmOverwrite };
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter, const QString &defaultSuffix) = 0;
+                                 const QString &filter, const QString &defaultSuffix,
+                                 SaveOption option = NoConfirm) = 0;
     // A message box; returns the button the user chose.
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                                 QMessageBox::StandardButtons buttons) = 0;

@@ -2,6 +2,7 @@
 
 #include "app/stringtable.h"
 #include "dialogs.h"
+#include "documenthistory.h"
 #include "document/fieldlistedit.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
@@ -10,6 +11,7 @@
 #include "ui_fieldspage.h"
 
 #include <QMenu>
+#include <QShortcut>
 
 namespace quorvant {
 
@@ -41,6 +43,13 @@ void FieldsPage::attach(const MainContext &ctx)
     connect(ui->btn_new_line, &QAbstractButton::clicked, this, &FieldsPage::newFieldCommand);
     connect(ui->btn_work_line, &QAbstractButton::clicked, this, &FieldsPage::editFieldCommand);
     connect(ui->btn_delete_line, &QAbstractButton::clicked, this, &FieldsPage::deleteFieldCommand);
+    connect(ui->btn_up_line, &QAbstractButton::clicked, this, &FieldsPage::moveFieldUpCommand);
+    connect(ui->btn_down_line, &QAbstractButton::clicked, this, &FieldsPage::moveFieldDownCommand);
+    for (const auto &[key, up] : {std::pair{Qt::CTRL | Qt::Key_Up, true}, std::pair{Qt::CTRL | Qt::Key_Down, false}}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), grid, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, up ? &FieldsPage::moveFieldUpCommand : &FieldsPage::moveFieldDownCommand);
+    }
+    connect(ui->StringGrid1, &FieldGrid::rowDropped, this, &FieldsPage::moveFieldTo);
     for (const PresetDef &p : presets()) {
         const Preset id = p.id;
         if (auto *b = ui->grp_presets->findChild<QAbstractButton *>(QLatin1String(p.button)))
@@ -72,7 +81,7 @@ void FieldsPage::setFieldEditor(FieldEditorDialog *editor)
     if (!m_editor)
         return;
     connect(m_editor, &FieldEditorDialog::fieldWritten, this, [this](int slot) {
-        refreshFieldGrid();
+        fieldsChanged(m_editor->isNewMode() ? tr("Neues Feld") : tr("Feld bearbeiten"));
         selectSlot(slot);
         // The new field shows in the page at once.
         m_ctx.regen->regenerate();
@@ -105,6 +114,12 @@ void FieldsPage::refreshFieldGrid()
     }
     markSelectedRow(grid->currentRow(), true);
     m_ctx.regen->requestRegenerate();
+}
+
+void FieldsPage::fieldsChanged(const QString &step)
+{
+    refreshFieldGrid();
+    m_ctx.history->commit(step);
 }
 
 void FieldsPage::markSelectedRow(int row, bool on)
@@ -157,7 +172,7 @@ void FieldsPage::deleteFieldCommand()
                == QMessageBox::Yes) {
         deleteField(m_ctx.doc->fields, slot);
     }
-    refreshFieldGrid();
+    fieldsChanged(tr("Feld löschen"));
 }
 
 void FieldsPage::moveFieldUpCommand()
@@ -165,7 +180,7 @@ void FieldsPage::moveFieldUpCommand()
     const int slot = selectedSlot();
     if (!moveFieldUp(m_ctx.doc->fields, slot))
         return;
-    refreshFieldGrid();
+    fieldsChanged(tr("Feld verschieben"));
     selectSlot(slot - 1);
 }
 
@@ -174,8 +189,17 @@ void FieldsPage::moveFieldDownCommand()
     const int slot = selectedSlot();
     if (!moveFieldDown(m_ctx.doc->fields, slot))
         return;
-    refreshFieldGrid();
+    fieldsChanged(tr("Feld verschieben"));
     selectSlot(slot + 1);
+}
+
+void FieldsPage::moveFieldTo(int from, int to)
+{
+    const std::optional<int> slot = moveField(m_ctx.doc->fields, from, to);
+    if (!slot)
+        return;
+    fieldsChanged(tr("Feld verschieben"));
+    selectSlot(*slot);
 }
 
 void FieldsPage::presetCommand(Preset preset)
@@ -190,7 +214,7 @@ void FieldsPage::presetCommand(Preset preset)
     case AddResult::Added:
         break;
     }
-    refreshFieldGrid();
+    fieldsChanged(tr("Vorlage einfügen"));
 }
 
 } // namespace quorvant

@@ -40,10 +40,15 @@ public:
     void deleteFieldCommand();
     void moveFieldUpCommand();
     void moveFieldDownCommand();
+    // Moves the field of a row to another row (a drag in the grid).
+    void moveFieldTo(int from, int to);
     void presetCommand(Preset preset);
 
 private:
     void markSelectedRow(int row, bool on);
+    // The field list changed: the grid shows it, the page is rebuilt, and
+    // the change is one step of the history.
+    void fieldsChanged(const QString &step);
 
     std::unique_ptr<Ui::FieldsPage> ui;
     MainContext m_ctx;

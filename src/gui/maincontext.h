@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quorvant {
 
+class DocumentHistory;
 class FormDocument;
 class RegenerationController;
 class SettingsBinder;
@@ -30,6 +31,9 @@ struct MainContext
     AppSettings *appSettings = nullptr;
     SettingsBinder *binder = nullptr;
     RegenerationController *regen = nullptr;
+    // Every change of the document ends in a commit here (undo, changed
+    // state).
+    DocumentHistory *history = nullptr;
     // A setting was changed by a command of a page (not by its control).
     std::function<void(Setting)> settingChanged;
 };

@@ -8,6 +8,7 @@
 #include "designpage.h"
 #include "dialogs.h"
 #include "document/settingrules.h"
+#include "documenthistory.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
@@ -22,7 +23,9 @@
 
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -30,13 +33,18 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QUndoStack>
 #include <QNetworkInformation>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QWebEngineView>
+
+#include <Qsci/qsciscintilla.h>
 
 namespace quorvant {
 
@@ -121,6 +129,16 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     m_ctx.appSettings = &m_appSettings;
     m_ctx.binder = m_binder;
     m_ctx.regen = m_regen;
+    m_history = new DocumentHistory(
+        &m_doc,
+        [this] {
+            showDocument();
+            m_regen->regenerate();
+        },
+        this);
+    m_recovery = new RecoveryKeeper(&m_doc, m_history, m_folders.program, versionText(), this);
+    connect(m_history, &DocumentHistory::modifiedChanged, this, &QWidget::setWindowModified);
+    m_ctx.history = m_history;
     m_ctx.settingChanged = [this](Setting s) { settingChanged(s); };
     m_designPage->attach(m_ctx);
     m_settingsPage->attach(m_ctx);
@@ -164,6 +182,12 @@ void MainWindow::setWindows(const Windows &windows)
 
 void MainWindow::setUpToolBar()
 {
+    // The icons mean the same on every desktop: Breeze where the desktop
+    // has no icon theme of its own, and behind every theme.
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+
     m_permPreviewAction = new QAction(tr("Permanente Vorschau"), this);
     m_permPreviewAction->setCheckable(true);
     m_moveAction = new QAction(tr("Formularfelder verschieben"), this);
@@ -201,7 +225,7 @@ void MainWindow::setUpToolBar()
          tr("Öffnet Dialog zur Verwaltung der FormMailer")},
         {"btn_open_captcha", ui->act_captcha_urls, "security-medium", QStyle::SP_DialogResetButton,
          tr("Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
-        {"btn_open_email", ui->act_email_list, "mail-message", QStyle::SP_FileDialogInfoView,
+        {"btn_open_email", ui->act_email_list, "x-office-address-book", QStyle::SP_FileDialogInfoView,
          tr("Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
         {"btn_open_list", ui->act_lists, "view-list-text", QStyle::SP_FileDialogDetailedView,
          tr("Öffnet Dialog zur Verwaltung der Listeneinträge")},
@@ -238,7 +262,7 @@ void MainWindow::setUpToolBar()
 
 void MainWindow::connectCommands()
 {
-    connect(ui->act_new, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(ui->act_new, &QAction::triggered, this, &MainWindow::newCommand);
     connect(ui->act_open, &QAction::triggered, this, &MainWindow::openCommand);
     connect(ui->act_save, &QAction::triggered, this, &MainWindow::saveCommand);
     connect(ui->act_save_as, &QAction::triggered, this, &MainWindow::saveAsCommand);
@@ -246,6 +270,15 @@ void MainWindow::connectCommands()
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
     connect(ui->act_copy, &QAction::triggered, this, &MainWindow::copyCommand);
+    ui->act_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    ui->act_redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    ui->act_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ui->act_undo->setEnabled(false);
+    ui->act_redo->setEnabled(false);
+    connect(m_history->stack(), &QUndoStack::canUndoChanged, ui->act_undo, &QAction::setEnabled);
+    connect(m_history->stack(), &QUndoStack::canRedoChanged, ui->act_redo, &QAction::setEnabled);
+    connect(ui->act_undo, &QAction::triggered, this, &MainWindow::undoCommand);
+    connect(ui->act_redo, &QAction::triggered, this, &MainWindow::redoCommand);
     connect(ui->act_select_all, &QAction::triggered, this, &MainWindow::selectAllCommand);
     connect(ui->act_help, &QAction::triggered, this, &MainWindow::helpCommand);
     connect(ui->act_home, &QAction::triggered, this, &MainWindow::homeCommand);
@@ -300,6 +333,67 @@ void MainWindow::showWindow(QWidget *window)
 void MainWindow::showFileName()
 {
     m_fileLabel->setText(m_doc.currentFileName.isEmpty() ? unnamedFile() : m_doc.currentFileName);
+    // "kontakt.qvt*" while changed; the desktop adds the program's name.
+    const QString name = m_doc.currentFileName.isEmpty() ? unnamedFile() : QFileInfo(m_doc.currentFileName).fileName();
+    setWindowTitle(name + QStringLiteral("[*]"));
+}
+
+void MainWindow::documentReplaced()
+{
+    m_history->reset();
+    m_recovery->discard();
+}
+
+bool MainWindow::maybeSaveChanges()
+{
+    if (!m_history->isModified())
+        return true;
+    switch (dialogs().message(this, QMessageBox::Question, message(200),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return saveCommand();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::offerRecovery()
+{
+    if (!m_recovery->hasRecovery())
+        return;
+    const QString origin = m_recovery->recoveredProjectPath();
+    const QString name = origin.isEmpty() ? unnamedFile() : origin;
+    const auto answer = dialogs().message(
+        this, QMessageBox::Question,
+        tr("Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an \"%1\" gespeichert wurden. "
+           "Sollen die ungespeicherten Änderungen wiederhergestellt werden?")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        m_recovery->discard();
+        return;
+    }
+    const QString copy = m_recovery->recoveryFile();
+    readProjectFile(copy, m_doc);
+    m_doc.currentFileName = origin;
+    showDocument();
+    showFileName();
+    m_history->reset();
+    // The restored changes are in no project file yet.
+    m_history->markUnsaved();
+    m_regen->regenerate();
+}
+
+void MainWindow::undoCommand()
+{
+    m_history->stack()->undo();
+}
+
+void MainWindow::redoCommand()
+{
+    m_history->stack()->redo();
 }
 
 bool MainWindow::readProject(const QString &path)
@@ -314,6 +408,7 @@ bool MainWindow::readProject(const QString &path)
     readProjectFile(path, m_doc);
     showDocument();
     showFileName();
+    documentReplaced();
     // The grid refresh ends in Regenerate, which rebuilds the page now when
     // "Quelltext" or "Vorschau" is showing.
     m_regen->regenerate();
@@ -322,6 +417,8 @@ bool MainWindow::readProject(const QString &path)
 
 void MainWindow::openCommand()
 {
+    if (!maybeSaveChanges())
+        return;
     const QString path = dialogs().openFileName(this, tr("Öffnen"), m_appSettings.lastProjectFolder(),
                                                 qtFileFilter(QLatin1String(kProjectFilter)));
     if (path.isEmpty())
@@ -335,6 +432,8 @@ void MainWindow::openCommand()
 
 void MainWindow::openRecent(const QString &path)
 {
+    if (!maybeSaveChanges())
+        return;
     readProject(path);
 }
 
@@ -366,7 +465,7 @@ QString MainWindow::askSaveFileName()
     const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
                                                            : QFileInfo(m_doc.currentFileName).absolutePath();
     return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(QLatin1String(kProjectFilter)),
-                                  QStringLiteral("qvt"));
+                                  QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
 }
 
 bool MainWindow::writeProjectTo(const QString &path)
@@ -375,8 +474,12 @@ bool MainWindow::writeProjectTo(const QString &path)
     showFileName();
     QString error;
     const bool ok = writeProjectFile(path, m_doc, versionText(), &error);
-    if (!ok)
+    if (ok) {
+        m_history->markSaved();
+        m_recovery->discard();
+    } else {
         showError(this, error);
+    }
     QString listError;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &listError))
         showError(this, listError);
@@ -416,8 +519,9 @@ void MainWindow::exportPageCommand()
     }
     const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
                                                            : QFileInfo(m_doc.currentFileName).absolutePath();
-    const QString path = dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
-                                                qtFileFilter(QLatin1String(kExportFilter)), QStringLiteral("html"));
+    const QString path =
+        dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
+                               qtFileFilter(QLatin1String(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
     if (path.isEmpty())
         return;
     // The page of the source view, rebuilt now.
@@ -495,6 +599,12 @@ void MainWindow::setPermanentPreview(bool on)
 
 void MainWindow::settingChanged(Setting s)
 {
+    // Typing into one input is one step for the whole visit.
+    QWidget *control = m_binder->control(s);
+    const bool typed = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                       || qobject_cast<QsciScintilla *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                       || (qobject_cast<QComboBox *>(control) && static_cast<QComboBox *>(control)->isEditable());
+    m_history->commit(tr("Einstellung ändern"), typed ? m_history->typingKey(SettingsBinder::controlName(s)) : QString());
     switch (s) {
     case Setting::rad_use_css_type:
         m_settingsPage->styleSheetSourceChanged();
@@ -542,6 +652,13 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
         newDocument();
     m_sourcePage->restoreOwnCodePanel();
     m_fieldsPage->writeRowNumbers();
+    offerRecovery();
+}
+
+void MainWindow::newCommand()
+{
+    if (maybeSaveChanges())
+        newDocument();
 }
 
 void MainWindow::newDocument()
@@ -551,6 +668,7 @@ void MainWindow::newDocument()
     fillFontLists();
     m_doc.newDocument(newDocumentSources(m_folders));
     showDocument();
+    documentReplaced();
     ui->pg_main->setCurrentIndex(Design);
     m_regen->regenerate();
 }
@@ -641,13 +759,42 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_windows.permanentPreview)
         m_windows.permanentPreview->hide();
+    // A normal end: no recovery copy is needed.
+    m_recovery->discard();
     event->accept();
+}
+
+bool MainWindow::handleUndoKey(QWidget *focus, QKeyEvent *event)
+{
+    const bool undo = event->matches(QKeySequence::Undo);
+    const bool redo =
+        event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
+    if (!undo && !redo)
+        return false;
+    // A text input undoes its own typing first; when it has nothing left,
+    // the key undoes the last change of the document.
+    bool own = false;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        own = !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        own = !plain->isReadOnly()
+              && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
+    else if (auto *sci = qobject_cast<QsciScintilla *>(focus))
+        own = !sci->isReadOnly() && (undo ? sci->isUndoAvailable() : sci->isRedoAvailable());
+    if (own)
+        event->accept();
+    else
+        event->ignore();
+    return true;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this)
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride && handleUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress)
         m_regen->requestRegenerate();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QWebEngineView;
 
@@ -22,6 +23,8 @@ class MainWindow;
 namespace quorvant {
 
 class SettingsBinder;
+class DocumentHistory;
+class RecoveryKeeper;
 class PermanentPreview;
 class AboutBox;
 class FieldEditorDialog;
@@ -69,6 +72,8 @@ public:
     const ProgramFolders &folders() const { return m_folders; }
     AppSettings &appSettings() { return m_appSettings; }
     const MainContext &context() const { return m_ctx; }
+    DocumentHistory &history() { return *m_history; }
+    RecoveryKeeper &recovery() { return *m_recovery; }
 
     DesignPage *designPage() const { return m_designPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
@@ -76,7 +81,9 @@ public:
     SourcePage *sourcePage() const { return m_sourcePage; }
     PreviewPage *previewPage() const { return m_previewPage; }
 
-    // Commands of the menus and the tool bar.
+    // Commands of the menus and the tool bar. "Neu" asks about unsaved
+    // changes first; newDocument() replaces the document at once.
+    void newCommand();
     void newDocument();
     void openCommand();
     void openRecent(const QString &path);
@@ -90,6 +97,14 @@ public:
     void homeCommand();
     void rebuildRecentMenu();
     void setPermanentPreview(bool on);
+    void undoCommand();
+    void redoCommand();
+
+    // Before the document is replaced: unsaved changes are saved, thrown
+    // away or kept as the user answers. False when the user cancels.
+    bool maybeSaveChanges();
+    // Offers the recovery copy left by a run that did not end normally.
+    void offerRecovery();
 
     // Reads a project into the document and shows it. A file that cannot
     // be read is reported and the document stays as it was.
@@ -124,6 +139,9 @@ private:
     void connectCommands();
     void showFileName();
     void settingChanged(Setting setting);
+    void documentReplaced();
+    void placePermanentPreview();
+    bool handleUndoKey(QWidget *focus, QKeyEvent *event);
     void fillFontLists();
     void showWindow(QWidget *window);
     bool writeProjectTo(const QString &path);
@@ -142,6 +160,8 @@ private:
     PreviewPage *m_previewPage = nullptr;
     SettingsBinder *m_binder = nullptr;
     RegenerationController *m_regen = nullptr;
+    DocumentHistory *m_history = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     MainContext m_ctx;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;

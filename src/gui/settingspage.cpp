@@ -3,6 +3,7 @@
 #include "app/programdata.h"
 #include "app/textfile.h"
 #include "dialogs.h"
+#include "documenthistory.h"
 #include "document/formdocument.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
@@ -46,11 +47,14 @@ void SettingsPage::attach(const MainContext &ctx)
         m_syncingCssPage = true;
         m_ctx.binder->loadSetting(Setting::rad_use_css_type);
         m_syncingCssPage = false;
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
         m_ctx.regen->requestRegenerate();
     });
     connect(ui->syn_css, &QsciScintilla::textChanged, this, [this, doc] {
-        if (!m_syncingCssPage)
-            doc->styleSheet = splitText(ui->syn_css->text());
+        if (m_syncingCssPage)
+            return;
+        doc->styleSheet = splitText(ui->syn_css->text());
+        m_ctx.history->commit(tr("Stilvorlage ändern"), m_ctx.history->typingKey(QStringLiteral("syn_css")));
     });
     connect(ui->btn_get_css_code, &QAbstractButton::clicked, this, [this] {
         const GenerationContext gen = m_ctx.regen->context();
@@ -73,12 +77,14 @@ void SettingsPage::attach(const MainContext &ctx)
         doc->settings.setText(Setting::ed_ext_css_path, path);
         m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
         showExternalStyleSheet();
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
         m_ctx.regen->requestRegenerate();
     });
     connect(ui->btn_del_css_file, &QAbstractButton::clicked, this, [this, doc] {
         doc->settings.setText(Setting::ed_ext_css_path, QString());
         m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
         showExternalStyleSheet();
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
         m_ctx.regen->requestRegenerate();
     });
     connect(ui->btn_open_pic_link, &QAbstractButton::clicked, this,

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -39,6 +40,7 @@ public:
     QVector<QColor> colourDialogOpenedWith;
     QVector<Shown> messages;
     int saveDialogs = 0;
+    QStringList overwriteQuestions;
 
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
     {
@@ -49,10 +51,19 @@ public:
     {
         return openFiles.isEmpty() ? QString() : openFiles.takeFirst();
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    // A chosen file that exists asks, when told to, as the file dialog
+    // does; "No" counts as cancelling the dialog.
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &,
+                         SaveOption option) override
     {
         ++saveDialogs;
-        return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+        const QString path = saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+        if (option == ConfirmOverwrite && !path.isEmpty() && QFileInfo::exists(path)) {
+            overwriteQuestions << path;
+            if (!answers.isEmpty() && answers.takeFirst() != QMessageBox::Yes)
+                return QString();
+        }
+        return path;
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons) override
