@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 
 namespace quorvant {
 
@@ -42,6 +43,16 @@ public:
     {
         QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
         return QMessageBox::StandardButton(box.exec());
+    }
+
+    std::optional<QString> textInput(QWidget *parent, const QString &caption, const QString &prompt,
+                                     const QString &text) override
+    {
+        bool ok = false;
+        const QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer;
     }
 };
 

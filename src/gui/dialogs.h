@@ -34,6 +34,10 @@ public:
     // A message box; returns the button the user chose.
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                                 QMessageBox::StandardButtons buttons) = 0;
+    // A line of text typed into an input box under a prompt, starting from
+    // `text`; none when the box was cancelled.
+    virtual std::optional<QString> textInput(QWidget *parent, const QString &caption, const QString &prompt,
+                                             const QString &text) = 0;
 };
 
 // The dialogs the program shows; tests replace them.

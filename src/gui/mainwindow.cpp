@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "addresslistdialog.h"
 #include "app/addresses.h"
 #include "app/programdata.h"
 #include "app/stringtable.h"
@@ -13,6 +14,7 @@
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
 #include "generator/pageassembly.h"
+#include "optionlistdialog.h"
 #include "previewpage.h"
 #include "project/projectfile.h"
 #include "project/recentfiles.h"
@@ -175,6 +177,14 @@ void MainWindow::setWindows(const Windows &windows)
 {
     m_windows = windows;
     m_fieldsPage->setFieldEditor(m_windows.fieldEditor);
+    // Closing an address list gives its setting the entries as choices.
+    for (QWidget *w : {m_windows.urlList, m_windows.captchaList, m_windows.emailList}) {
+        if (auto *list = qobject_cast<AddressListDialog *>(w))
+            connect(list, &AddressListDialog::closedWithEntries, this,
+                    [this, list](const QStringList &entries) { m_settingsPage->setAddressChoices(list->setting(), entries); });
+    }
+    if (m_windows.fieldEditor)
+        m_windows.fieldEditor->setOptionListEditor(qobject_cast<OptionListDialog *>(m_windows.menuList));
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });

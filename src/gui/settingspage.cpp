@@ -18,8 +18,22 @@
 namespace quorvant {
 
 namespace {
+
 const char *const kCssFilter = "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*";
+
+// Replaces the choices of an address drop-down and shows the text.
+void setChoices(QComboBox *box, const QStringList &items, const QString &text)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
+    box->setEditText(text);
+    if (box->lineEdit())
+        box->lineEdit()->setCursorPosition(0);
 }
+
+} // namespace
 
 SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>())
 {
@@ -111,15 +125,29 @@ void SettingsPage::fillFontLists(const QStringList &families)
 
 void SettingsPage::loadAddressLists(const ProgramFolders &folders)
 {
-    auto fill = [](QComboBox *box, const QStringList &items, bool selectFirst) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(items);
-        box->setCurrentIndex(selectFirst && !items.isEmpty() ? 0 : -1);
-    };
-    fill(ui->ed_action, readAddressList(folders.file(QStringLiteral("scripts.dat"))), true);
-    fill(ui->cmb_url_captcha, readAddressList(folders.file(QStringLiteral("captchas.dat"))), true);
-    fill(ui->cmb_empfaenger, readAddressList(folders.file(QStringLiteral("email_adresses.dat"))), false);
+    // The two script addresses start at their first entry, the recipient
+    // with none.
+    const QStringList mailers = readAddressList(folders.file(QLatin1String(MailerListFile)));
+    const QStringList captchas = readAddressList(folders.file(QLatin1String(CaptchaListFile)));
+    setChoices(ui->ed_action, mailers, mailers.value(0));
+    setChoices(ui->cmb_url_captcha, captchas, captchas.value(0));
+    setChoices(ui->cmb_empfaenger, readAddressList(folders.file(QLatin1String(RecipientListFile))), QString());
+}
+
+void SettingsPage::setAddressChoices(Setting setting, const QStringList &entries)
+{
+    auto *box = qobject_cast<QComboBox *>(m_ctx.binder->control(setting));
+    if (!box)
+        return;
+    FormSettings &settings = m_ctx.doc->settings;
+    setChoices(box, entries, settings.text(setting));
+    if (setting == Setting::ed_empfaenger && settings.text(setting).isEmpty() && !entries.isEmpty()) {
+        settings.setText(setting, entries.constFirst());
+        m_ctx.binder->loadSetting(setting);
+        m_ctx.settingChanged(setting);
+        // The page shows the recipient now, not at the next key press.
+        m_ctx.regen->requestRegenerate();
+    }
 }
 
 void SettingsPage::showDocument()

@@ -26,6 +26,11 @@ public:
     // The choices of the mailer script, captcha script and recipient lists
     // from their files.
     void loadAddressLists(const ProgramFolders &folders);
+    // Replaces the choices of an address setting (ed_action,
+    // cmb_url_captcha, ed_empfaenger) by the entries of its list; the
+    // setting keeps its text, except that an empty recipient takes the
+    // first entry.
+    void setAddressChoices(Setting setting, const QStringList &entries);
     // Shows what the settings binder does not: the style sheet page, its
     // text and the linked file.
     void showDocument();

@@ -21,6 +21,10 @@
 #include <memory>
 #include <optional>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace quorvant::test {
 
 // Answers the program's dialogs from queues and records the message boxes.
@@ -39,6 +43,13 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QVector<QColor> colourDialogOpenedWith;
     QVector<Shown> messages;
+    struct Asked
+    {
+        QString caption;
+        QString prompt;
+    };
+    QList<std::optional<QString>> texts; // answers of input boxes; none left: cancelled
+    QVector<Asked> inputBoxes;
     int saveDialogs = 0;
     QStringList overwriteQuestions;
 
@@ -73,7 +84,53 @@ public:
             return answers.takeFirst();
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
     }
+    std::optional<QString> textInput(QWidget *, const QString &caption, const QString &prompt,
+                                     const QString &) override
+    {
+        inputBoxes.push_back({caption, prompt});
+        return texts.isEmpty() ? std::nullopt : texts.takeFirst();
+    }
 };
+
+// While it lives, folder and file permissions hold for the test's thread
+// even when the tests run as the superuser, whose rights otherwise ignore
+// them: it drops the capabilities that override them and gives them back
+// at the end.
+class FilePermissionsHold
+{
+public:
+    FilePermissionsHold()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~FilePermissionsHold()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    FilePermissionsHold(const FilePermissionsHold &) = delete;
+    FilePermissionsHold &operator=(const FilePermissionsHold &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+// Whether a file can be created in the folder now.
+inline bool canCreateIn(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/.probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.remove();
+    return true;
+}
 
 // A program folder of its own with the installed data files.
 inline ProgramFolders freshProgramFolder(const QTemporaryDir &dir)
