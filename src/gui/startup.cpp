@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/version.h"
+#include "designer/designerwindow.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
@@ -63,7 +64,6 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
     };
     static const Shell shells[] = {
         {"Tcaptcha_list", "Captcha-URL´s", &MainWindow::Windows::captchaList},
-        {"Tctrl_move", "Formularfelder verschieben", &MainWindow::Windows::designer},
         {"Turl_list", "FormMailer-URL`s", &MainWindow::Windows::urlList},
         {"Temail_list", "Email-Adressliste", &MainWindow::Windows::emailList},
         {"Tmenu_list", "Vordefinierte Listen", &MainWindow::Windows::menuList},
@@ -78,6 +78,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             windows.permanentPreview = new PermanentPreview(main.get());
         } else if (name == QLatin1String("Texport_form")) {
             windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
+        } else if (name == QLatin1String("Tctrl_move")) {
+            windows.designer = new DesignerWindow(&main->regeneration(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {
