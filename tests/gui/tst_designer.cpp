@@ -172,8 +172,10 @@ private slots:
         startWithFields();
         openDesigner();
         QCOMPARE(designer()->windowTitle(), QStringLiteral("Verschieben der Formular-Controls"));
-        // Form width 400 (pt, taken as pixels): the window is 560 wide.
-        QCOMPARE(designer()->width(), 560);
+        // Form width 400 (pt, taken as pixels): the window is as wide as
+        // the form, the side panel and 10 pixels; the width box shows whole.
+        QCOMPARE(designer()->width(), 400 + 10 + control<QWidget>("pan_r")->width());
+        QVERIFY(control<QScrollArea>("ScrollBox1")->viewport()->width() >= 400);
         QCOMPARE(control<QLabel>("lbl_width_cont")->text(), QStringLiteral("400pt"));
         QCOMPARE(surface()->widthBox()->objectName(), QStringLiteral("shp_formwidth"));
         QCOMPARE(surface()->widthBox()->geometry().topLeft(), QPoint(0, 0));
@@ -504,7 +506,7 @@ private slots:
         if (maximised)
             QTRY_COMPARE(surface()->widthBox()->width(), area->viewport()->width());
         else {
-            QCOMPARE(designer()->width(), width.toInt() + 160);
+            QCOMPARE(designer()->width(), width.toInt() + 10 + control<QWidget>("pan_r")->width());
             QCOMPARE(surface()->widthBox()->width(), width.toInt());
         }
         QCOMPARE(surface()->widthBox()->height(), surface()->height());

@@ -86,8 +86,11 @@ void DesignerWindow::placeWindow(const DesignerLayout &layout)
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
-    // The form's width and the side panel, as far as the screen allows.
-    resize(qBound(minimumSizeHint().width(), layout.windowWidth, area.width()), height());
+    // The form's width beside the side panel, as far as the screen allows.
+    // The panel is 150 pixels wide, or as wide as its captions need.
+    const int panel = qMax(ui->pan_r->minimumWidth(), ui->pan_r->sizeHint().width());
+    const int wanted = layout.windowWidth + panel - ui->pan_r->minimumWidth();
+    resize(qBound(minimumSizeHint().width(), wanted, area.width()), height());
     if (!m_placed) {
         m_placed = true;
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

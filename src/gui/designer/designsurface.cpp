@@ -218,10 +218,13 @@ void DesignSurface::fitTo(const QSize &visibleArea)
 
 void DesignSurface::refit()
 {
-    QRect used(0, 0, m_fill ? 0 : m_formWidth, 0);
+    // Room for every control with a margin, for the width box and for the
+    // visible area.
+    QRect used;
     for (const QWidget *c : m_controls)
         used |= c->geometry();
-    const QSize size = QSize(used.right() + 1 + 2 * GridStep, used.bottom() + 1 + 2 * GridStep).expandedTo(m_visibleArea);
+    QSize size(used.right() + 1 + 2 * GridStep, used.bottom() + 1 + 2 * GridStep);
+    size = size.expandedTo(m_visibleArea).expandedTo(QSize(m_fill ? 0 : m_formWidth, 0));
     if (size != this->size())
         resize(size);
     const QRect box(0, 0, m_fill ? m_visibleArea.width() : m_formWidth, height());
@@ -245,10 +248,13 @@ void DesignSurface::paintEvent(QPaintEvent *event)
 
 QWidget *DesignSurface::controlAt(const QPoint &pos) const
 {
-    // The control on top: the one created last.
-    for (auto it = m_controls.crbegin(); it != m_controls.crend(); ++it)
-        if ((*it)->geometry().contains(pos))
-            return *it;
+    // The control on top: the children are kept in their stacking order.
+    const QObjectList &stack = children();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        QWidget *w = qobject_cast<QWidget *>(*it);
+        if (w && w->geometry().contains(pos) && m_controls.contains(w))
+            return w;
+    }
     return nullptr;
 }
 
@@ -297,6 +303,10 @@ void DesignSurface::mousePressEvent(QMouseEvent *event)
         } else if (!m_selection.contains(c)) {
             m_selection = {c};
         }
+        // The control in hand is drawn above the others; the marks stay on
+        // top of all.
+        c->raise();
+        m_overlay->raise();
         m_overlay->refreshMarks();
         emit selectionChanged();
         m_drag = Drag::Pending;
