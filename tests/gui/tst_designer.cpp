@@ -354,6 +354,14 @@ private slots:
         // Delete removes nothing: fields are deleted on their own page.
         QTest::keyClick(surface(), Qt::Key_Delete);
         QCOMPARE(surface()->controls().size(), 20);
+        // Escape during a drag puts the control back.
+        const QPoint grab = field->geometry().center();
+        press(grab);
+        moveTo(grab + QPoint(60, 60));
+        QCOMPARE(field->pos(), QPoint(186, 78));
+        QTest::keyClick(surface(), Qt::Key_Escape);
+        release(grab + QPoint(60, 60));
+        QCOMPARE(field->geometry(), QRect(126, 16, 127, 15));
     }
 
     void deletePositionsReturnsToDefault()

@@ -268,12 +268,6 @@ int DesignSurface::handleAt(const QPoint &pos) const
     return 0;
 }
 
-void DesignSurface::setGeometryOf(QWidget *control, const QRect &rect)
-{
-    if (control->geometry() != rect)
-        control->setGeometry(rect);
-}
-
 void DesignSurface::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
@@ -467,6 +461,20 @@ void DesignSurface::updateCursor(const QPoint &pos)
         setCursor(shape);
 }
 
+void DesignSurface::cancelDrag()
+{
+    // Escape during a drag puts everything back where it was at the press.
+    const QVector<QWidget *> moved = m_drag == Drag::Size ? QVector<QWidget *>{m_grabbed} : m_selection;
+    for (int i = 0; i < moved.size() && i < m_origins.size(); ++i)
+        if (moved[i])
+            moved[i]->setGeometry(m_origins[i]);
+    m_drag = Drag::None;
+    m_grabbed = nullptr;
+    m_overlay->refreshMarks();
+    refit();
+    emit controlsMoved();
+}
+
 void DesignSurface::moveSelectionBy(int dx, int dy)
 {
     // As with the mouse, nothing leaves the area at the left or the top.
@@ -495,6 +503,11 @@ void DesignSurface::setTopOfSelection(int top)
 
 void DesignSurface::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && (m_drag == Drag::Move || m_drag == Drag::Size)) {
+        cancelDrag();
+        event->accept();
+        return;
+    }
     int dx = 0, dy = 0;
     switch (event->key()) {
     case Qt::Key_Left: dx = -GridStep; break;
@@ -505,7 +518,12 @@ void DesignSurface::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_selection.isEmpty() || m_drag != Drag::None) {
+    // Without a selection the keys scroll the field area.
+    if (m_selection.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_drag != Drag::None) {
         event->accept();
         return;
     }

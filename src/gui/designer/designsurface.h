@@ -14,7 +14,8 @@ class SelectionOverlay;
 // their own; the surface selects them (click, Ctrl/Shift-click, rubber
 // band), moves them and sizes them with grab handles, every edge that
 // moves snapping to the grid. The arrow keys move the selection by one
-// grid step, Shift with the arrow keys sizes it.
+// grid step, Shift with the arrow keys sizes it; Escape during a drag puts
+// the controls back.
 class DesignSurface : public QWidget
 {
     Q_OBJECT
@@ -67,12 +68,12 @@ private:
 
     QWidget *controlAt(const QPoint &pos) const;
     int handleAt(const QPoint &pos) const;
-    void setGeometryOf(QWidget *control, const QRect &rect);
     void moveSelectionBy(int dx, int dy);
     void sizeSelectionBy(int dw, int dh);
     void dragTo(const QPoint &pos);
     void sizeTo(const QPoint &pos);
     void bandTo(const QPoint &pos);
+    void cancelDrag();
     void updateCursor(const QPoint &pos);
     void refit();
 
