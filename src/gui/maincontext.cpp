@@ -81,6 +81,9 @@ void setUpCodeEditor(QsciScintilla *editor, QsciLexer *lexer)
     editor->setMarginsFont(font);
     editor->setFolding(QsciScintilla::NoFoldStyle);
     editor->setWrapMode(QsciScintilla::WrapNone);
+    // The horizontal scroll bar follows the longest line shown.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
 }
 
 void setUpHtmlEditor(QsciScintilla *editor)

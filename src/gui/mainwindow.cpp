@@ -483,8 +483,10 @@ void MainWindow::homeCommand()
 
 void MainWindow::setPermanentPreview(bool on)
 {
-    if (m_permPreviewAction->isChecked() != on)
+    if (m_permPreviewAction->isChecked() != on) {
         m_permPreviewAction->setChecked(on); // comes back here through toggled
+        return;
+    }
     PermanentPreview *w = m_windows.permanentPreview;
     if (!on) {
         if (w)

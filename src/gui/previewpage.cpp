@@ -1,5 +1,7 @@
 #include "previewpage.h"
 
+#include "app/stringtable.h"
+
 #include "ui_previewpage.h"
 
 #include <QPrintDialog>
@@ -68,7 +70,7 @@ void PreviewPage::attach(const MainContext &ctx)
         ui->btn_web_forward->setEnabled(h->canGoForward());
         // A page written into the browser is no navigation: the address
         // line keeps the last address navigated to.
-        if (url.scheme() != QLatin1String("data"))
+        if (url != m_writtenBase && url.scheme() != QLatin1String("data"))
             ui->web_url->setText(url.toDisplayString());
     });
     connect(ui->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
@@ -113,6 +115,7 @@ void PreviewPage::showHtml(const QString &html, const QUrl &base)
     if (m_showingWritten)
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
+    m_writtenBase = base;
     browser()->setHtml(html, base);
 }
 
@@ -173,11 +176,23 @@ void PreviewPage::writeErrorPageKeys()
                           {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
 }
 
+int PreviewPage::statusPanelWidth() const
+{
+    // 135 pixels, or wider where the screen font needs it to show the
+    // longest status text whole.
+    const QTreeWidget *tree = ui->CheckView;
+    int text = 0;
+    for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
+        text = qMax(text, tree->fontMetrics().horizontalAdvance(message(id)));
+    const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
+    return qMax(135, text + frame);
+}
+
 void PreviewPage::applyStatusOption()
 {
-    // The status panel beside the browser: 135 pixels wide, or not there.
+    // The status panel beside the browser, or not there.
     const bool on = ui->chk_status->isChecked();
-    ui->info_panel->setFixedWidth(on ? 135 : 0);
+    ui->info_panel->setFixedWidth(on ? statusPanelWidth() : 0);
     ui->info_panel->setVisible(on);
 }
 

@@ -55,12 +55,14 @@ private:
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
+    int statusPanelWidth() const;
 
     std::unique_ptr<Ui::PreviewPage> ui;
     MainContext m_ctx;
     std::unique_ptr<QPrinter> m_printer;
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
+    QUrl m_writtenBase;
 };
 
 } // namespace quorvant
