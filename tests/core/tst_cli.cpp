@@ -189,17 +189,17 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QByteArray page = readAll(dir.filePath("pos.html"));
         QVERIFY(page.startsWith("<html>\r\n"));
-        // The rows stand 36 pixels apart, the text area's further; the
-        // fields and buttons right of the widest label (the captcha's, as
-        // the fonts measure it).
-        QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:321;\">\r\n"));
+        // The rows stand 36 pixels apart, those of the text area and the
+        // captcha further; the fields and buttons right of the widest label
+        // (the captcha's, as the fonts measure it).
+        QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:369;\">\r\n"));
         const QRegularExpression field("\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname"
                                        "</label><input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
                                        "style=\"position:absolute;left:(\\d+)px;top:10px;width:121;height:21;\">\r\n");
         const QRegularExpressionMatch f = field.match(QString::fromLatin1(page));
         QVERIFY(f.hasMatch());
         QVERIFY(f.captured(1).toInt() > 180);
-        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" style=\"position:absolute;top:286;left:"
+        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" style=\"position:absolute;top:334;left:"
                               + f.captured(1).toLatin1() + ";width:120;height:25;\">\r\n"));
         QVERIFY(page.endsWith("</form>\r\n </div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
     }

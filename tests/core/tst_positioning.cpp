@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("choices");
         QTest::newRow("password") << int(FieldType::Password) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
-        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
+        // Room for the captcha picture and the code input below it.
+        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(185, 72) << QStringList();
         QTest::newRow("checkbox") << int(FieldType::Checkbox) << "" << int(DesignerKind::CheckBox) << QSize(97, 17) << QStringList();
         QTest::newRow("radio") << int(FieldType::Radio) << "" << int(DesignerKind::RadioGroup) << QSize(185, 105) << QStringList{"a", "", "b"};
         QTest::newRow("list with size") << int(FieldType::List) << "4" << int(DesignerKind::ListBox) << QSize(121, 60) << QStringList{"a", "", "b"};

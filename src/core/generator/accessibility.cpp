@@ -112,7 +112,8 @@ QStringList narrowScreenStyle(LayoutKind kind)
                                 "table[role=\"presentation\"] > tbody > tr, table[role=\"presentation\"] > tbody > tr > td "
                                 "{display:block; width:auto !important; height:auto !important; text-align:left;}")
               << QStringLiteral("    table[role=\"presentation\"] input, table[role=\"presentation\"] select, "
-                                "table[role=\"presentation\"] textarea {max-width:100%; box-sizing:border-box;}");
+                                "table[role=\"presentation\"] textarea {max-width:100%; box-sizing:border-box;}")
+              << QStringLiteral("    table[role=\"presentation\"] img {float:none; max-width:100%;}");
     } else {
         lines << QStringLiteral("    main div[style] {width:auto !important; height:auto !important;}")
               << QStringLiteral("    .kasten form > label, .kasten form > input:not([type=\"hidden\"]), .kasten form > select, "

@@ -58,8 +58,10 @@ std::optional<Kind> fieldKind(const QString &typeName)
     case int(FieldType::TextInput):
     case int(FieldType::Password):
     case int(FieldType::Attachment):
-    case int(FieldType::Captcha):
         return Kind{DesignerKind::SingleLineEdit, QSize(121, 21)};
+    case int(FieldType::Captcha):
+        // The page shows the captcha picture with the code input below it.
+        return Kind{DesignerKind::SingleLineEdit, QSize(185, 72)};
     case int(FieldType::TextArea):
         return Kind{DesignerKind::MultiLineEdit, QSize(185, DefaultTextAreaHeight)};
     case int(FieldType::Checkbox):
