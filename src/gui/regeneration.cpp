@@ -48,21 +48,31 @@ GenerationContext RegenerationController::context() const
     return ctx;
 }
 
-void RegenerationController::regenerate()
+bool RegenerationController::isPreviewPageActive() const
+{
+    return m_view->activePage() == PreviewPage;
+}
+
+void RegenerationController::regenerate(PreviewRequest request)
 {
     // A run now answers the requests waiting for the event loop.
+    if (m_requested && m_pendingRequest == PreviewRequest::Show)
+        request = PreviewRequest::Show;
     m_requested = false;
+    m_pendingRequest = PreviewRequest::Update;
     const int page = m_view->activePage();
     if (page == SourcePage || page == PreviewPage) {
-        refreshPreview();
+        refreshPreview(request);
     } else if (m_view->permanentPreviewShown()) {
-        refreshPreview();
+        refreshPreview(request);
         m_view->reloadPermanentPreview(QUrl::fromLocalFile(previewFile()));
     }
 }
 
-void RegenerationController::requestRegenerate()
+void RegenerationController::requestRegenerate(PreviewRequest request)
 {
+    if (request == PreviewRequest::Show)
+        m_pendingRequest = PreviewRequest::Show;
     if (m_requested)
         return;
     m_requested = true;
@@ -72,12 +82,13 @@ void RegenerationController::requestRegenerate()
     });
 }
 
-void RegenerationController::refreshPreview()
+void RegenerationController::refreshPreview(PreviewRequest request)
 {
     // Controls changed while a page is built ask again; those requests are
     // dropped, not queued.
     if (m_inProgress)
         return;
+    m_runRequest = request;
     if (m_layout == PreviewLayout::Standard) {
         PageResult result;
         {
@@ -92,6 +103,8 @@ void RegenerationController::refreshPreview()
             writePreview(result.lines);
             m_view->tableLayoutBuilt(result);
         }
+        m_runRequest = PreviewRequest::Update;
+        runChecks();
         return;
     }
     InProgress guard(m_inProgress);
@@ -104,6 +117,28 @@ void RegenerationController::refreshPreview()
     copyExternalStyleSheet(*m_doc, m_folders.preview);
     writePreview(result.lines);
     m_view->showSource(result.lines);
+    m_runRequest = PreviewRequest::Update;
+}
+
+bool RegenerationController::runChecks()
+{
+    m_view->showStatusLines(statusLines(*m_doc));
+    const std::optional<QStringList> page = buildErrorPage(*m_doc, errorPageTemplate(m_folders.program));
+    if (!page)
+        return true;
+    const QString file = errorPageFile();
+    if (!writeTextLines(file, *page)) {
+        // Told once until a write succeeds again; an older error page is
+        // not shown in its place.
+        if (!m_errorPageWriteFailed)
+            m_view->reportError(fileCreateError(file));
+        m_errorPageWriteFailed = true;
+        return false;
+    }
+    m_errorPageWriteFailed = false;
+    if (m_view->errorPageWanted())
+        m_view->navigateBrowser(QUrl::fromLocalFile(file));
+    return false;
 }
 
 void RegenerationController::writePreview(const QStringList &lines)
@@ -129,7 +164,13 @@ void RegenerationController::writePreview(const QStringList &lines)
         break;
     case PreviewMode::Browser:
         m_view->navigateBrowser(QUrl::fromLocalFile(m_folders.file(QStringLiteral("preview_browser.html"))));
-        m_view->openInUserBrowser(QUrl::fromLocalFile(file));
+        // A new browser window at every key typed would bury the program:
+        // the user's browser opens when the user asks for the preview, and
+        // a reload there shows later changes.
+        if (m_runRequest == PreviewRequest::Show) {
+            ++m_userBrowserOpenings;
+            m_view->openInUserBrowser(QUrl::fromLocalFile(file));
+        }
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/programfolders.h"
+#include "checks/formchecks.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"
 
@@ -28,10 +29,18 @@ public:
     // settings the processing method shows, the offline warning.
     virtual void tableLayoutBuilt(const PageResult &result) = 0;
     virtual void reportError(const QString &text) = 0;
+    // The checks: the nine status lines, and whether the error page is to
+    // replace the preview while data are missing (chk_error_page).
+    virtual void showStatusLines(const QVector<StatusLine> &lines) = 0;
+    virtual bool errorPageWanted() const = 0;
 };
 
 enum class PreviewMode { Internal, External, Browser };
 enum class PreviewLayout { Standard, Special };
+// Update: a change rebuilt the page. Show: the user asked to see the
+// preview (a page, mode or layout chosen, the permanent preview switched
+// on); only then does browser mode open the user's browser.
+enum class PreviewRequest { Update, Show };
 
 // Owns the rebuilding of the page: Regenerate decides from the active page
 // whether the page is rebuilt, RefreshPreview builds it in the chosen
@@ -45,13 +54,19 @@ public:
 
     // Rebuilds when "Quelltext" or "Vorschau" is active, or the permanent
     // preview is shown (which is then reloaded).
-    void regenerate();
+    void regenerate(PreviewRequest request = PreviewRequest::Update);
     // Asks for a regenerate once control is back in the event loop; several
     // requests meanwhile give one run, and a regenerate run before then
     // answers them.
-    void requestRegenerate();
-    void refreshPreview();
+    void requestRegenerate(PreviewRequest request = PreviewRequest::Update);
+    void refreshPreview(PreviewRequest request = PreviewRequest::Update);
     void writePreview(const QStringList &lines);
+    // Fills the status lines and writes the error page; shows it in place
+    // of the preview when data are missing and the user wants it. True
+    // when nothing is missing.
+    bool runChecks();
+
+    bool isPreviewPageActive() const;
 
     void setPreviewMode(PreviewMode mode) { m_mode = mode; }
     PreviewMode previewMode() const { return m_mode; }
@@ -63,6 +78,9 @@ public:
     // whether a change rebuilt the page.
     int generationCount() const { return m_count; }
     QString previewFile() const { return m_folders.preview + QStringLiteral("preview.html"); }
+    QString errorPageFile() const { return m_folders.file(QStringLiteral("fehler.html")); }
+    // How often the user's browser was asked to open the preview.
+    int userBrowserOpenings() const { return m_userBrowserOpenings; }
     QStringList lastPage() const { return m_lastPage; }
 
     GenerationContext context() const;
@@ -77,8 +95,12 @@ private:
     PreviewLayout m_layout = PreviewLayout::Standard;
     bool m_inProgress = false;
     bool m_requested = false;
+    PreviewRequest m_pendingRequest = PreviewRequest::Update;
+    PreviewRequest m_runRequest = PreviewRequest::Update;
     bool m_writeFailed = false;
+    bool m_errorPageWriteFailed = false;
     int m_count = 0;
+    int m_userBrowserOpenings = 0;
     QStringList m_lastPage;
 };
 

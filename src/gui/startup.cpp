@@ -1,8 +1,11 @@
 #include "startup.h"
 
+#include "addresslistdialog.h"
 #include "app/version.h"
+#include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
+#include "optionlistdialog.h"
 #include "startupsplash.h"
 #include "windowset.h"
 
@@ -61,12 +64,7 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         QWidget *MainWindow::Windows::*member;
     };
     static const Shell shells[] = {
-        {"Tcaptcha_list", "Captcha-URL´s", &MainWindow::Windows::captchaList},
-        {"Texport_form", "Exportieren nur Formular-Code", &MainWindow::Windows::exportForm},
         {"Tctrl_move", "Formularfelder verschieben", &MainWindow::Windows::designer},
-        {"Turl_list", "FormMailer-URL`s", &MainWindow::Windows::urlList},
-        {"Temail_list", "Email-Adressliste", &MainWindow::Windows::emailList},
-        {"Tmenu_list", "Vordefinierte Listen", &MainWindow::Windows::menuList},
     };
     std::unique_ptr<MainWindow> main;
     MainWindow::Windows windows;
@@ -76,6 +74,16 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             main = std::make_unique<MainWindow>(folders);
         } else if (name == QLatin1String("Tperm_preview")) {
             windows.permanentPreview = new PermanentPreview(main.get());
+        } else if (name == QLatin1String("Tcaptcha_list")) {
+            windows.captchaList = new AddressListDialog(AddressListDialog::CaptchaUrls, folders, main.get());
+        } else if (name == QLatin1String("Turl_list")) {
+            windows.urlList = new AddressListDialog(AddressListDialog::MailerUrls, folders, main.get());
+        } else if (name == QLatin1String("Temail_list")) {
+            windows.emailList = new AddressListDialog(AddressListDialog::Recipients, folders, main.get());
+        } else if (name == QLatin1String("Tmenu_list")) {
+            windows.menuList = new OptionListDialog(folders, main.get());
+        } else if (name == QLatin1String("Texport_form")) {
+            windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {

@@ -127,6 +127,7 @@ QDialog *makeWindowShell(const QString &className, const QString &title, QWidget
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(className);
     dialog->setWindowTitle(title);
+    dialog->setProperty("windowShell", true);
     return dialog;
 }
 

@@ -1,7 +1,7 @@
 // The regeneration path of the running program: a settings change typed
 // into the main window, on a 100-field document with the page "Vorschau"
 // showing, until the new page text is in the source view and the page was
-// handed to the embedded browser.
+// handed to the embedded browser, and until the browser has loaded it.
 #include "benchdocument.h"
 
 #include "app/programfolders.h"
@@ -13,7 +13,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QWebEngineView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +40,7 @@ struct Program
         writeProjectFile(project, bench::fullDocument(), QStringLiteral("1.0.0"), &error);
         window = startProgram(folders, project, false, nullptr);
         window->show();
-        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::PreviewPage);
+        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::Preview);
         QCoreApplication::processEvents();
     }
 };
@@ -60,6 +62,34 @@ void BM_RegenerateAfterTyping(benchmark::State &state)
     state.counters["page_lines"] = double(w.regeneration().lastPage().size());
 }
 BENCHMARK(BM_RegenerateAfterTyping)->Unit(benchmark::kMillisecond);
+
+void BM_KeyToLoadedPreview(benchmark::State &state)
+{
+    Program program;
+    MainWindow &w = *program.window;
+    // The form itself in the browser, not the page of missing data.
+    auto *errorPage = w.findChild<QCheckBox *>(QStringLiteral("chk_error_page"));
+    if (errorPage->isChecked())
+        errorPage->click();
+    auto *title = w.findChild<QLineEdit *>(QStringLiteral("ed_title"));
+    auto *browser = w.findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    int loads = 0;
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [&loads] { ++loads; });
+    // The first page load starts the browser's renderer.
+    QTest::keyClick(title, 'x');
+    if (!QTest::qWaitFor([&] { return loads > 0; }, 20000)) {
+        state.SkipWithError("the browser loaded no page");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const int before = loads;
+        QTest::keyClick(title, char('a' + (i++ % 26)));
+        while (loads == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+BENCHMARK(BM_KeyToLoadedPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

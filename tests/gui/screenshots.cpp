@@ -1,5 +1,6 @@
 // Takes pictures of the program's windows for looking at them: every page
-// of the main window, the splash, the permanent preview and the about box.
+// of the main window, the splash, the permanent preview, the about box, the
+// list dialogs and the field editor.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 #include "app/programfolders.h"
 #include "app/version.h"
@@ -65,6 +66,15 @@ int main(int argc, char **argv)
         QTest::qWait(200);
         about->grab().save(out.filePath(QStringLiteral("about.png")));
         about->hide();
+    }
+    // The address list dialogs and the option list editor.
+    for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list"}) {
+        if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {
+            dialog->show();
+            QTest::qWait(200);
+            QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(out.filePath(QLatin1String(name) + QStringLiteral(".png")));
+            dialog->hide();
+        }
     }
     // The field editor on both pages for every field of the project.
     if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {

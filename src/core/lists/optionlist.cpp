@@ -1,0 +1,36 @@
+#include "optionlist.h"
+
+#include <QDir>
+
+namespace quorvant {
+
+QStringList listNames(const QString &listsFolder)
+{
+    if (listsFolder.isEmpty())
+        return {};
+    return QDir(listsFolder).entryList({QLatin1String("*") + QLatin1String(OptionListExtension)}, QDir::Files,
+                                       QDir::Name | QDir::IgnoreCase);
+}
+
+std::optional<QString> newListFileName(const QString &typed, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")) || name.startsWith(u'.')) {
+        if (refusal)
+            *refusal = QStringLiteral("Der Name \"%1\" ist kein Listenname: Listen liegen im Listenordner, ihr Name "
+                                      "darf weder \"/\" noch \"\\\" noch \"..\" enthalten und nicht mit einem Punkt "
+                                      "beginnen.")
+                           .arg(name);
+        return std::nullopt;
+    }
+    const QString extension = QLatin1String(OptionListExtension);
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        return name;
+    return name + extension;
+}
+
+} // namespace quorvant

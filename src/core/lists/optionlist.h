@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvant {
+
+// Option lists are files "NAME.men" in the lists folder; a field names one
+// in its options cell by the file name, extension included.
+inline const char *const OptionListExtension = ".men";
+
+// ListNames(): the file names of the option lists directly in the folder
+// (no sub-folders, no folders, no hidden files), sorted by name.
+QStringList listNames(const QString &listsFolder);
+
+// The file name of a new list for the name the user typed: blanks around
+// it removed, ".men" appended unless it already ends with it (in any case).
+// None when nothing usable was typed; `refusal` then says why, or stays
+// empty when the name was empty and the command just stops. A list name
+// is a plain name inside the lists folder: no "/", no "\", no "..", no
+// leading ".".
+std::optional<QString> newListFileName(const QString &typed, QString *refusal);
+
+} // namespace quorvant
