@@ -28,4 +28,11 @@ void DesignPage::fillFontLists(const QStringList &families)
     }
 }
 
+void DesignPage::focusFormWidth()
+{
+    ui->scroll_design->ensureWidgetVisible(ui->ed_frm_width);
+    ui->ed_frm_width->setFocus(Qt::OtherFocusReason);
+    ui->ed_frm_width->selectAll();
+}
+
 } // namespace quorvant

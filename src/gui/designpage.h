@@ -24,6 +24,8 @@ public:
     void attach(const MainContext &ctx);
     // The font lists offer the installed font families.
     void fillFontLists(const QStringList &families);
+    // Puts the cursor into the form width, scrolled into view.
+    void focusFormWidth();
 
 private:
     std::unique_ptr<Ui::DesignPage> ui;

@@ -6,6 +6,7 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "app/version.h"
+#include "designer/designerwindow.h"
 #include "designpage.h"
 #include "dialogs.h"
 #include "document/settingrules.h"
@@ -188,6 +189,16 @@ void MainWindow::setWindows(const Windows &windows)
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });
+    m_regen->setDesigner(m_windows.designer);
+    if (m_windows.designer)
+        connect(m_windows.designer, &DesignerWindow::positionsChanged, this,
+                [this] { m_history->commit(tr("Positionen ändern")); });
+    if (m_windows.designer)
+        connect(m_windows.designer, &DesignerWindow::formWidthRequested, this, [this] {
+            ui->pg_main->setCurrentIndex(Design);
+            activateWindow();
+            m_designPage->focusFormWidth();
+        });
 }
 
 void MainWindow::setUpToolBar()
@@ -328,8 +339,7 @@ void MainWindow::connectCommands()
 
 void MainWindow::showWindow(QWidget *window)
 {
-    // A window whose contents are still to come is not shown empty.
-    if (!window || window->property("windowShell").toBool())
+    if (!window)
         return;
     if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isModal()) {
         dialog->exec();
@@ -688,6 +698,10 @@ void MainWindow::showDocument()
     m_binder->load();
     m_settingsPage->showDocument();
     m_fieldsPage->refreshFieldGrid();
+    // An open designer shows the new document: the arrangement of the one
+    // it replaced must not be stored into it.
+    if (m_windows.designer && m_windows.designer->isVisible())
+        m_windows.designer->rebuildControls();
 }
 
 int MainWindow::activePage() const
@@ -769,6 +783,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_windows.permanentPreview)
         m_windows.permanentPreview->hide();
+    if (m_windows.designer)
+        m_windows.designer->hide();
     // A normal end: no recovery copy is needed.
     m_recovery->discard();
     event->accept();

@@ -34,6 +34,7 @@ class SettingsPage;
 class FieldsPage;
 class SourcePage;
 class PreviewPage;
+class DesignerWindow;
 
 // The main window TForm1: the five pages, the menus and the tool bar, and
 // the commands on the whole document.
@@ -52,7 +53,7 @@ public:
         PermanentPreview *permanentPreview = nullptr;
         AboutBox *about = nullptr;
         ExportDialog *exportForm = nullptr;
-        QWidget *designer = nullptr;
+        DesignerWindow *designer = nullptr;
         QWidget *urlList = nullptr;
         QWidget *captchaList = nullptr;
         QWidget *emailList = nullptr;

@@ -107,9 +107,42 @@ void RegenerationController::refreshPreview(PreviewRequest request)
         runChecks();
         return;
     }
+    // The Special layout builds its page through the designer window: the
+    // arrangement on screen when it is open, the stored one otherwise. The
+    // window is not put on the screen for that: its controls are rebuilt
+    // as showing it would, and it stays hidden.
     InProgress guard(m_inProgress);
+    if (m_designer) {
+        if (!m_designer->isShowing())
+            m_designer->rebuildControls();
+        runDesignerPreview();
+    } else {
+        GenerationContext ctx = context();
+        showPositionedPage(positionedPageOfDocument(ctx));
+    }
+    m_runRequest = PreviewRequest::Update;
+}
+
+void RegenerationController::designerPreview(PreviewRequest request)
+{
+    if (m_inProgress || !m_designer)
+        return;
+    InProgress guard(m_inProgress);
+    m_runRequest = request;
+    runDesignerPreview();
+    m_runRequest = PreviewRequest::Update;
+}
+
+void RegenerationController::runDesignerPreview()
+{
+    const QVector<DesignerItem> items = m_designer->storeArrangement();
     GenerationContext ctx = context();
-    const PageResult result = positionedPageOfDocument(ctx);
+    showPositionedPage(buildPositionedPage(ctx, items));
+    m_designer->closeDesigner();
+}
+
+void RegenerationController::showPositionedPage(const PageResult &result)
+{
     ++m_count;
     m_lastPage = result.lines;
     for (const QString &w : result.warnings)
@@ -117,7 +150,6 @@ void RegenerationController::refreshPreview(PreviewRequest request)
     copyExternalStyleSheet(*m_doc, m_folders.preview);
     writePreview(result.lines);
     m_view->showSource(result.lines);
-    m_runRequest = PreviewRequest::Update;
 }
 
 bool RegenerationController::runChecks()

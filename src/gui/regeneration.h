@@ -4,6 +4,7 @@
 #include "checks/formchecks.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"
+#include "positioning/designermodel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -35,6 +36,21 @@ public:
     virtual bool errorPageWanted() const = 0;
 };
 
+// What the regeneration needs of the positioning designer window.
+class PositioningDesigner
+{
+public:
+    virtual ~PositioningDesigner() = default;
+    virtual bool isShowing() const = 0;
+    // Builds the designer controls from the stored positions, as showing
+    // the window does.
+    virtual void rebuildControls() = 0;
+    // Stores the arrangement of the designer controls into the document
+    // and returns it.
+    virtual QVector<DesignerItem> storeArrangement() = 0;
+    virtual void closeDesigner() = 0;
+};
+
 enum class PreviewMode { Internal, External, Browser };
 enum class PreviewLayout { Standard, Special };
 // Update: a change rebuilt the page. Show: the user asked to see the
@@ -61,6 +77,12 @@ public:
     void requestRegenerate(PreviewRequest request = PreviewRequest::Update);
     void refreshPreview(PreviewRequest request = PreviewRequest::Update);
     void writePreview(const QStringList &lines);
+    // The designer's "Browser-Vorschau": stores the arrangement on screen,
+    // builds the positioned page from it, shows it and closes the designer.
+    void designerPreview(PreviewRequest request = PreviewRequest::Show);
+    // The window the Special layout builds its page through; without one
+    // the page is built from the stored positions alone.
+    void setDesigner(PositioningDesigner *designer) { m_designer = designer; }
     // Fills the status lines and writes the error page; shows it in place
     // of the preview when data are missing and the user wants it. True
     // when nothing is missing.
@@ -86,7 +108,11 @@ public:
     GenerationContext context() const;
 
 private:
+    void runDesignerPreview();
+    void showPositionedPage(const PageResult &result);
+
     PreviewView *m_view;
+    PositioningDesigner *m_designer = nullptr;
     FormDocument *m_doc;
     ProgramFolders m_folders;
     QString m_versionText;

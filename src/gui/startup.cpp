@@ -2,6 +2,7 @@
 
 #include "addresslistdialog.h"
 #include "app/version.h"
+#include "designer/designerwindow.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
@@ -56,16 +57,6 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         splash->repaint();
     }
 
-    // The windows whose contents come with later parts of the program.
-    struct Shell
-    {
-        const char *name;
-        const char *title;
-        QWidget *MainWindow::Windows::*member;
-    };
-    static const Shell shells[] = {
-        {"Tctrl_move", "Formularfelder verschieben", &MainWindow::Windows::designer},
-    };
     std::unique_ptr<MainWindow> main;
     MainWindow::Windows windows;
     for (const StartupRow &row : startupRows()) {
@@ -84,17 +75,14 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             windows.menuList = new OptionListDialog(folders, main.get());
         } else if (name == QLatin1String("Texport_form")) {
             windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
+        } else if (name == QLatin1String("Tctrl_move")) {
+            windows.designer = new DesignerWindow(&main->regeneration(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {
             windows.fieldEditor = new FieldEditorDialog(&main->document(), folders, main.get());
         } else if (name == QLatin1String("TAboutBox")) {
             windows.about = new AboutBox(versionText(), main.get());
-        } else if (!name.isEmpty()) {
-            for (const Shell &shell : shells) {
-                if (name == QLatin1String(shell.name))
-                    windows.*shell.member = makeWindowShell(name, QString::fromUtf8(shell.title), main.get());
-            }
         }
         if (splash) {
             // The status texts stay German, whatever language was chosen.

@@ -122,13 +122,4 @@ AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent
     setFixedSize(sizeHint());
 }
 
-QDialog *makeWindowShell(const QString &className, const QString &title, QWidget *parent)
-{
-    auto *dialog = new QDialog(parent);
-    dialog->setObjectName(className);
-    dialog->setWindowTitle(title);
-    dialog->setProperty("windowShell", true);
-    return dialog;
-}
-
 } // namespace quorvant

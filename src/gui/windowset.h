@@ -52,8 +52,5 @@ public:
     AboutBox(const QString &versionText, QWidget *parent = nullptr);
 };
 
-// A window whose contents come with a later part of the program: it exists
-// from start-up on, hidden, under its class name.
-QDialog *makeWindowShell(const QString &className, const QString &title, QWidget *parent);
 
 } // namespace quorvant

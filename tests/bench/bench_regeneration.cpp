@@ -2,44 +2,25 @@
 // into the main window, on a 100-field document with the page "Vorschau"
 // showing, until the new page text is in the source view and the page was
 // handed to the embedded browser, and until the browser has loaded it.
-#include "benchdocument.h"
-
-#include "app/programfolders.h"
-#include "controlhelpers.h"
-#include "mainwindow.h"
-#include "project/projectfile.h"
-#include "startup.h"
+#include "benchprogram.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QWebEngineView>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <benchmark/benchmark.h>
 
 using namespace quorvant;
 
 namespace {
 
-struct Program
+// The program with the page "Vorschau" showing.
+struct Program : bench::Program
 {
-    QTemporaryDir home;
-    std::unique_ptr<MainWindow> window;
-
     Program()
     {
-        seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
-        const ProgramFolders folders = resolveProgramFolders(home.path());
-        const QString project = home.filePath(QStringLiteral("gross.qvt"));
-        QString error;
-        writeProjectFile(project, bench::fullDocument(), QStringLiteral("1.0.0"), &error);
-        window = startProgram(folders, project, false, nullptr);
-        window->show();
         window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::Preview);
         QCoreApplication::processEvents();
     }
@@ -95,11 +76,5 @@ BENCHMARK(BM_KeyToLoadedPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 int main(int argc, char **argv)
 {
-    prepareBrowserEngine();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::_Exit(0);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,10 +1,12 @@
 // Takes pictures of the program's windows for looking at them: every page
 // of the main window, the splash, the permanent preview, the about box, the
-// list dialogs and the field editor.
+// list dialogs, the field editor and the positioning designer.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 #include "app/programfolders.h"
 #include "app/version.h"
 #include "controlhelpers.h"
+#include "designer/designerwindow.h"
+#include "designer/designsurface.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
@@ -98,6 +100,23 @@ int main(int argc, char **argv)
         QTest::qWait(1500);
         QGuiApplication::primaryScreen()->grabWindow(editor->winId()).save(out.filePath(QStringLiteral("editor-effect.png")));
         editor->hide();
+    }
+    // The positioning designer: one control selected with its handles,
+    // then every control of the first field rows.
+    if (auto *designer = window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move"))) {
+        designer->show();
+        DesignSurface *surface = designer->surface();
+        const QVector<QWidget *> &controls = surface->controls();
+        if (!controls.isEmpty())
+            surface->setSelection({controls.value(1, controls.first())});
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(designer->winId()).save(out.filePath(QStringLiteral("designer.png")));
+        surface->setSelection(controls.mid(0, 6));
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(designer->winId())
+            .save(out.filePath(QStringLiteral("designer-selection.png")));
+        designer->hide();
     }
     window->setUrlOpener([](const QUrl &) {});
     std::printf("pictures in %s\n", qPrintable(out.absolutePath()));
