@@ -312,6 +312,7 @@ void MainWindow::connectCommands()
             m_windows.about->show();
     });
     connect(ui->mnu_form, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    ui->Erneutffnen1->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent")));
     connect(m_permPreviewAction, &QAction::toggled, this, &MainWindow::setPermanentPreview);
     connect(m_moveAction, &QAction::triggered, this, [this] { showWindow(m_windows.designer); });
     connect(m_previewPage, &PreviewPage::designerRequested, m_moveAction, &QAction::trigger);
