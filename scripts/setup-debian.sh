@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
   qt6-webengine-dev libqscintilla2-qt6-dev qt6-svg-dev
   libbenchmark-dev
-  fonts-liberation
+  fonts-liberation breeze-icon-theme
   xvfb xauth
   chromium
 )

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QValidator>
 
 #include <functional>
 
+class QListWidget;
 class QWidget;
 
 namespace quorvant {
@@ -32,6 +34,15 @@ private:
 
 // Shows a colour in a swatch field.
 void paintSwatch(QWidget *swatch, const QColor &colour);
+
+// The texts of a list box's entries, in order.
+QStringList listWidgetEntries(const QListWidget *list);
+// The row of the selected entry of a list box, or -1 when none is selected.
+int selectedListRow(const QListWidget *list);
+
+// Centres a dialog on the window it belongs to (on the screen when that
+// window is not shown).
+void centreOnParent(QWidget *dialog);
 
 // What the browser engine needs before the application object exists:
 // shared rendering contexts, no sandbox for the superuser (it refuses to

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 
 namespace quorvant {
 
@@ -26,14 +27,12 @@ public:
     }
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
-                         const QString &defaultSuffix) override
+                         const QString &defaultSuffix, SaveOption option) override
     {
         QFileDialog dialog(parent, caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
-        // An existing file is written to without a question, as the
-        // program always did.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, option == NoConfirm);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
@@ -45,6 +44,16 @@ public:
         QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
         return QMessageBox::StandardButton(box.exec());
     }
+
+    std::optional<QString> textInput(QWidget *parent, const QString &caption, const QString &prompt,
+                                     const QString &text) override
+    {
+        bool ok = false;
+        const QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer;
+    }
 };
 
 QtDialogService &qtDialogs()
@@ -54,6 +63,7 @@ QtDialogService &qtDialogs()
 }
 
 DialogService *g_service = nullptr;
+Language g_language = Language::German;
 
 } // namespace
 
@@ -65,6 +75,16 @@ DialogService &dialogs()
 void setDialogService(DialogService *service)
 {
     g_service = service;
+}
+
+Language interfaceLanguage()
+{
+    return g_language;
+}
+
+void setInterfaceLanguage(Language language)
+{
+    g_language = language;
 }
 
 QString qtFileFilter(const QString &pipeFilter)

@@ -7,10 +7,11 @@
 #include "document/colour.h"
 #include "document/fieldtype.h"
 #include "document/formdocument.h"
+#include "lists/optionlist.h"
+#include "optionlistdialog.h"
 
 #include "ui_fieldeditor.h"
 
-#include <QDir>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -50,6 +51,8 @@ FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &fo
             applyEffectRule();
     });
     connect(ui->cmb_auswahl, &QComboBox::currentTextChanged, this, &FieldEditorDialog::optionsEdited);
+    connect(ui->btn_edit_lists, &QAbstractButton::clicked, this, &FieldEditorDialog::editOptionLists);
+    ui->btn_edit_lists->setEnabled(false);
     const QAbstractButton *pickers[] = {ui->btn_col_Mover, ui->btn_col_Mover_F, ui->btn_col_Mout, ui->btn_col_Mout_F};
     for (int i = 0; i < 4; ++i)
         connect(pickers[i], &QAbstractButton::clicked, this, [this, i] { pickColour(i); });
@@ -165,8 +168,26 @@ void FieldEditorDialog::fillOptionLists()
     const QString text = ui->cmb_auswahl->currentText();
     const QSignalBlocker block(ui->cmb_auswahl);
     ui->cmb_auswahl->clear();
-    ui->cmb_auswahl->addItems(QDir(m_folders.lists).entryList({QStringLiteral("*.men")}, QDir::Files, QDir::Name));
+    ui->cmb_auswahl->addItems(listNames(m_folders.lists));
     ui->cmb_auswahl->setEditText(text);
+}
+
+void FieldEditorDialog::setOptionListEditor(OptionListDialog *editor)
+{
+    m_optionListEditor = editor;
+    ui->btn_edit_lists->setEnabled(editor != nullptr);
+}
+
+void FieldEditorDialog::editOptionLists()
+{
+    if (!m_optionListEditor)
+        return;
+    const std::optional<QString> options = m_optionListEditor->chooseOptions();
+    // Lists made or deleted there are offered at once.
+    fillOptionLists();
+    if (options)
+        ui->cmb_auswahl->setEditText(*options);
+    ui->cmb_auswahl->setFocus();
 }
 
 void FieldEditorDialog::applyTypeRules()
@@ -188,6 +209,7 @@ void FieldEditorDialog::applyTypeRules()
     ui->cmb_auswahl->setVisible(r.options);
     ui->cmb_auswahl->setEnabled(r.options);
     ui->lbl_auswahl->setVisible(r.options);
+    ui->btn_edit_lists->setVisible(r.options);
     ui->chk_multi_select->setVisible(r.options);
     ui->chk_multi_select->setEnabled(r.options);
     ui->chk_field->setVisible(r.required);

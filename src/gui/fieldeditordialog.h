@@ -14,6 +14,7 @@ class FieldEditor;
 namespace quorvant {
 
 class FormDocument;
+class OptionListDialog;
 
 // The field editor Tnew_field: one field of the list defined in full. In
 // new mode the accepted field goes into the first free slot, in edit mode
@@ -38,6 +39,8 @@ public:
     bool acceptField();
     void clearInputs();
     QString smallPreviewFile() const { return m_folders.file(QStringLiteral("small_preview.html")); }
+    // The option list editor the button beside the options opens.
+    void setOptionListEditor(OptionListDialog *editor);
 
 signals:
     // A field was written into this slot.
@@ -55,6 +58,7 @@ private:
     void setColour(int which, const QString &text);
     void fillOptionLists();
     void optionsEdited(const QString &text);
+    void editOptionLists();
 
     FormDocument *m_doc;
     ProgramFolders m_folders;
@@ -62,6 +66,7 @@ private:
     int m_slot = -1;
     bool m_loading = false;
     bool m_optionsTooLong = false;
+    OptionListDialog *m_optionListEditor = nullptr;
 };
 
 } // namespace quorvant

@@ -1,33 +1,34 @@
 #include "mainwindow.h"
 
+#include "addresslistdialog.h"
 #include "app/addresses.h"
 #include "app/programdata.h"
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "app/version.h"
+#include "designer/designerwindow.h"
+#include "designpage.h"
 #include "dialogs.h"
-#include "document/fieldlistedit.h"
-#include "fieldeditordialog.h"
 #include "document/settingrules.h"
-#include "generator/stylesheet.h"
-#include "lists/addresslist.h"
+#include "documenthistory.h"
+#include "exportdialog.h"
+#include "fieldeditordialog.h"
+#include "fieldspage.h"
+#include "generator/pageassembly.h"
+#include "optionlistdialog.h"
+#include "previewpage.h"
 #include "project/projectfile.h"
 #include "project/recentfiles.h"
 #include "settingsbinder.h"
+#include "settingspage.h"
+#include "sourcepage.h"
 #include "windowset.h"
 
-#include "ui_designpage.h"
-#include "ui_fieldspage.h"
 #include "ui_mainwindow.h"
-#include "ui_previewpage.h"
-#include "ui_settingspage.h"
-#include "ui_sourcepage.h"
 
-#include <Qsci/qscilexercss.h>
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qsciscintilla.h>
-
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -35,61 +36,29 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QUndoStack>
 #include <QNetworkInformation>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
-#include <QStringDecoder>
+#include <QStyle>
 #include <QToolButton>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <Qsci/qsciscintilla.h>
 
 namespace quorvant {
 
 namespace {
 
 const char *const kProjectFilter = "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*";
-const char *const kPictureFilter = "Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*";
-const char *const kHtmlFilter = "HTML-Dateien|*.*htm*|Alle Dateien|*.*";
-const char *const kCssFilter = "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*";
+const char *const kExportFilter = "Html-Datei|*.html;*.htm";
 
 QString unnamedFile()
 {
     return QStringLiteral("unbenannt.qvt");
-}
-
-// A text file chosen by the user: UTF-8 when it is valid UTF-8, otherwise
-// Windows-1252 as the program's own files.
-std::optional<QString> readUserTextFile(const QString &path)
-{
-    // Regular files of a sane size only: a project may name any path.
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(*bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeTextFile(*bytes);
-}
-
-void setUpHtmlEditor(QsciScintilla *editor, QsciLexer *lexer)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    lexer->setDefaultFont(font);
-    lexer->setFont(font);
-    editor->setLexer(lexer);
-    editor->setUtf8(true);
-    editor->setEolMode(QsciScintilla::EolUnix);
-    editor->setMarginType(0, QsciScintilla::NumberMargin);
-    editor->setMarginLineNumbers(0, true);
-    editor->setMarginWidth(0, QStringLiteral("00000"));
-    editor->setMarginsFont(font);
-    editor->setFolding(QsciScintilla::NoFoldStyle);
-    editor->setWrapMode(QsciScintilla::WrapNone);
 }
 
 // Window-side tool-tips: a title line "Info" over the note.
@@ -124,21 +93,19 @@ QIcon letterIcon(const QString &text)
 
 MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     : QMainWindow(parent), m_folders(folders), m_appSettings(folders.file(QStringLiteral("Einstellungen.ini"))),
-      ui(std::make_unique<Ui::MainWindow>()), m_design(std::make_unique<Ui::DesignPage>()),
-      m_settings(std::make_unique<Ui::SettingsPage>()), m_fields(std::make_unique<Ui::FieldsPage>()),
-      m_source(std::make_unique<Ui::SourcePage>()), m_preview(std::make_unique<Ui::PreviewPage>())
+      ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
-    auto addPage = [this](auto &pageUi, const QString &caption) {
-        auto *page = new QWidget(ui->pg_main);
-        pageUi->setupUi(page);
-        ui->pg_main->addTab(page, caption);
-    };
-    addPage(m_design, tr("Design"));
-    addPage(m_settings, tr("Einstellungen"));
-    addPage(m_fields, tr("Formularfelder"));
-    addPage(m_source, tr("Quelltext"));
-    addPage(m_preview, tr("Vorschau"));
+    m_designPage = new DesignPage(ui->pg_main);
+    m_settingsPage = new SettingsPage(ui->pg_main);
+    m_fieldsPage = new FieldsPage(ui->pg_main);
+    m_sourcePage = new SourcePage(ui->pg_main);
+    m_previewPage = new PreviewPage(ui->pg_main);
+    ui->pg_main->addTab(m_designPage, tr("Design"));
+    ui->pg_main->addTab(m_settingsPage, tr("Einstellungen"));
+    ui->pg_main->addTab(m_fieldsPage, tr("Formularfelder"));
+    ui->pg_main->addTab(m_sourcePage, tr("Quelltext"));
+    ui->pg_main->addTab(m_previewPage, tr("Vorschau"));
 
     m_fileLabel = new QLabel(unnamedFile(), ui->statusb);
     m_fileLabel->setObjectName(QStringLiteral("statusb_file"));
@@ -154,26 +121,36 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     };
     m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    // Creation, in the order the program always had.
-    m_fields->StringGrid1->setColumnWidth(0, 20);
-    for (int c = 1; c <= 3; ++c)
-        m_fields->StringGrid1->setColumnWidth(c, 159);
-    m_fields->StringGrid1->setColumnWidth(4, 135);
-    m_fields->StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    browser()->setUrl(QUrl(QStringLiteral("about:blank")));
-    setUpEditors();
-    loadAddressLists();
-
+    m_settingsPage->loadAddressLists(m_folders);
     m_binder = new SettingsBinder(this, &m_doc.settings, this);
     m_regen = new RegenerationController(this, &m_doc, m_folders, versionText(), &m_measurer, this);
-    connect(m_binder, &SettingsBinder::changed, this, [this](Setting s) { settingChanged(int(s)); });
+    connect(m_binder, &SettingsBinder::changed, this, [this](Setting s) { settingChanged(s); });
+
+    m_ctx.window = this;
+    m_ctx.doc = &m_doc;
+    m_ctx.folders = &m_folders;
+    m_ctx.appSettings = &m_appSettings;
+    m_ctx.binder = m_binder;
+    m_ctx.regen = m_regen;
+    m_history = new DocumentHistory(
+        &m_doc,
+        [this] {
+            showDocument();
+            m_regen->regenerate();
+        },
+        this);
+    m_recovery = new RecoveryKeeper(&m_doc, m_history, m_folders.program, versionText(), this);
+    connect(m_history, &DocumentHistory::modifiedChanged, this, &QWidget::setWindowModified);
+    m_ctx.history = m_history;
+    m_ctx.settingChanged = [this](Setting s) { settingChanged(s); };
+    m_designPage->attach(m_ctx);
+    m_settingsPage->attach(m_ctx);
+    m_fieldsPage->attach(m_ctx);
+    m_sourcePage->attach(m_ctx);
+    m_previewPage->attach(m_ctx);
 
     setUpToolBar();
     connectCommands();
-    connectSettingsPages();
-    connectSourcePage();
-    connectPreviewPage();
-    connectFieldsPage();
 
     resize(1029, 722);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -181,7 +158,7 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     ui->act_german->setChecked(true);
-    restorePreviewOptions();
+    m_previewPage->restorePreviewOptions();
     m_regen->setPreviewLayout(PreviewLayout::Standard);
 
     // Tool-tips stay long enough to be read.
@@ -195,41 +172,47 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // An end without closing the window (a crash, a kill) keeps the
+    // recovery copy: the keeper goes before the history empties itself.
+    delete m_recovery;
+    m_recovery = nullptr;
 }
 
 void MainWindow::setWindows(const Windows &windows)
 {
     m_windows = windows;
+    m_fieldsPage->setFieldEditor(m_windows.fieldEditor);
+    // Closing an address list gives its setting the entries as choices.
+    for (QWidget *w : {m_windows.urlList, m_windows.captchaList, m_windows.emailList}) {
+        if (auto *list = qobject_cast<AddressListDialog *>(w))
+            connect(list, &AddressListDialog::closedWithEntries, this,
+                    [this, list](const QStringList &entries) { m_settingsPage->setAddressChoices(list->setting(), entries); });
+    }
     if (m_windows.fieldEditor)
-        connect(m_windows.fieldEditor, &FieldEditorDialog::fieldWritten, this, [this](int slot) {
-            refreshFieldGrid();
-            selectSlot(slot);
-            // The new field shows in the page at once.
-            m_regen->regenerate();
-        });
+        m_windows.fieldEditor->setOptionListEditor(qobject_cast<OptionListDialog *>(m_windows.menuList));
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });
-}
-
-QWebEngineView *MainWindow::browser() const
-{
-    return m_preview->WebBrowser1;
-}
-
-void MainWindow::setUpEditors()
-{
-    setUpHtmlEditor(m_source->Memo1, new QsciLexerHTML(m_source->Memo1));
-    m_source->Memo1->setReadOnly(true);
-    for (QsciScintilla *e : {m_source->mem_head, m_source->mem_bef_form, m_source->mem_aft_form})
-        setUpHtmlEditor(e, new QsciLexerHTML(e));
-    setUpHtmlEditor(m_settings->syn_css, new QsciLexerCSS(m_settings->syn_css));
-    setUpHtmlEditor(m_settings->syn_css_file, new QsciLexerCSS(m_settings->syn_css_file));
-    m_settings->syn_css_file->setReadOnly(true);
+    m_regen->setDesigner(m_windows.designer);
+    if (m_windows.designer)
+        connect(m_windows.designer, &DesignerWindow::positionsChanged, this,
+                [this] { m_history->commit(tr("Positionen ändern")); });
+    if (m_windows.designer)
+        connect(m_windows.designer, &DesignerWindow::formWidthRequested, this, [this] {
+            ui->pg_main->setCurrentIndex(Design);
+            activateWindow();
+            m_designPage->focusFormWidth();
+        });
 }
 
 void MainWindow::setUpToolBar()
 {
+    // The icons mean the same on every desktop: Breeze where the desktop
+    // has no icon theme of its own, and behind every theme.
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+
     m_permPreviewAction = new QAction(tr("Permanente Vorschau"), this);
     m_permPreviewAction->setCheckable(true);
     m_moveAction = new QAction(tr("Formularfelder verschieben"), this);
@@ -267,7 +250,7 @@ void MainWindow::setUpToolBar()
          tr("Öffnet Dialog zur Verwaltung der FormMailer")},
         {"btn_open_captcha", ui->act_captcha_urls, "security-medium", QStyle::SP_DialogResetButton,
          tr("Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
-        {"btn_open_email", ui->act_email_list, "mail-message", QStyle::SP_FileDialogInfoView,
+        {"btn_open_email", ui->act_email_list, "x-office-address-book", QStyle::SP_FileDialogInfoView,
          tr("Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
         {"btn_open_list", ui->act_lists, "view-list-text", QStyle::SP_FileDialogDetailedView,
          tr("Öffnet Dialog zur Verwaltung der Listeneinträge")},
@@ -304,12 +287,23 @@ void MainWindow::setUpToolBar()
 
 void MainWindow::connectCommands()
 {
-    connect(ui->act_new, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(ui->act_new, &QAction::triggered, this, &MainWindow::newCommand);
     connect(ui->act_open, &QAction::triggered, this, &MainWindow::openCommand);
     connect(ui->act_save, &QAction::triggered, this, &MainWindow::saveCommand);
     connect(ui->act_save_as, &QAction::triggered, this, &MainWindow::saveAsCommand);
+    connect(ui->act_export_html, &QAction::triggered, this, &MainWindow::exportPageCommand);
+    connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
     connect(ui->act_copy, &QAction::triggered, this, &MainWindow::copyCommand);
+    ui->act_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    ui->act_redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    ui->act_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ui->act_undo->setEnabled(false);
+    ui->act_redo->setEnabled(false);
+    connect(m_history->stack(), &QUndoStack::canUndoChanged, ui->act_undo, &QAction::setEnabled);
+    connect(m_history->stack(), &QUndoStack::canRedoChanged, ui->act_redo, &QAction::setEnabled);
+    connect(ui->act_undo, &QAction::triggered, this, &MainWindow::undoCommand);
+    connect(ui->act_redo, &QAction::triggered, this, &MainWindow::redoCommand);
     connect(ui->act_select_all, &QAction::triggered, this, &MainWindow::selectAllCommand);
     connect(ui->act_help, &QAction::triggered, this, &MainWindow::helpCommand);
     connect(ui->act_home, &QAction::triggered, this, &MainWindow::homeCommand);
@@ -318,9 +312,18 @@ void MainWindow::connectCommands()
             m_windows.about->show();
     });
     connect(ui->mnu_form, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    ui->Erneutffnen1->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent")));
     connect(m_permPreviewAction, &QAction::toggled, this, &MainWindow::setPermanentPreview);
-    // The windows of the export, the designer and the lists come with their
-    // own parts of the program; until then these commands do nothing.
+    connect(m_moveAction, &QAction::triggered, this, [this] { showWindow(m_windows.designer); });
+    connect(m_previewPage, &PreviewPage::designerRequested, m_moveAction, &QAction::trigger);
+    connect(ui->act_mailer_urls, &QAction::triggered, this, [this] { showWindow(m_windows.urlList); });
+    connect(ui->act_captcha_urls, &QAction::triggered, this, [this] { showWindow(m_windows.captchaList); });
+    connect(ui->act_email_list, &QAction::triggered, this, [this] { showWindow(m_windows.emailList); });
+    connect(ui->act_lists, &QAction::triggered, this, [this] { showWindow(m_windows.menuList); });
+    connect(m_settingsPage, &SettingsPage::mailerListRequested, ui->act_mailer_urls, &QAction::trigger);
+    connect(m_settingsPage, &SettingsPage::captchaListRequested, ui->act_captcha_urls, &QAction::trigger);
+    connect(m_settingsPage, &SettingsPage::emailListRequested, ui->act_email_list, &QAction::trigger);
+    // The language switch comes with the English interface.
     ui->act_english->setEnabled(false);
 
     // F5 to F9 choose the pages.
@@ -333,439 +336,93 @@ void MainWindow::connectCommands()
         connect(a, &QAction::triggered, this, [this, page] { ui->pg_main->setCurrentIndex(page); });
         addAction(a);
     }
-    connect(ui->pg_main, &QTabWidget::currentChanged, this, [this] { m_regen->requestRegenerate(); });
-}
-
-void MainWindow::connectSettingsPages()
-{
-    // Choosing where the style sheet comes from shows its page, and the
-    // other way round.
-    connect(m_settings->pag_css, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_syncingCssPage)
-            return;
-        m_doc.settings.setNumber(Setting::rad_use_css_type, index);
-        m_syncingCssPage = true;
-        m_binder->loadSetting(Setting::rad_use_css_type);
-        m_syncingCssPage = false;
-        m_regen->requestRegenerate();
-    });
-    connect(m_settings->syn_css, &QsciScintilla::textChanged, this, [this] {
-        if (!m_syncingCssPage)
-            m_doc.styleSheet = splitText(m_settings->syn_css->text());
-    });
-    connect(m_settings->btn_get_css_code, &QAbstractButton::clicked, this, [this] {
-        const GenerationContext ctx = m_regen->context();
-        m_settings->syn_css->setText(editorText(generatedStyleBlock(ctx)));
-    });
-    connect(m_settings->btn_new_css_code, &QAbstractButton::clicked, this, [this] {
-        QStringList lines;
-        const QString path = m_folders.file(QStringLiteral("css_temp.dat"));
-        if (!readTextLines(path, &lines)) {
-            showError(this, fileOpenError(path));
-            return;
-        }
-        m_settings->syn_css->setText(editorText(lines));
-    });
-    connect(m_settings->btn_open_css_file, &QAbstractButton::clicked, this, [this] {
-        const QString path = dialogs().openFileName(this, tr("CSS-Datei öffnen"), QString(), qtFileFilter(QLatin1String(kCssFilter)));
-        if (path.isEmpty())
-            return;
-        m_doc.settings.setText(Setting::ed_ext_css_path, path);
-        m_binder->loadSetting(Setting::ed_ext_css_path);
-        showExternalStyleSheet();
-        m_regen->requestRegenerate();
-    });
-    connect(m_settings->btn_del_css_file, &QAbstractButton::clicked, this, [this] {
-        m_doc.settings.setText(Setting::ed_ext_css_path, QString());
-        m_binder->loadSetting(Setting::ed_ext_css_path);
-        showExternalStyleSheet();
-        m_regen->requestRegenerate();
-    });
-    connect(m_design->btn_open_pic, &QAbstractButton::clicked, this, [this] { chooseProgramPicture(int(Setting::ed_pic_path)); });
-    connect(m_settings->btn_open_pic_link, &QAbstractButton::clicked, this,
-            [this] { chooseProgramPicture(int(Setting::ed_pic_link)); });
-    auto clearSetting = [this](Setting s) {
-        m_doc.settings.setText(s, QString());
-        m_binder->loadSetting(s);
-        settingChanged(int(s));
-    };
-    connect(m_design->btn_del_pic, &QAbstractButton::clicked, this, [clearSetting] { clearSetting(Setting::ed_pic_path); });
-    connect(m_settings->btn_del_pic_link, &QAbstractButton::clicked, this,
-            [clearSetting] { clearSetting(Setting::ed_pic_link); });
-
-    // Each click on a sender choice is kept in the settings file.
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_settings->rad_fix_sender),
-                               static_cast<QAbstractButton *>(m_settings->rad_dyn_sender)}) {
-        connect(b, &QAbstractButton::clicked, this, [this] {
-            writeAppBools({{appkeys::Sender, appkeys::Fixed, m_settings->rad_fix_sender->isChecked()},
-                           {appkeys::Sender, appkeys::Dynamic, m_settings->rad_dyn_sender->isChecked()}});
-        });
-    }
-}
-
-void MainWindow::connectSourcePage()
-{
-    connect(m_source->chk_use_ownhtml, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools({{appkeys::View, appkeys::ShowSource, on}}); });
-    const struct
-    {
-        QAbstractButton *clear;
-        QAbstractButton *open;
-        QsciScintilla *editor;
-    } blocks[] = {
-        {m_source->btn_clear_head, m_source->btn_open_head, m_source->mem_head},
-        {m_source->btn_clear_bef, m_source->btn_open_bef, m_source->mem_bef_form},
-        {m_source->btn_clear_aft, m_source->btn_open_aft, m_source->mem_aft_form},
-    };
-    for (const auto &b : blocks) {
-        QsciScintilla *editor = b.editor;
-        connect(b.clear, &QAbstractButton::clicked, this, [editor] { editor->clear(); });
-        connect(b.open, &QAbstractButton::clicked, this, [this, editor] { openCodeBlock(editor); });
-    }
-}
-
-void MainWindow::connectPreviewPage()
-{
-    QStyle *s = style();
-    m_preview->btn_web_back->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
-    m_preview->btn_web_forward->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
-    m_preview->AdvToolBarButton5->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                                           s->standardIcon(QStyle::SP_FileDialogDetailedView)));
-    connect(m_preview->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
-    connect(m_preview->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
-    connect(browser(), &QWebEngineView::loadFinished, this, [this] {
-        if (m_restoreScroll && !m_restoreScroll->isNull())
-            browser()->page()->runJavaScript(
-                QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
-        m_restoreScroll.reset();
-    });
-    connect(browser(), &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-        QWebEngineHistory *h = browser()->history();
-        m_preview->btn_web_back->setEnabled(h->canGoBack());
-        m_preview->btn_web_forward->setEnabled(h->canGoForward());
-        // A page written into the browser is no navigation.
-        if (url != m_writtenBase)
-            m_preview->web_url->setText(url.toDisplayString());
-    });
-    connect(m_preview->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
-        m_printer = std::make_unique<QPrinter>();
-        QPrintDialog dialog(m_printer.get(), this);
-        if (dialog.exec() == QDialog::Accepted)
-            browser()->print(m_printer.get());
-    });
-
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_preview->rad_preview_int),
-                               static_cast<QAbstractButton *>(m_preview->rad_preview_ext),
-                               static_cast<QAbstractButton *>(m_preview->rad_preview_bro)}) {
-        connect(b, &QAbstractButton::clicked, this, [this] {
-            writePreviewKeys();
-            if (activePage() == PreviewPage)
-                m_regen->refreshPreview();
-        });
-    }
-    connect(m_preview->chk_online, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools({{appkeys::OfflineMessage, appkeys::Status, on}}); });
-    connect(m_preview->chk_status, &QAbstractButton::clicked, this, [this] {
-        writeErrorPageKeys();
-        applyStatusOption();
-    });
-    connect(m_preview->chk_error_page, &QAbstractButton::clicked, this, &MainWindow::writeErrorPageKeys);
-    connect(m_preview->btn_preview_standard, &QAbstractButton::clicked, this, [this] {
-        m_regen->setPreviewLayout(PreviewLayout::Standard);
-        m_regen->refreshPreview();
-    });
-    connect(m_preview->btn_preview_special, &QAbstractButton::clicked, this, [this] {
-        m_regen->setPreviewLayout(PreviewLayout::Special);
-        m_regen->refreshPreview();
+    // Choosing "Vorschau" is asking to see the preview.
+    connect(ui->pg_main, &QTabWidget::currentChanged, this, [this](int page) {
+        m_regen->requestRegenerate(page == Preview ? PreviewRequest::Show : PreviewRequest::Update);
     });
 }
 
-void MainWindow::writeAppBools(std::initializer_list<AppBool> values)
+void MainWindow::showWindow(QWidget *window)
 {
-    // Each key is written at once; a failed write is told once, and the
-    // choice still holds while the program runs.
-    for (const AppBool &v : values) {
-        QString error;
-        if (!m_appSettings.writeBool(v.section, v.key, v.value, &error)) {
-            showError(this, error);
-            return;
-        }
-    }
-}
-
-void MainWindow::writePreviewKeys()
-{
-    const bool in = m_preview->rad_preview_int->isChecked();
-    const bool ext = m_preview->rad_preview_ext->isChecked();
-    const bool bro = m_preview->rad_preview_bro->isChecked();
-    writeAppBools({{appkeys::Preview, appkeys::StatusIntern, in},
-                   {appkeys::Preview, appkeys::StatusExtern, ext},
-                   {appkeys::Preview, appkeys::StatusBrowse, bro}});
-    m_regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
-}
-
-void MainWindow::writeErrorPageKeys()
-{
-    writeAppBools({{appkeys::ErrorMessage, appkeys::Status, m_preview->chk_status->isChecked()},
-                   {appkeys::ErrorMessage2, appkeys::Status, m_preview->chk_error_page->isChecked()}});
-}
-
-void MainWindow::applyStatusOption()
-{
-    // The status panel beside the browser: 135 pixels wide, or not there.
-    const bool on = m_preview->chk_status->isChecked();
-    m_preview->info_panel->setFixedWidth(on ? 135 : 0);
-    m_preview->info_panel->setVisible(on);
-}
-
-void MainWindow::restorePreviewOptions()
-{
-    const bool online = m_appSettings.readBool(appkeys::OfflineMessage, appkeys::Status, true);
-    // The radio buttons are set one after another: the last one read as
-    // true stays chosen.
-    if (m_appSettings.readBool(appkeys::Preview, appkeys::StatusIntern, true))
-        m_preview->rad_preview_int->setChecked(true);
-    if (m_appSettings.readBool(appkeys::Preview, appkeys::StatusExtern, false))
-        m_preview->rad_preview_ext->setChecked(true);
-    if (m_appSettings.readBool(appkeys::Preview, appkeys::StatusBrowse, false))
-        m_preview->rad_preview_bro->setChecked(true);
-    if (!m_preview->rad_preview_int->isChecked() && !m_preview->rad_preview_ext->isChecked()
-        && !m_preview->rad_preview_bro->isChecked())
-        m_preview->rad_preview_int->setChecked(true);
-    m_preview->chk_error_page->setChecked(m_appSettings.readBool(appkeys::ErrorMessage2, appkeys::Status, true));
-    m_preview->chk_online->setChecked(online);
-    m_preview->chk_status->setChecked(m_appSettings.readBool(appkeys::ErrorMessage, appkeys::Status, true));
-    writePreviewKeys();
-    applyStatusOption();
-    writeErrorPageKeys();
-}
-
-void MainWindow::restoreSourceView()
-{
-    const bool on = m_appSettings.readBool(appkeys::View, appkeys::ShowSource, false);
-    m_doc.settings.setFlag(Setting::chk_use_ownhtml, on);
-    m_binder->loadSetting(Setting::chk_use_ownhtml);
-    writeAppBools({{appkeys::View, appkeys::ShowSource, on}});
-}
-
-void MainWindow::loadAddressLists()
-{
-    auto fill = [](QComboBox *box, const QStringList &items, bool selectFirst) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(items);
-        box->setCurrentIndex(selectFirst && !items.isEmpty() ? 0 : -1);
-    };
-    fill(m_settings->ed_action, readAddressList(m_folders.file(QStringLiteral("scripts.dat"))), true);
-    fill(m_settings->cmb_url_captcha, readAddressList(m_folders.file(QStringLiteral("captchas.dat"))), true);
-    fill(m_settings->cmb_empfaenger, readAddressList(m_folders.file(QStringLiteral("email_adresses.dat"))), false);
-}
-
-void MainWindow::fillFontLists()
-{
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    for (QComboBox *box : {m_design->cmb_fonts_body, m_design->cmb_fonts_anno, m_design->cmb_fonts,
-                           m_design->cmb_fonts_form, m_settings->cmb_fonts_inp}) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(families);
-    }
-}
-
-void MainWindow::prepareFirstShow(const QString &projectPath)
-{
-    ui->pg_main->setCurrentIndex(DesignPage);
-    if (m_windows.fieldEditor)
-        m_windows.fieldEditor->resize(587, 413);
-    // A project that cannot be read is told, and a new document starts.
-    bool read = false;
-    if (!projectPath.isEmpty()) {
-        fillFontLists();
-        read = readProject(QFileInfo(projectPath).absoluteFilePath());
-    }
-    if (!read)
-        newDocument();
-    restoreSourceView();
-    for (int row = 0; row < SlotCount; ++row)
-        m_fields->StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-    markSelectedRow(m_fields->StringGrid1->currentRow(), true);
-}
-
-void MainWindow::newDocument()
-{
-    m_doc.currentFileName.clear();
-    showFileName();
-    fillFontLists();
-    m_doc.newDocument(newDocumentSources(m_folders));
-    showDocument();
-    ui->pg_main->setCurrentIndex(DesignPage);
-    m_regen->regenerate();
-}
-
-void MainWindow::showDocument()
-{
-    m_syncingCssPage = true;
-    m_binder->load();
-    m_settings->pag_css->setCurrentIndex(m_doc.settings.number(Setting::rad_use_css_type));
-    m_settings->syn_css->setText(editorText(m_doc.styleSheet));
-    m_syncingCssPage = false;
-    showExternalStyleSheet();
-    refreshFieldGrid();
-}
-
-void MainWindow::showExternalStyleSheet()
-{
-    const QString path = m_doc.settings.text(Setting::ed_ext_css_path);
-    const std::optional<QString> text = path.isEmpty() ? std::optional<QString>() : readUserTextFile(path);
-    m_settings->syn_css_file->setText(text.value_or(QString()));
-}
-
-void MainWindow::refreshFieldGrid()
-{
-    m_doc.fields.refreshLastUsedSlot();
-    QTableWidget *grid = m_fields->StringGrid1;
-    const int cells[] = {FieldName, LabelText, DefaultValue, TypeName};
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const FieldRow &row = m_doc.fields.row(slot);
-        for (int c = 0; c < 4; ++c) {
-            QTableWidgetItem *item = grid->item(slot, c + 1);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(slot, c + 1, item);
-            }
-            item->setText(row.cell(cells[c]));
-        }
-    }
-    markSelectedRow(grid->currentRow(), true);
-    m_regen->requestRegenerate();
-}
-
-void MainWindow::connectFieldsPage()
-{
-    QTableWidget *grid = m_fields->StringGrid1;
-    grid->setCurrentCell(0, 1);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (previous != row) {
-            markSelectedRow(previous, false);
-            markSelectedRow(row, true);
-        }
-    });
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { editFieldCommand(); });
-    connect(m_fields->btn_new_line, &QAbstractButton::clicked, this, &MainWindow::newFieldCommand);
-    connect(m_fields->btn_work_line, &QAbstractButton::clicked, this, &MainWindow::editFieldCommand);
-    connect(m_fields->btn_delete_line, &QAbstractButton::clicked, this, &MainWindow::deleteFieldCommand);
-    for (const PresetDef &p : presets()) {
-        const Preset id = p.id;
-        if (auto *b = m_fields->grp_presets->findChild<QAbstractButton *>(QLatin1String(p.button)))
-            connect(b, &QAbstractButton::clicked, this, [this, id] { presetCommand(id); });
-    }
-
-    auto *menu = new QMenu(grid);
-    menu->setObjectName(QStringLiteral("mnu_fields"));
-    menu->addAction(tr("Neu"), this, &MainWindow::newFieldCommand)->setObjectName(QStringLiteral("act_field_new"));
-    menu->addAction(tr("Bearbeiten"), this, &MainWindow::editFieldCommand)->setObjectName(QStringLiteral("act_field_edit"));
-    menu->addAction(tr("Löschen"), this, &MainWindow::deleteFieldCommand)->setObjectName(QStringLiteral("act_field_delete"));
-    menu->addSeparator();
-    menu->addAction(tr("Nach oben"), this, &MainWindow::moveFieldUpCommand)->setObjectName(QStringLiteral("act_field_up"));
-    menu->addAction(tr("Nach unten"), this, &MainWindow::moveFieldDownCommand)
-        ->setObjectName(QStringLiteral("act_field_down"));
-    connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu](const QPoint &pos) {
-        if (const QModelIndex index = grid->indexAt(pos); index.isValid())
-            grid->setCurrentCell(index.row(), index.column());
-        menu->popup(grid->viewport()->mapToGlobal(pos));
-    });
-}
-
-void MainWindow::markSelectedRow(int row, bool on)
-{
-    QTableWidget *grid = m_fields->StringGrid1;
-    if (row < 0 || row >= grid->rowCount())
+    if (!window)
         return;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        if (QTableWidgetItem *item = grid->item(row, c)) {
-            QFont f = item->font();
-            f.setBold(on);
-            item->setFont(f);
-        }
+    if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isModal()) {
+        dialog->exec();
+        return;
     }
-}
-
-int MainWindow::selectedSlot() const
-{
-    return qMax(0, m_fields->StringGrid1->currentRow());
-}
-
-void MainWindow::selectSlot(int slot)
-{
-    m_fields->StringGrid1->setCurrentCell(slot, qMax(1, m_fields->StringGrid1->currentColumn()));
-}
-
-void MainWindow::newFieldCommand()
-{
-    if (m_windows.fieldEditor)
-        m_windows.fieldEditor->openNew();
-}
-
-void MainWindow::editFieldCommand()
-{
-    if (!m_windows.fieldEditor)
-        return;
-    const int slot = selectedSlot();
-    if (m_doc.fields[slot].isOccupied())
-        m_windows.fieldEditor->openEdit(slot);
-    else
-        m_windows.fieldEditor->openNew();
-}
-
-void MainWindow::deleteFieldCommand()
-{
-    const int slot = selectedSlot();
-    if (!m_doc.fields[slot].isOccupied()) {
-        dialogs().message(this, QMessageBox::NoIcon, message(702), QMessageBox::Ok);
-    } else if (dialogs().message(this, QMessageBox::Question, message(703), QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
-        deleteField(m_doc.fields, slot);
-    }
-    refreshFieldGrid();
-}
-
-void MainWindow::moveFieldUpCommand()
-{
-    const int slot = selectedSlot();
-    if (!moveFieldUp(m_doc.fields, slot))
-        return;
-    refreshFieldGrid();
-    selectSlot(slot - 1);
-}
-
-void MainWindow::moveFieldDownCommand()
-{
-    const int slot = selectedSlot();
-    if (!moveFieldDown(m_doc.fields, slot))
-        return;
-    refreshFieldGrid();
-    selectSlot(slot + 1);
-}
-
-void MainWindow::presetCommand(Preset preset)
-{
-    switch (addPreset(m_doc.fields, preset)) {
-    case AddResult::ListFull:
-        showInformation(this, listFullMessage());
-        return;
-    case AddResult::AlreadyThere:
-        showInformation(this, message(902));
-        return;
-    case AddResult::Added:
-        break;
-    }
-    refreshFieldGrid();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::showFileName()
 {
     m_fileLabel->setText(m_doc.currentFileName.isEmpty() ? unnamedFile() : m_doc.currentFileName);
+    // "kontakt.qvt*" while changed; the desktop adds the program's name.
+    const QString name = m_doc.currentFileName.isEmpty() ? unnamedFile() : QFileInfo(m_doc.currentFileName).fileName();
+    setWindowTitle(name + QStringLiteral("[*]"));
+}
+
+void MainWindow::documentReplaced()
+{
+    m_history->reset();
+    // At start-up the copy a crashed run left is still to be offered.
+    if (!m_startingUp)
+        m_recovery->discard();
+}
+
+bool MainWindow::maybeSaveChanges()
+{
+    if (!m_history->isModified())
+        return true;
+    switch (dialogs().message(this, QMessageBox::Question, message(200),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return saveCommand();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::offerRecovery()
+{
+    if (!m_recovery->hasRecovery())
+        return;
+    const QString origin = m_recovery->recoveredProjectPath();
+    const QString name = origin.isEmpty() ? unnamedFile() : origin;
+    const auto answer = dialogs().message(
+        this, QMessageBox::Question,
+        tr("Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an \"%1\" gespeichert wurden. "
+           "Sollen die ungespeicherten Änderungen wiederhergestellt werden?")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        m_recovery->discard();
+        return;
+    }
+    const QString copy = m_recovery->recoveryFile();
+    readProjectFile(copy, m_doc);
+    m_doc.currentFileName = origin;
+    showDocument();
+    showFileName();
+    m_history->reset();
+    // The restored changes are in no project file yet.
+    m_history->markUnsaved();
+    m_recovery->arm();
+    m_recovery->writeNow();
+    m_regen->regenerate();
+}
+
+void MainWindow::undoCommand()
+{
+    m_history->stack()->undo();
+}
+
+void MainWindow::redoCommand()
+{
+    m_history->stack()->redo();
 }
 
 bool MainWindow::readProject(const QString &path)
@@ -780,6 +437,7 @@ bool MainWindow::readProject(const QString &path)
     m_doc.currentFileName = path;
     showDocument();
     showFileName();
+    documentReplaced();
     // The grid refresh ends in Regenerate, which rebuilds the page now when
     // "Quelltext" or "Vorschau" is showing.
     m_regen->regenerate();
@@ -788,6 +446,8 @@ bool MainWindow::readProject(const QString &path)
 
 void MainWindow::openCommand()
 {
+    if (!maybeSaveChanges())
+        return;
     const QString path = dialogs().openFileName(this, tr("Öffnen"), m_appSettings.lastProjectFolder(),
                                                 qtFileFilter(QLatin1String(kProjectFilter)));
     if (path.isEmpty())
@@ -801,6 +461,8 @@ void MainWindow::openCommand()
 
 void MainWindow::openRecent(const QString &path)
 {
+    if (!maybeSaveChanges())
+        return;
     readProject(path);
 }
 
@@ -832,7 +494,7 @@ QString MainWindow::askSaveFileName()
     const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
                                                            : QFileInfo(m_doc.currentFileName).absolutePath();
     return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(QLatin1String(kProjectFilter)),
-                                  QStringLiteral("qvt"));
+                                  QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
 }
 
 bool MainWindow::writeProjectTo(const QString &path)
@@ -841,8 +503,12 @@ bool MainWindow::writeProjectTo(const QString &path)
     showFileName();
     QString error;
     const bool ok = writeProjectFile(path, m_doc, versionText(), &error);
-    if (!ok)
+    if (ok) {
+        m_history->markSaved();
+        m_recovery->discard();
+    } else {
         showError(this, error);
+    }
     QString listError;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &listError))
         showError(this, listError);
@@ -869,12 +535,43 @@ bool MainWindow::saveAsCommand()
     return writeProjectTo(path);
 }
 
+void MainWindow::exportPageCommand()
+{
+    if (!hasCaptchaField(m_doc.fields)) {
+        const Language lang = interfaceLanguage();
+        const QString window = QStringLiteral("TForm1");
+        dialogs().message(this, QMessageBox::NoIcon,
+                          namedString(window, QStringLiteral("str_no_captcha"), lang) + u'\n'
+                              + namedString(window, QStringLiteral("str_set_captcha"), lang) + u'\n'
+                              + namedString(window, QStringLiteral("str_ts_captcha"), lang),
+                          QMessageBox::Ok);
+    }
+    const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
+                                                           : QFileInfo(m_doc.currentFileName).absolutePath();
+    const QString path =
+        dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
+                               qtFileFilter(QLatin1String(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    // The page of the source view, rebuilt now.
+    ui->pg_main->setCurrentIndex(Source);
+    m_regen->regenerate();
+    QString error;
+    if (!exportPageFiles(m_doc, m_regen->lastPage(), path, &error))
+        showError(this, error);
+}
+
+void MainWindow::exportCodeCommand()
+{
+    if (m_windows.exportForm)
+        m_windows.exportForm->openModal();
+}
+
 void MainWindow::copyCommand()
 {
-    ui->pg_main->setCurrentIndex(SourcePage);
+    ui->pg_main->setCurrentIndex(Source);
     m_regen->regenerate();
-    m_source->Memo1->setFocus();
-    m_source->Memo1->selectAll();
+    m_sourcePage->selectAllSource();
     QString text;
     for (const QString &line : m_regen->lastPage())
         text += line + QStringLiteral("\r\n");
@@ -884,9 +581,8 @@ void MainWindow::copyCommand()
 
 void MainWindow::selectAllCommand()
 {
-    ui->pg_main->setCurrentIndex(SourcePage);
-    m_source->Memo1->setFocus();
-    m_source->Memo1->selectAll();
+    ui->pg_main->setCurrentIndex(Source);
+    m_sourcePage->selectAllSource();
 }
 
 void MainWindow::helpCommand()
@@ -912,8 +608,10 @@ void MainWindow::homeCommand()
 
 void MainWindow::setPermanentPreview(bool on)
 {
-    if (m_permPreviewAction->isChecked() != on)
+    if (m_permPreviewAction->isChecked() != on) {
         m_permPreviewAction->setChecked(on); // comes back here through toggled
+        return;
+    }
     PermanentPreview *w = m_windows.permanentPreview;
     if (!on) {
         if (w)
@@ -921,23 +619,25 @@ void MainWindow::setPermanentPreview(bool on)
         return;
     }
     if (w) {
+        w->moveBeside(this, ui->pg_main);
         w->show();
         w->raise();
     }
-    m_regen->refreshPreview();
+    m_regen->refreshPreview(PreviewRequest::Show);
     reloadPermanentPreview(QUrl::fromLocalFile(m_regen->previewFile()));
 }
 
-void MainWindow::settingChanged(int setting)
+void MainWindow::settingChanged(Setting s)
 {
-    const Setting s = Setting(setting);
+    // Typing into one input is one step for the whole visit.
+    QWidget *control = m_binder->control(s);
+    const bool typed = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                       || qobject_cast<QsciScintilla *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                       || (qobject_cast<QComboBox *>(control) && static_cast<QComboBox *>(control)->isEditable());
+    m_history->commit(tr("Einstellung ändern"), typed ? m_history->typingKey(SettingsBinder::controlName(s)) : QString());
     switch (s) {
     case Setting::rad_use_css_type:
-        if (!m_syncingCssPage) {
-            m_syncingCssPage = true;
-            m_settings->pag_css->setCurrentIndex(m_doc.settings.number(s));
-            m_syncingCssPage = false;
-        }
+        m_settingsPage->styleSheetSourceChanged();
         break;
     case Setting::chk_own_head:
     case Setting::chk_own_body_start:
@@ -959,33 +659,65 @@ void MainWindow::settingChanged(int setting)
         m_regen->requestRegenerate();
 }
 
-void MainWindow::chooseProgramPicture(int setting)
+void MainWindow::fillFontLists()
 {
-    const QString path = dialogs().openFileName(this, tr("Bild wählen"), QString(), qtFileFilter(QLatin1String(kPictureFilter)));
-    if (path.isEmpty())
-        return;
-    const QString name = QFileInfo(path).fileName();
-    // The page names the picture without a folder; a copy beside the
-    // preview lets the preview show it.
-    const QString copy = m_folders.preview + name;
-    if (QFileInfo(path).absoluteFilePath() != QFileInfo(copy).absoluteFilePath() && !copyFileAtomically(path, copy))
-        showError(this, fileCreateError(copy));
-    m_doc.settings.setText(Setting(setting), name);
-    m_binder->loadSetting(Setting(setting));
-    settingChanged(setting);
+    QStringList families = QFontDatabase::families();
+    families.removeDuplicates();
+    m_designPage->fillFontLists(families);
+    m_settingsPage->fillFontLists(families);
 }
 
-void MainWindow::openCodeBlock(QsciScintilla *editor)
+void MainWindow::prepareFirstShow(const QString &projectPath)
 {
-    const QString path = dialogs().openFileName(this, tr("HTML-Datei öffnen"), QString(), qtFileFilter(QLatin1String(kHtmlFilter)));
-    if (path.isEmpty())
-        return;
-    const std::optional<QString> text = readUserTextFile(path);
-    if (!text) {
-        showError(this, fileOpenError(path));
-        return;
+    m_startingUp = true;
+    ui->pg_main->setCurrentIndex(Design);
+    if (m_windows.fieldEditor)
+        m_windows.fieldEditor->resize(587, 413);
+    // A project that cannot be read is told, and a new document starts.
+    bool read = false;
+    if (!projectPath.isEmpty()) {
+        fillFontLists();
+        read = readProject(QFileInfo(projectPath).absoluteFilePath());
     }
-    editor->setText(editorText(splitLines(*text)));
+    if (!read)
+        newDocument();
+    // The own-code panel is a choice of this installation, not a change of
+    // the document.
+    m_sourcePage->restoreOwnCodePanel();
+    m_history->reset();
+    m_fieldsPage->writeRowNumbers();
+    m_startingUp = false;
+    offerRecovery();
+    m_recovery->arm();
+}
+
+void MainWindow::newCommand()
+{
+    if (maybeSaveChanges())
+        newDocument();
+}
+
+void MainWindow::newDocument()
+{
+    m_doc.currentFileName.clear();
+    showFileName();
+    fillFontLists();
+    m_doc.newDocument(newDocumentSources(m_folders));
+    showDocument();
+    documentReplaced();
+    ui->pg_main->setCurrentIndex(Design);
+    m_regen->regenerate();
+}
+
+void MainWindow::showDocument()
+{
+    m_binder->load();
+    m_settingsPage->showDocument();
+    m_fieldsPage->refreshFieldGrid();
+    // An open designer shows the new document: the arrangement of the one
+    // it replaced must not be stored into it.
+    if (m_windows.designer && m_windows.designer->isVisible())
+        m_windows.designer->rebuildControls();
 }
 
 int MainWindow::activePage() const
@@ -1000,24 +732,17 @@ bool MainWindow::permanentPreviewShown() const
 
 void MainWindow::showSource(const QStringList &lines)
 {
-    // The source view stays where the user was reading.
-    const int first = m_source->Memo1->firstVisibleLine();
-    m_source->Memo1->setText(editorText(lines));
-    m_source->Memo1->setFirstVisibleLine(first);
+    m_sourcePage->showSource(lines);
 }
 
 void MainWindow::showInBrowser(const QString &html, const QUrl &base)
 {
-    // The rebuilt page keeps the place the user scrolled to.
-    if (browser()->url() == base)
-        m_restoreScroll = browser()->page()->scrollPosition();
-    m_writtenBase = base;
-    browser()->setHtml(html, base);
+    m_previewPage->showHtml(html, base);
 }
 
 void MainWindow::navigateBrowser(const QUrl &url)
 {
-    browser()->setUrl(url);
+    m_previewPage->navigate(url);
 }
 
 void MainWindow::reloadPermanentPreview(const QUrl &url)
@@ -1036,13 +761,23 @@ void MainWindow::tableLayoutBuilt(const PageResult &result)
     for (const QString &w : result.warnings)
         dialogs().message(this, QMessageBox::Warning, w, QMessageBox::Ok);
     m_binder->applyDependentStates();
-    if (m_preview->chk_online->isChecked() && activePage() == PreviewPage && !connected())
+    if (m_previewPage->offlineMessageWanted() && activePage() == Preview && !connected())
         showError(this, message(400) + u'\n' + message(401));
 }
 
 void MainWindow::reportError(const QString &text)
 {
     showError(this, text);
+}
+
+void MainWindow::showStatusLines(const QVector<StatusLine> &lines)
+{
+    m_previewPage->showStatusLines(lines);
+}
+
+bool MainWindow::errorPageWanted() const
+{
+    return m_previewPage->errorPageWanted();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1064,13 +799,44 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (m_windows.permanentPreview)
         m_windows.permanentPreview->hide();
+    if (m_windows.designer)
+        m_windows.designer->hide();
+    // A normal end: no recovery copy is needed.
+    m_recovery->discard();
     event->accept();
+}
+
+bool MainWindow::handleUndoKey(QWidget *focus, QKeyEvent *event)
+{
+    const bool undo = event->matches(QKeySequence::Undo);
+    const bool redo =
+        event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
+    if (!undo && !redo)
+        return false;
+    // A text input undoes its own typing first; when it has nothing left,
+    // the key undoes the last change of the document.
+    bool own = false;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        own = !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        own = !plain->isReadOnly()
+              && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
+    else if (auto *sci = qobject_cast<QsciScintilla *>(focus))
+        own = !sci->isReadOnly() && (undo ? sci->isUndoAvailable() : sci->isRedoAvailable());
+    if (own)
+        event->accept();
+    else
+        event->ignore();
+    return true;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this)
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride && handleUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress)
         m_regen->requestRegenerate();
     return QMainWindow::eventFilter(watched, event);
 }

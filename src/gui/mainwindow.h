@@ -4,45 +4,45 @@
 #include "app/programfolders.h"
 #include "document/formdocument.h"
 #include "generator/generationcontext.h"
+#include "maincontext.h"
 #include "regeneration.h"
 
 #include <QMainWindow>
 
-#include <QPointF>
-
 #include <functional>
-#include <optional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
-class QPrinter;
-class QsciScintilla;
 class QWebEngineView;
 
 namespace Ui {
 class MainWindow;
-class DesignPage;
-class SettingsPage;
-class FieldsPage;
-class SourcePage;
-class PreviewPage;
 } // namespace Ui
 
 namespace quorvant {
 
 class SettingsBinder;
+class DocumentHistory;
+class RecoveryKeeper;
 class PermanentPreview;
 class AboutBox;
 class FieldEditorDialog;
-enum class Preset;
+class ExportDialog;
+class DesignPage;
+class SettingsPage;
+class FieldsPage;
+class SourcePage;
+class PreviewPage;
+class DesignerWindow;
 
-// The main window TForm1: the five pages, the menus and the tool bar, the
-// project commands, and the preview of the page.
+// The main window TForm1: the five pages, the menus and the tool bar, and
+// the commands on the whole document.
 class MainWindow : public QMainWindow, public PreviewView
 {
     Q_OBJECT
 public:
-    enum Page { DesignPage = 0, SettingsPage = 1, FieldsPage = 2, SourcePage = 3, PreviewPage = 4 };
+    enum Page { Design = 0, Settings = 1, Fields = 2, Source = 3, Preview = 4 };
 
     explicit MainWindow(const ProgramFolders &folders, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -52,8 +52,8 @@ public:
     {
         PermanentPreview *permanentPreview = nullptr;
         AboutBox *about = nullptr;
-        QWidget *exportForm = nullptr;
-        QWidget *designer = nullptr;
+        ExportDialog *exportForm = nullptr;
+        DesignerWindow *designer = nullptr;
         QWidget *urlList = nullptr;
         QWidget *captchaList = nullptr;
         QWidget *emailList = nullptr;
@@ -61,6 +61,7 @@ public:
         FieldEditorDialog *fieldEditor = nullptr;
     };
     void setWindows(const Windows &windows);
+    const Windows &windows() const { return m_windows; }
 
     // The steps of the first show: page "Design", a new document or the
     // project named on the command line, the own-code panel as last time,
@@ -71,34 +72,46 @@ public:
     RegenerationController &regeneration() { return *m_regen; }
     const ProgramFolders &folders() const { return m_folders; }
     AppSettings &appSettings() { return m_appSettings; }
+    const MainContext &context() const { return m_ctx; }
+    DocumentHistory &history() { return *m_history; }
+    RecoveryKeeper &recovery() { return *m_recovery; }
 
-    // Commands of the menus and the tool bar.
+    DesignPage *designPage() const { return m_designPage; }
+    SettingsPage *settingsPage() const { return m_settingsPage; }
+    FieldsPage *fieldsPage() const { return m_fieldsPage; }
+    SourcePage *sourcePage() const { return m_sourcePage; }
+    PreviewPage *previewPage() const { return m_previewPage; }
+
+    // Commands of the menus and the tool bar. "Neu" asks about unsaved
+    // changes first; newDocument() replaces the document at once.
+    void newCommand();
     void newDocument();
     void openCommand();
     void openRecent(const QString &path);
     bool saveCommand();
     bool saveAsCommand();
+    void exportPageCommand();
+    void exportCodeCommand();
     void copyCommand();
     void selectAllCommand();
     void helpCommand();
     void homeCommand();
     void rebuildRecentMenu();
     void setPermanentPreview(bool on);
+    void undoCommand();
+    void redoCommand();
 
-    // Commands of the page "Formularfelder" on the selected grid row.
-    int selectedSlot() const;
-    void selectSlot(int slot);
-    void newFieldCommand();
-    void editFieldCommand();
-    void deleteFieldCommand();
-    void moveFieldUpCommand();
-    void moveFieldDownCommand();
-    void presetCommand(Preset preset);
+    // Before the document is replaced: unsaved changes are saved, thrown
+    // away or kept as the user answers. False when the user cancels.
+    bool maybeSaveChanges();
+    // Offers the recovery copy left by a run that did not end normally.
+    void offerRecovery();
 
     // Reads a project into the document and shows it. A file that cannot
     // be read is reported and the document stays as it was.
     bool readProject(const QString &path);
-    void refreshFieldGrid();
+    // Shows the whole document in the pages.
+    void showDocument();
 
     // The connection query and the opening of addresses in the user's
     // programs; tests replace them.
@@ -115,67 +128,48 @@ public:
     void openInUserBrowser(const QUrl &url) override;
     void tableLayoutBuilt(const PageResult &result) override;
     void reportError(const QString &text) override;
+    void showStatusLines(const QVector<StatusLine> &lines) override;
+    bool errorPageWanted() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setUpEditors();
     void setUpToolBar();
     void connectCommands();
-    void connectSettingsPages();
-    void connectSourcePage();
-    void connectPreviewPage();
-    void connectFieldsPage();
-    void markSelectedRow(int row, bool on);
-    void loadAddressLists();
-    void fillFontLists();
-    void showDocument();
     void showFileName();
-    void settingChanged(int setting);
-    void restorePreviewOptions();
-    void restoreSourceView();
-    void applyStatusOption();
-    struct AppBool
-    {
-        QString section;
-        QString key;
-        bool value;
-    };
-    void writeAppBools(std::initializer_list<AppBool> values);
-    void writeErrorPageKeys();
-    void writePreviewKeys();
-    void chooseProgramPicture(int setting);
-    void openCodeBlock(QsciScintilla *editor);
-    void showExternalStyleSheet();
+    void settingChanged(Setting setting);
+    void documentReplaced();
+    bool handleUndoKey(QWidget *focus, QKeyEvent *event);
+    void fillFontLists();
+    void showWindow(QWidget *window);
     bool writeProjectTo(const QString &path);
     QString askSaveFileName();
     bool connected() const;
-    QWebEngineView *browser() const;
 
     ProgramFolders m_folders;
     AppSettings m_appSettings;
     FormDocument m_doc;
     FontMetricsMeasurer m_measurer;
     std::unique_ptr<Ui::MainWindow> ui;
-    std::unique_ptr<Ui::DesignPage> m_design;
-    std::unique_ptr<Ui::SettingsPage> m_settings;
-    std::unique_ptr<Ui::FieldsPage> m_fields;
-    std::unique_ptr<Ui::SourcePage> m_source;
-    std::unique_ptr<Ui::PreviewPage> m_preview;
+    DesignPage *m_designPage = nullptr;
+    SettingsPage *m_settingsPage = nullptr;
+    FieldsPage *m_fieldsPage = nullptr;
+    SourcePage *m_sourcePage = nullptr;
+    PreviewPage *m_previewPage = nullptr;
     SettingsBinder *m_binder = nullptr;
     RegenerationController *m_regen = nullptr;
+    DocumentHistory *m_history = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
+    MainContext m_ctx;
+    bool m_startingUp = false;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;
     QLabel *m_fileLabel = nullptr;
     Windows m_windows;
-    std::unique_ptr<QPrinter> m_printer;
     std::function<bool()> m_connected;
     std::function<void(const QUrl &)> m_openUrl;
-    QUrl m_writtenBase;
-    std::optional<QPointF> m_restoreScroll;
-    bool m_syncingCssPage = false;
 };
 
 } // namespace quorvant

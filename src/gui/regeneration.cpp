@@ -3,6 +3,7 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "document/formdocument.h"
+#include "generator/pageassembly.h"
 #include "generator/stylesheet.h"
 #include "positioning/positionedpage.h"
 
@@ -47,21 +48,31 @@ GenerationContext RegenerationController::context() const
     return ctx;
 }
 
-void RegenerationController::regenerate()
+bool RegenerationController::isPreviewPageActive() const
+{
+    return m_view->activePage() == PreviewPage;
+}
+
+void RegenerationController::regenerate(PreviewRequest request)
 {
     // A run now answers the requests waiting for the event loop.
+    if (m_requested && m_pendingRequest == PreviewRequest::Show)
+        request = PreviewRequest::Show;
     m_requested = false;
+    m_pendingRequest = PreviewRequest::Update;
     const int page = m_view->activePage();
     if (page == SourcePage || page == PreviewPage) {
-        refreshPreview();
+        refreshPreview(request);
     } else if (m_view->permanentPreviewShown()) {
-        refreshPreview();
+        refreshPreview(request);
         m_view->reloadPermanentPreview(QUrl::fromLocalFile(previewFile()));
     }
 }
 
-void RegenerationController::requestRegenerate()
+void RegenerationController::requestRegenerate(PreviewRequest request)
 {
+    if (request == PreviewRequest::Show)
+        m_pendingRequest = PreviewRequest::Show;
     if (m_requested)
         return;
     m_requested = true;
@@ -71,12 +82,13 @@ void RegenerationController::requestRegenerate()
     });
 }
 
-void RegenerationController::refreshPreview()
+void RegenerationController::refreshPreview(PreviewRequest request)
 {
     // Controls changed while a page is built ask again; those requests are
     // dropped, not queued.
     if (m_inProgress)
         return;
+    m_runRequest = request;
     if (m_layout == PreviewLayout::Standard) {
         PageResult result;
         {
@@ -90,11 +102,46 @@ void RegenerationController::refreshPreview()
             writePreview(result.lines);
             m_view->tableLayoutBuilt(result);
         }
+        m_runRequest = PreviewRequest::Update;
+        runChecks();
         return;
     }
+    // The Special layout builds its page through the designer window: the
+    // arrangement on screen when it is open, the stored one otherwise. The
+    // window is not put on the screen for that: its controls are rebuilt
+    // as showing it would, and it stays hidden.
     InProgress guard(m_inProgress);
+    if (m_designer) {
+        if (!m_designer->isShowing())
+            m_designer->rebuildControls();
+        runDesignerPreview();
+    } else {
+        GenerationContext ctx = context();
+        showPositionedPage(positionedPageOfDocument(ctx));
+    }
+    m_runRequest = PreviewRequest::Update;
+}
+
+void RegenerationController::designerPreview(PreviewRequest request)
+{
+    if (m_inProgress || !m_designer)
+        return;
+    InProgress guard(m_inProgress);
+    m_runRequest = request;
+    runDesignerPreview();
+    m_runRequest = PreviewRequest::Update;
+}
+
+void RegenerationController::runDesignerPreview()
+{
+    const QVector<DesignerItem> items = m_designer->storeArrangement();
     GenerationContext ctx = context();
-    const PageResult result = positionedPageOfDocument(ctx);
+    showPositionedPage(buildPositionedPage(ctx, items));
+    m_designer->closeDesigner();
+}
+
+void RegenerationController::showPositionedPage(const PageResult &result)
+{
     ++m_count;
     m_lastPage = result.lines;
     for (const QString &w : result.warnings)
@@ -115,10 +162,31 @@ void RegenerationController::copyStyleSheet()
     m_styleSheetProblem = problem;
 }
 
+bool RegenerationController::runChecks()
+{
+    m_view->showStatusLines(statusLines(*m_doc));
+    const std::optional<QStringList> page = buildErrorPage(*m_doc, errorPageTemplate(m_folders.program));
+    if (!page)
+        return true;
+    const QString file = errorPageFile();
+    if (!writeTextLines(file, *page)) {
+        // Told once until a write succeeds again; an older error page is
+        // not shown in its place.
+        if (!m_errorPageWriteFailed)
+            m_view->reportError(fileCreateError(file));
+        m_errorPageWriteFailed = true;
+        return false;
+    }
+    m_errorPageWriteFailed = false;
+    if (m_view->errorPageWanted())
+        m_view->navigateBrowser(QUrl::fromLocalFile(file));
+    return false;
+}
+
 void RegenerationController::writePreview(const QStringList &lines)
 {
     const QString file = previewFile();
-    if (writeTextLines(file, lines)) {
+    if (writePageFile(file, lines, m_doc->settings)) {
         m_writeFailed = false;
     } else if (!m_writeFailed) {
         // Told once; the preview is shown all the same where it can be.
@@ -138,7 +206,13 @@ void RegenerationController::writePreview(const QStringList &lines)
         break;
     case PreviewMode::Browser:
         m_view->navigateBrowser(QUrl::fromLocalFile(m_folders.file(QStringLiteral("preview_browser.html"))));
-        m_view->openInUserBrowser(QUrl::fromLocalFile(file));
+        // A new browser window at every key typed would bury the program:
+        // the user's browser opens when the user asks for the preview, and
+        // a reload there shows later changes.
+        if (m_runRequest == PreviewRequest::Show) {
+            ++m_userBrowserOpenings;
+            m_view->openInUserBrowser(QUrl::fromLocalFile(file));
+        }
         break;
     }
 }

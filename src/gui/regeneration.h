@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/programfolders.h"
+#include "checks/formchecks.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"
+#include "positioning/designermodel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,10 +30,33 @@ public:
     // settings the processing method shows, the offline warning.
     virtual void tableLayoutBuilt(const PageResult &result) = 0;
     virtual void reportError(const QString &text) = 0;
+    // The checks: the nine status lines, and whether the error page is to
+    // replace the preview while data are missing (chk_error_page).
+    virtual void showStatusLines(const QVector<StatusLine> &lines) = 0;
+    virtual bool errorPageWanted() const = 0;
+};
+
+// What the regeneration needs of the positioning designer window.
+class PositioningDesigner
+{
+public:
+    virtual ~PositioningDesigner() = default;
+    virtual bool isShowing() const = 0;
+    // Builds the designer controls from the stored positions, as showing
+    // the window does.
+    virtual void rebuildControls() = 0;
+    // Stores the arrangement of the designer controls into the document
+    // and returns it.
+    virtual QVector<DesignerItem> storeArrangement() = 0;
+    virtual void closeDesigner() = 0;
 };
 
 enum class PreviewMode { Internal, External, Browser };
 enum class PreviewLayout { Standard, Special };
+// Update: a change rebuilt the page. Show: the user asked to see the
+// preview (a page, mode or layout chosen, the permanent preview switched
+// on); only then does browser mode open the user's browser.
+enum class PreviewRequest { Update, Show };
 
 // Owns the rebuilding of the page: Regenerate decides from the active page
 // whether the page is rebuilt, RefreshPreview builds it in the chosen
@@ -45,13 +70,25 @@ public:
 
     // Rebuilds when "Quelltext" or "Vorschau" is active, or the permanent
     // preview is shown (which is then reloaded).
-    void regenerate();
+    void regenerate(PreviewRequest request = PreviewRequest::Update);
     // Asks for a regenerate once control is back in the event loop; several
     // requests meanwhile give one run, and a regenerate run before then
     // answers them.
-    void requestRegenerate();
-    void refreshPreview();
+    void requestRegenerate(PreviewRequest request = PreviewRequest::Update);
+    void refreshPreview(PreviewRequest request = PreviewRequest::Update);
     void writePreview(const QStringList &lines);
+    // The designer's "Browser-Vorschau": stores the arrangement on screen,
+    // builds the positioned page from it, shows it and closes the designer.
+    void designerPreview(PreviewRequest request = PreviewRequest::Show);
+    // The window the Special layout builds its page through; without one
+    // the page is built from the stored positions alone.
+    void setDesigner(PositioningDesigner *designer) { m_designer = designer; }
+    // Fills the status lines and writes the error page; shows it in place
+    // of the preview when data are missing and the user wants it. True
+    // when nothing is missing.
+    bool runChecks();
+
+    bool isPreviewPageActive() const;
 
     void setPreviewMode(PreviewMode mode) { m_mode = mode; }
     PreviewMode previewMode() const { return m_mode; }
@@ -63,6 +100,9 @@ public:
     // whether a change rebuilt the page.
     int generationCount() const { return m_count; }
     QString previewFile() const { return m_folders.preview + QStringLiteral("preview.html"); }
+    QString errorPageFile() const { return m_folders.file(QStringLiteral("fehler.html")); }
+    // How often the user's browser was asked to open the preview.
+    int userBrowserOpenings() const { return m_userBrowserOpenings; }
     QStringList lastPage() const { return m_lastPage; }
 
     GenerationContext context() const;
@@ -70,8 +110,11 @@ public:
 private:
     // Copies a linked style sheet beside the preview; tells a problem once.
     void copyStyleSheet();
+    void runDesignerPreview();
+    void showPositionedPage(const PageResult &result);
 
     PreviewView *m_view;
+    PositioningDesigner *m_designer = nullptr;
     FormDocument *m_doc;
     ProgramFolders m_folders;
     QString m_versionText;
@@ -80,9 +123,13 @@ private:
     PreviewLayout m_layout = PreviewLayout::Standard;
     bool m_inProgress = false;
     bool m_requested = false;
+    PreviewRequest m_pendingRequest = PreviewRequest::Update;
+    PreviewRequest m_runRequest = PreviewRequest::Update;
     bool m_writeFailed = false;
     QString m_styleSheetProblem; // the last one told, so that it is told once
+    bool m_errorPageWriteFailed = false;
     int m_count = 0;
+    int m_userBrowserOpenings = 0;
     QStringList m_lastPage;
 };
 

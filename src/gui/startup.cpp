@@ -1,8 +1,12 @@
 #include "startup.h"
 
+#include "addresslistdialog.h"
 #include "app/version.h"
+#include "designer/designerwindow.h"
+#include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
+#include "optionlistdialog.h"
 #include "startupsplash.h"
 #include "windowset.h"
 
@@ -53,21 +57,6 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         splash->repaint();
     }
 
-    // The windows whose contents come with later parts of the program.
-    struct Shell
-    {
-        const char *name;
-        const char *title;
-        QWidget *MainWindow::Windows::*member;
-    };
-    static const Shell shells[] = {
-        {"Tcaptcha_list", "Captcha-URL´s", &MainWindow::Windows::captchaList},
-        {"Texport_form", "Exportieren nur Formular-Code", &MainWindow::Windows::exportForm},
-        {"Tctrl_move", "Formularfelder verschieben", &MainWindow::Windows::designer},
-        {"Turl_list", "FormMailer-URL`s", &MainWindow::Windows::urlList},
-        {"Temail_list", "Email-Adressliste", &MainWindow::Windows::emailList},
-        {"Tmenu_list", "Vordefinierte Listen", &MainWindow::Windows::menuList},
-    };
     std::unique_ptr<MainWindow> main;
     MainWindow::Windows windows;
     for (const StartupRow &row : startupRows()) {
@@ -76,17 +65,24 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             main = std::make_unique<MainWindow>(folders);
         } else if (name == QLatin1String("Tperm_preview")) {
             windows.permanentPreview = new PermanentPreview(main.get());
+        } else if (name == QLatin1String("Tcaptcha_list")) {
+            windows.captchaList = new AddressListDialog(AddressListDialog::CaptchaUrls, folders, main.get());
+        } else if (name == QLatin1String("Turl_list")) {
+            windows.urlList = new AddressListDialog(AddressListDialog::MailerUrls, folders, main.get());
+        } else if (name == QLatin1String("Temail_list")) {
+            windows.emailList = new AddressListDialog(AddressListDialog::Recipients, folders, main.get());
+        } else if (name == QLatin1String("Tmenu_list")) {
+            windows.menuList = new OptionListDialog(folders, main.get());
+        } else if (name == QLatin1String("Texport_form")) {
+            windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
+        } else if (name == QLatin1String("Tctrl_move")) {
+            windows.designer = new DesignerWindow(&main->regeneration(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {
             windows.fieldEditor = new FieldEditorDialog(&main->document(), folders, main.get());
         } else if (name == QLatin1String("TAboutBox")) {
             windows.about = new AboutBox(versionText(), main.get());
-        } else if (!name.isEmpty()) {
-            for (const Shell &shell : shells) {
-                if (name == QLatin1String(shell.name))
-                    windows.*shell.member = makeWindowShell(name, QString::fromUtf8(shell.title), main.get());
-            }
         }
         if (splash) {
             // The status texts stay German, whatever language was chosen.

@@ -18,7 +18,7 @@
 namespace quorvant {
 
 PermanentPreview::PermanentPreview(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Tperm_preview"));
     resize(473, 457);
@@ -53,6 +53,27 @@ PermanentPreview::PermanentPreview(QWidget *parent)
         hide();
         emit closedByUser();
     });
+}
+
+QPoint PermanentPreview::placeBeside(const QRect &mainFrame, int pagesTop, const QRect &screen, const QSize &size)
+{
+    const int gap = 4;
+    int x = mainFrame.right() + 1 + gap;
+    if (x + size.width() - 1 > screen.right())
+        x = mainFrame.right() - size.width() - 16;
+    x = qBound(screen.left(), x, qMax(screen.left(), screen.right() - size.width() + 1));
+    int y = qMax(pagesTop, screen.top());
+    y = qMin(y, qMax(screen.top(), screen.bottom() - size.height() + 1));
+    return QPoint(x, qMax(y, pagesTop));
+}
+
+void PermanentPreview::moveBeside(QWidget *main, QWidget *pagesArea)
+{
+    QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int pagesTop = pagesArea->mapToGlobal(QPoint(0, 0)).y();
+    move(placeBeside(main->frameGeometry(), pagesTop, screen->availableGeometry(), frameGeometry().size()));
 }
 
 void PermanentPreview::placeCloseButton()
@@ -120,14 +141,6 @@ AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
     lay->addWidget(buttons);
     setFixedSize(sizeHint());
-}
-
-QDialog *makeWindowShell(const QString &className, const QString &title, QWidget *parent)
-{
-    auto *dialog = new QDialog(parent);
-    dialog->setObjectName(className);
-    dialog->setWindowTitle(title);
-    return dialog;
 }
 
 } // namespace quorvant

@@ -1,44 +1,27 @@
 // The regeneration path of the running program: a settings change typed
 // into the main window, on a 100-field document with the page "Vorschau"
 // showing, until the new page text is in the source view and the page was
-// handed to the embedded browser.
-#include "benchdocument.h"
-
-#include "app/programfolders.h"
-#include "controlhelpers.h"
-#include "mainwindow.h"
-#include "project/projectfile.h"
-#include "startup.h"
+// handed to the embedded browser, and until the browser has loaded it.
+#include "benchprogram.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QWebEngineView>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <benchmark/benchmark.h>
 
 using namespace quorvant;
 
 namespace {
 
-struct Program
+// The program with the page "Vorschau" showing.
+struct Program : bench::Program
 {
-    QTemporaryDir home;
-    std::unique_ptr<MainWindow> window;
-
     Program()
     {
-        seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
-        const ProgramFolders folders = resolveProgramFolders(home.path());
-        const QString project = home.filePath(QStringLiteral("gross.qvt"));
-        QString error;
-        writeProjectFile(project, bench::fullDocument(), QStringLiteral("1.0.0"), &error);
-        window = startProgram(folders, project, false, nullptr);
-        window->show();
-        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::PreviewPage);
+        window->findChild<QTabWidget *>(QStringLiteral("pg_main"))->setCurrentIndex(MainWindow::Preview);
         QCoreApplication::processEvents();
     }
 };
@@ -61,15 +44,37 @@ void BM_RegenerateAfterTyping(benchmark::State &state)
 }
 BENCHMARK(BM_RegenerateAfterTyping)->Unit(benchmark::kMillisecond);
 
+void BM_KeyToLoadedPreview(benchmark::State &state)
+{
+    Program program;
+    MainWindow &w = *program.window;
+    // The form itself in the browser, not the page of missing data.
+    auto *errorPage = w.findChild<QCheckBox *>(QStringLiteral("chk_error_page"));
+    if (errorPage->isChecked())
+        errorPage->click();
+    auto *title = w.findChild<QLineEdit *>(QStringLiteral("ed_title"));
+    auto *browser = w.findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    int loads = 0;
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [&loads] { ++loads; });
+    // The first page load starts the browser's renderer.
+    QTest::keyClick(title, 'x');
+    if (!QTest::qWaitFor([&] { return loads > 0; }, 20000)) {
+        state.SkipWithError("the browser loaded no page");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const int before = loads;
+        QTest::keyClick(title, char('a' + (i++ % 26)));
+        while (loads == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+BENCHMARK(BM_KeyToLoadedPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    prepareBrowserEngine();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::_Exit(0);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -246,8 +246,11 @@ private slots:
         QString error;
         QCOMPARE(readListFile(path, &entries, &error), read);
         QCOMPARE(error, message.isEmpty() ? QString() : message.arg(path));
-        QCOMPARE(entries, kind == "text" ? QStringList({"http://a.example.net/", ""}) : QStringList());
-        QCOMPARE(readAddressList(path), entries);
+        // A list that cannot be read leaves the entries as they were; as an
+        // address list it is empty.
+        const QStringList text{"http://a.example.net/", ""};
+        QCOMPARE(entries, kind == "text" ? text : kind == "missing" ? QStringList() : QStringList{"alt"});
+        QCOMPARE(readAddressList(path), kind == "text" ? text : QStringList());
     }
 
     void styleSheetTemplateFallsBackToBuiltInCopy()

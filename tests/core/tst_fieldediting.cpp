@@ -102,6 +102,34 @@ private slots:
         QVERIFY(!list[5].isOccupied());
     }
 
+    void moveToAPlace_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("endsIn"); // -1: nothing moved
+        QTest::addColumn<QString>("order");
+        QTest::newRow("slot 3 to the top") << 3 << 0 << 0 << "DABCE";
+        QTest::newRow("slot 0 to slot 2") << 0 << 2 << 2 << "BCADE";
+        QTest::newRow("behind the last field") << 1 << 60 << 4 << "ACDEB";
+        QTest::newRow("onto itself") << 2 << 2 << -1 << "ABCDE";
+        QTest::newRow("a free slot") << 7 << 0 << -1 << "ABCDE";
+        QTest::newRow("the last field further down") << 4 << 9 << -1 << "ABCDE";
+    }
+
+    void moveToAPlace()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, endsIn);
+        QFETCH(QString, order);
+        FieldList list = listOf({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                 QStringLiteral("E")});
+        QCOMPARE(moveField(list, from, to).value_or(-1), endsIn);
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(list[i], markedRow(order.mid(i, 1)));
+        QVERIFY(!list[5].isOccupied());
+    }
+
     void presetCells()
     {
         FieldList list;

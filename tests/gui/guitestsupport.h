@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -19,6 +20,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace quorvant::test {
 
@@ -38,7 +43,15 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QVector<QColor> colourDialogOpenedWith;
     QVector<Shown> messages;
+    struct Asked
+    {
+        QString caption;
+        QString prompt;
+    };
+    QList<std::optional<QString>> texts; // answers of input boxes; none left: cancelled
+    QVector<Asked> inputBoxes;
     int saveDialogs = 0;
+    QStringList overwriteQuestions;
 
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
     {
@@ -49,10 +62,19 @@ public:
     {
         return openFiles.isEmpty() ? QString() : openFiles.takeFirst();
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    // A chosen file that exists asks, when told to, as the file dialog
+    // does; "No" counts as cancelling the dialog.
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &,
+                         SaveOption option) override
     {
         ++saveDialogs;
-        return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+        const QString path = saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+        if (option == ConfirmOverwrite && !path.isEmpty() && QFileInfo::exists(path)) {
+            overwriteQuestions << path;
+            if (!answers.isEmpty() && answers.takeFirst() != QMessageBox::Yes)
+                return QString();
+        }
+        return path;
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons) override
@@ -62,7 +84,53 @@ public:
             return answers.takeFirst();
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
     }
+    std::optional<QString> textInput(QWidget *, const QString &caption, const QString &prompt,
+                                     const QString &) override
+    {
+        inputBoxes.push_back({caption, prompt});
+        return texts.isEmpty() ? std::nullopt : texts.takeFirst();
+    }
 };
+
+// While it lives, folder and file permissions hold for the test's thread
+// even when the tests run as the superuser, whose rights otherwise ignore
+// them: it drops the capabilities that override them and gives them back
+// at the end.
+class FilePermissionsHold
+{
+public:
+    FilePermissionsHold()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~FilePermissionsHold()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    FilePermissionsHold(const FilePermissionsHold &) = delete;
+    FilePermissionsHold &operator=(const FilePermissionsHold &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+// Whether a file can be created in the folder now.
+inline bool canCreateIn(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/.probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.remove();
+    return true;
+}
 
 // A program folder of its own with the installed data files.
 inline ProgramFolders freshProgramFolder(const QTemporaryDir &dir)

@@ -1,9 +1,12 @@
 // Takes pictures of the program's windows for looking at them: every page
-// of the main window, the splash, the permanent preview and the about box.
+// of the main window, the splash, the permanent preview, the about box, the
+// list dialogs, the field editor and the positioning designer.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 #include "app/programfolders.h"
 #include "app/version.h"
 #include "controlhelpers.h"
+#include "designer/designerwindow.h"
+#include "designer/designsurface.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
 #include "mainwindow.h"
@@ -66,6 +69,15 @@ int main(int argc, char **argv)
         about->grab().save(out.filePath(QStringLiteral("about.png")));
         about->hide();
     }
+    // The address list dialogs and the option list editor.
+    for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list"}) {
+        if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {
+            dialog->show();
+            QTest::qWait(200);
+            QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(out.filePath(QLatin1String(name) + QStringLiteral(".png")));
+            dialog->hide();
+        }
+    }
     // The field editor on both pages for every field of the project.
     if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {
         auto *editorPages = editor->findChild<QTabWidget *>(QStringLiteral("pag_field"));
@@ -88,6 +100,23 @@ int main(int argc, char **argv)
         QTest::qWait(1500);
         QGuiApplication::primaryScreen()->grabWindow(editor->winId()).save(out.filePath(QStringLiteral("editor-effect.png")));
         editor->hide();
+    }
+    // The positioning designer: one control selected with its handles,
+    // then every control of the first field rows.
+    if (auto *designer = window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move"))) {
+        designer->show();
+        DesignSurface *surface = designer->surface();
+        const QVector<QWidget *> &controls = surface->controls();
+        if (!controls.isEmpty())
+            surface->setSelection({controls.value(1, controls.first())});
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(designer->winId()).save(out.filePath(QStringLiteral("designer.png")));
+        surface->setSelection(controls.mid(0, 6));
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(designer->winId())
+            .save(out.filePath(QStringLiteral("designer-selection.png")));
+        designer->hide();
     }
     window->setUrlOpener([](const QUrl &) {});
     std::printf("pictures in %s\n", qPrintable(out.absolutePath()));

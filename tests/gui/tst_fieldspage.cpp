@@ -4,6 +4,7 @@
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
 #include "fieldeditordialog.h"
+#include "fieldspage.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -51,7 +52,7 @@ private:
             for (int i = 0; i < names.size(); ++i)
                 doc.fields[i] = markedRow(names[i]);
         }));
-        pages()->setCurrentIndex(MainWindow::FieldsPage);
+        pages()->setCurrentIndex(MainWindow::Fields);
     }
 
     void typeInto(QLineEdit *edit, const QString &text)
@@ -156,7 +157,7 @@ private slots:
     void presetButtons()
     {
         start();
-        pages()->setCurrentIndex(MainWindow::FieldsPage);
+        pages()->setCurrentIndex(MainWindow::Fields);
         control<QPushButton>("btn_vor_email")->click();
         control<QPushButton>("btn_vor_email")->click();
         QCOMPARE(fields()[0][FieldName], QStringLiteral("SenderMail"));
@@ -187,7 +188,7 @@ private slots:
     void newFieldIsWrittenAndShownAtOnce()
     {
         start();
-        pages()->setCurrentIndex(MainWindow::SourcePage);
+        pages()->setCurrentIndex(MainWindow::Source);
         QCoreApplication::processEvents();
         editor()->startNew();
         editor()->show();
@@ -281,7 +282,7 @@ private slots:
     void editingAPresetRowStoresItsTypeCode()
     {
         start();
-        pages()->setCurrentIndex(MainWindow::FieldsPage);
+        pages()->setCurrentIndex(MainWindow::Fields);
         control<QPushButton>("btn_vor_bemerk")->click();
         QCOMPARE(fields()[0][TypeCode], QString());
         grid()->setCurrentCell(0, 1);
@@ -380,7 +381,7 @@ private slots:
             editorControl<QPushButton>("Button2")->click();
         });
         grid()->setCurrentCell(3, 1);
-        window->editFieldCommand();
+        window->fieldsPage()->editFieldCommand();
         QVERIFY(!fields()[1].isOccupied());
         QTimer::singleShot(0, this, [this] {
             QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(306));
@@ -388,7 +389,7 @@ private slots:
             editorControl<QPushButton>("Button2")->click();
         });
         grid()->setCurrentCell(0, 1);
-        window->editFieldCommand();
+        window->fieldsPage()->editFieldCommand();
     }
 };
 

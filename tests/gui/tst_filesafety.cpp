@@ -66,6 +66,7 @@ private slots:
         title->selectAll();
         QTest::keyClicks(title, "Ungespeichert");
         dialogs.openFiles = {junk};
+        dialogs.answers = {QMessageBox::No}; // do not save the changes first
         window->openCommand();
         QCOMPARE(dialogs.messages.constLast().text, notAProjectError(junk));
         QCOMPARE(title->text(), QStringLiteral("Ungespeichert"));
@@ -77,7 +78,7 @@ private slots:
         start();
         QVERIFY(QDir(folders.preview).removeRecursively());
         dialogs.messages.clear();
-        pages()->setCurrentIndex(MainWindow::PreviewPage);
+        pages()->setCurrentIndex(MainWindow::Preview);
         window->regeneration().refreshPreview();
         window->regeneration().refreshPreview();
         QCOMPARE(dialogs.messages.size(), 1);
@@ -94,7 +95,7 @@ private slots:
         });
         start(path);
         dialogs.messages.clear();
-        pages()->setCurrentIndex(MainWindow::PreviewPage);
+        pages()->setCurrentIndex(MainWindow::Preview);
         window->regeneration().refreshPreview();
         window->regeneration().refreshPreview();
         QCOMPARE(dialogs.messages.size(), 1);

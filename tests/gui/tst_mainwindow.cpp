@@ -131,6 +131,7 @@ private slots:
         title->selectAll();
         QTest::keyClicks(title, "Ungespeichert");
         QFile::remove(path);
+        dialogs.answers = {QMessageBox::No}; // the typed change is not to be saved
         window->openRecent(path);
         QCOMPARE(dialogs.messages.constLast().text, fileOpenError(path));
         QCOMPARE(title->text(), QStringLiteral("Ungespeichert"));

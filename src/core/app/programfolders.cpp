@@ -89,7 +89,7 @@ QStringList dataFileProblems(const ProgramFolders &folders)
     QStringList files;
     for (const char *name : {"css_temp.dat", "fehler.dat", "scripts.dat", "captchas.dat", "email_adresses.dat"})
         files.append(folders.file(QLatin1String(name)));
-    for (const QString &name : optionListNames(folders.lists))
+    for (const QString &name : listNames(folders.lists))
         files.append(folders.lists + name);
     for (const QString &file : files) {
         QStringList lines;

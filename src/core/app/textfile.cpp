@@ -138,18 +138,35 @@ QStringList splitText(QStringView text)
     return lines;
 }
 
-void appendLine(QByteArray &out, QStringView line)
+namespace {
+
+void appendText(QByteArray &out, QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        out += text.toUtf8();
+    else
+        appendWindows1252(out, text);
+}
+
+void appendEncodedLine(QByteArray &out, QStringView line, TextEncoding encoding)
 {
     if (line.contains(u'\r') || line.contains(u'\n')) {
         QString normal = line.toString();
         normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         normal.replace(u'\r', u'\n');
         normal.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        appendWindows1252(out, normal);
+        appendText(out, normal, encoding);
     } else {
-        appendWindows1252(out, line);
+        appendText(out, line, encoding);
     }
     out += "\r\n";
+}
+
+} // namespace
+
+void appendLine(QByteArray &out, QStringView line)
+{
+    appendEncodedLine(out, line, TextEncoding::Windows1252);
 }
 
 void guardAgainstByteOrderMark(QByteArray &text)
@@ -163,7 +180,7 @@ void guardAgainstByteOrderMark(QByteArray &text)
     }
 }
 
-QByteArray encodeLines(const QStringList &lines)
+QByteArray encodeLines(const QStringList &lines, TextEncoding encoding)
 {
     QByteArray out;
     qsizetype total = 0;
@@ -171,8 +188,9 @@ QByteArray encodeLines(const QStringList &lines)
         total += l.size() + 2;
     out.reserve(total);
     for (const QString &line : lines)
-        appendLine(out, line);
-    guardAgainstByteOrderMark(out);
+        appendEncodedLine(out, line, encoding);
+    if (encoding == TextEncoding::Windows1252)
+        guardAgainstByteOrderMark(out);
     return out;
 }
 

@@ -164,7 +164,7 @@ QStringList errorPageTemplate(const QString &programFolder)
 bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error,
                      QString *styleSheetProblem)
 {
-    if (!writeTextLines(path, page)) {
+    if (!writePageFile(path, page, doc.settings)) {
         if (error)
             *error = fileCreateError(path);
         return false;

@@ -124,4 +124,18 @@ bool moveFieldDown(FieldList &fields, int slot)
     return true;
 }
 
+std::optional<int> moveField(FieldList &fields, int from, int to)
+{
+    if (from < 0 || from >= SlotCount || !fields[from].isOccupied())
+        return std::nullopt;
+    int slot = from;
+    while (slot > to && moveFieldUp(fields, slot))
+        --slot;
+    while (slot < to && moveFieldDown(fields, slot))
+        ++slot;
+    if (slot == from)
+        return std::nullopt;
+    return slot;
+}
+
 } // namespace quorvant

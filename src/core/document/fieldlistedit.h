@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace quorvant {
 
 // The ready-made fields of the page "Formularfelder".
@@ -37,5 +39,10 @@ bool deleteField(FieldList &fields, int slot);
 // swap with (slot 0, a free slot, or a free slot below).
 bool moveFieldUp(FieldList &fields, int slot);
 bool moveFieldDown(FieldList &fields, int slot);
+
+// Moves a field to another place by swapping it up or down one slot at a
+// time; a place behind the last field means the last field's place.
+// Returns the slot the field ends in, or none when nothing moved.
+std::optional<int> moveField(FieldList &fields, int from, int to);
 
 } // namespace quorvant

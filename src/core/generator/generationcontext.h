@@ -28,8 +28,7 @@ public:
 };
 
 // What one generation run works with. The generators read the document and
-// store "0" into an empty hover cell of the rows they lay out, as the table
-// layout always has.
+// store "0" into an empty hover cell of the rows they lay out.
 struct GenerationContext
 {
     FormDocument *doc = nullptr;

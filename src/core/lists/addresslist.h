@@ -15,4 +15,12 @@ inline const char *const CaptchaListFile = "captchas.dat";
 // and `error` then holds the message for the user (see readListFile).
 QStringList readAddressList(const QString &path, QString *error = nullptr);
 
+// The add rule of the recipient list: not empty, with an "@" and a "."
+// somewhere in it.
+bool isRecipientAddress(const QString &text);
+
+// The characters typed into a new recipient address: letters a to z and A
+// to Z, digits, "@", "_", "-", "." and backspace.
+bool acceptsRecipientCharacter(QChar c);
+
 } // namespace quorvant

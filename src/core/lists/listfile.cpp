@@ -3,15 +3,23 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace quorvant {
 
 bool readListFile(const QString &path, QStringList *entries, QString *error)
 {
-    entries->clear();
+    QStringList lines;
     FileProblem problem = FileProblem::None;
-    if (readTextLines(path, entries, &problem) || problem == FileProblem::Missing)
+    if (readTextLines(path, &lines, &problem)) {
+        *entries = lines;
         return true;
-    entries->clear();
+    }
+    if (problem == FileProblem::Missing) {
+        entries->clear();
+        return true;
+    }
     if (error)
         *error = readProblemMessage(path, problem);
     return false;
@@ -24,6 +32,24 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
     if (error)
         *error = fileCreateError(path);
     return false;
+}
+
+bool removeListFile(const QString &path, QString *error)
+{
+    if (!QFileInfo::exists(path) || QFile::remove(path))
+        return true;
+    if (error)
+        *error = QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(path);
+    return false;
+}
+
+bool exchangeEntries(QStringList &entries, int index, int step)
+{
+    const int other = index + step;
+    if (index < 0 || index >= entries.size() || other < 0 || other >= entries.size() || other == index)
+        return false;
+    entries.swapItemsAt(index, other);
+    return true;
 }
 
 } // namespace quorvant

@@ -6,17 +6,27 @@
 namespace quorvant {
 
 // The program's list files (address lists, option lists, recently used
-// projects): one entry per line, Windows-1252, CR LF after every line.
+// projects): one entry per line, Windows-1252, CR LF after every line, no
+// header. An empty line is an empty entry.
 
-// Reads the entries of a list file. A missing file is an empty list. A file
-// that cannot be read (not a regular file, too large, no permission) or
-// that holds binary data gives no entries: the function returns false and
-// `error` holds the message for the user.
+// Reads a list file for editing. A missing file is an empty list. A file
+// that is there but cannot be read (not a regular file, too large, no
+// permission) or that holds binary data: false, the entries untouched, and
+// `error` gets the message for the user.
 bool readListFile(const QString &path, QStringList *entries, QString *error = nullptr);
 
-// Writes the entries. The old file is replaced only when the whole list was
-// written; otherwise it stays as it was, the function returns false and
-// `error` holds "Datei %s kann nicht erstellt werden".
+// Replaces the file with the entries through a save file: the old file is
+// replaced only when the whole list was written, otherwise it stays as it
+// was. On failure `error` gets the text of the error box ("Datei %s kann
+// nicht erstellt werden").
 bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);
+
+// Deletes a list file; a file that is already gone counts as deleted.
+bool removeListFile(const QString &path, QString *error);
+
+// Exchanges the entry at `index` with its neighbour `step` places away
+// (-1: the one above, 1: the one below). False, with nothing changed, when
+// the index or the neighbour is outside the list.
+bool exchangeEntries(QStringList &entries, int index, int step);
 
 } // namespace quorvant

@@ -6,25 +6,45 @@
 
 namespace quorvant {
 
+QStringList listNames(const QString &listsFolder)
+{
+    if (listsFolder.isEmpty())
+        return {};
+    return QDir(listsFolder).entryList({QLatin1String("*") + QLatin1String(OptionListExtension)}, QDir::Files,
+                                       QDir::Name | QDir::IgnoreCase);
+}
+
+std::optional<QString> newListFileName(const QString &typed, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")) || name.startsWith(u'.')) {
+        if (refusal)
+            *refusal = QStringLiteral("Der Name \"%1\" ist kein Listenname: Listen liegen im Listenordner, ihr Name "
+                                      "darf weder \"/\" noch \"\\\" noch \"..\" enthalten und nicht mit einem Punkt "
+                                      "beginnen.")
+                           .arg(name);
+        return std::nullopt;
+    }
+    const QString extension = QLatin1String(OptionListExtension);
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        return name;
+    return name + extension;
+}
+
 bool isOptionListName(const QString &name)
 {
-    return name.endsWith(QLatin1String(".men"), Qt::CaseInsensitive) && !name.contains(u'/') && !name.contains(u'\\')
-        && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
+    return name.endsWith(QLatin1String(OptionListExtension), Qt::CaseInsensitive) && !name.contains(u'/')
+        && !name.contains(u'\\') && !name.contains(QChar(0)) && name != QLatin1String(".")
+        && name != QLatin1String("..");
 }
 
 QString optionListPath(const QString &listsFolder, const QString &name)
 {
     return isOptionListName(name) && !listsFolder.isEmpty() ? listsFolder + name : QString();
-}
-
-QStringList optionListNames(const QString &listsFolder)
-{
-    const QDir dir(listsFolder);
-    QStringList names;
-    for (const QString &name : dir.entryList({QStringLiteral("*.men")}, QDir::Files, QDir::Name))
-        if (isOptionListName(name))
-            names.append(name);
-    return names;
 }
 
 std::optional<QStringList> readOptionList(const QString &listsFolder, const QString &name)

@@ -1,0 +1,183 @@
+#include "designerwindow.h"
+
+#include "controlfactory.h"
+#include "designsurface.h"
+
+#include "ui_designerwindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+namespace quorvant {
+
+DesignerWindow::DesignerWindow(RegenerationController *regen, QWidget *parent)
+    : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::DesignerWindow>()), m_regen(regen),
+      m_doc(regen->context().doc)
+{
+    ui->setupUi(this);
+    // A window of its own above the main window, which stays usable.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowModality(Qt::NonModal);
+
+    m_surface = new DesignSurface;
+    ui->ScrollBox1->setWidget(m_surface);
+    ui->ScrollBox1->viewport()->installEventFilter(this);
+    ui->ScrollBox1->setFocusProxy(m_surface);
+    connect(m_surface, &DesignSurface::selectionChanged, this, &DesignerWindow::updateInfo);
+    connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::updateInfo);
+
+    connect(ui->btn_preview, &QAbstractButton::clicked, this,
+            [this] { m_regen->designerPreview(PreviewRequest::Show); });
+    connect(ui->btn_del_positions, &QAbstractButton::clicked, this, &DesignerWindow::deletePositionsCommand);
+    connect(ui->btn_save_close, &QAbstractButton::clicked, this, &DesignerWindow::saveAndClose);
+    connect(ui->btn_cancel, &QAbstractButton::clicked, this, &QWidget::hide);
+    connect(ui->btn_chg_form_width, &QAbstractButton::clicked, this, [this] {
+        hide();
+        emit formWidthRequested();
+    });
+    // Of the four number boxes only the top acts, on every selected
+    // control; the others show the selected control's place and size.
+    connect(ui->spn_top, &QSpinBox::valueChanged, this, [this](int top) {
+        if (!m_surface->selection().isEmpty())
+            m_surface->setTopOfSelection(top);
+    });
+    updateInfo();
+}
+
+DesignerWindow::~DesignerWindow() = default;
+
+bool DesignerWindow::isShowing() const
+{
+    return isVisible();
+}
+
+void DesignerWindow::closeDesigner()
+{
+    hide();
+}
+
+void DesignerWindow::showEvent(QShowEvent *event)
+{
+    // Shown again after being minimised, the window keeps what is on it.
+    if (!event->spontaneous()) {
+        rebuildControls();
+        m_surface->setFocus();
+    }
+    QWidget::showEvent(event);
+}
+
+bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->ScrollBox1->viewport() && event->type() == QEvent::Resize)
+        m_surface->fitTo(ui->ScrollBox1->viewport()->size());
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesignerWindow::placeWindow(const DesignerLayout &layout)
+{
+    if (layout.fillArea) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
+    // The form's width beside the side panel, as far as the screen allows.
+    // The panel is 150 pixels wide, or as wide as its captions need.
+    const int panel = qMax(ui->pan_r->minimumWidth(), ui->pan_r->sizeHint().width());
+    int wanted = layout.windowWidth + panel - ui->pan_r->minimumWidth();
+    // Controls lower than the field area shows bring its vertical scroll
+    // bar, which must not cover the form's width.
+    int bottom = 0;
+    for (const DesignerItem &item : layout.items)
+        bottom = qMax(bottom, item.rect.bottom() + 1 + 2 * DesignSurface::GridStep);
+    if (bottom > ui->ScrollBox1->viewport()->height())
+        wanted += ui->ScrollBox1->verticalScrollBar()->sizeHint().width();
+    resize(qBound(minimumSizeHint().width(), wanted, area.width()), height());
+    if (!m_placed) {
+        m_placed = true;
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    } else if (x() + width() > area.right() + 1) {
+        move(qMax(area.x(), area.right() + 1 - width()), y());
+    }
+}
+
+void DesignerWindow::rebuildControls()
+{
+    const DesignerLayout layout = buildDesignerControls(*m_doc, m_regen->context().measurer);
+    m_items = layout.items;
+    placeWindow(layout);
+    ui->lbl_width_cont->setText(layout.widthText);
+    QVector<QWidget *> controls;
+    controls.reserve(m_items.size());
+    for (const DesignerItem &item : std::as_const(m_items))
+        controls << createDesignerControl(item, m_surface);
+    m_surface->setFormWidth(layout.formWidth, layout.fillArea);
+    m_surface->setControls(controls);
+    m_surface->fitTo(ui->ScrollBox1->viewport()->size());
+    scrollToOrigin();
+}
+
+QVector<DesignerItem> DesignerWindow::arrangement() const
+{
+    QVector<DesignerItem> items = m_items;
+    const QVector<QWidget *> &controls = m_surface->controls();
+    for (int i = 0; i < items.size() && i < controls.size(); ++i)
+        items[i].rect = controls[i]->geometry();
+    return items;
+}
+
+void DesignerWindow::scrollToOrigin()
+{
+    ui->ScrollBox1->horizontalScrollBar()->setValue(0);
+    ui->ScrollBox1->verticalScrollBar()->setValue(0);
+}
+
+void DesignerWindow::savePositions()
+{
+    storePositions(*m_doc, arrangement());
+    emit positionsChanged();
+}
+
+QVector<DesignerItem> DesignerWindow::storeArrangement()
+{
+    scrollToOrigin();
+    savePositions();
+    return arrangement();
+}
+
+void DesignerWindow::saveAndClose()
+{
+    scrollToOrigin();
+    savePositions();
+    hide();
+    // The preview shows the stored arrangement when it is showing.
+    m_regen->requestRegenerate();
+}
+
+void DesignerWindow::deletePositionsCommand()
+{
+    deletePositions(*m_doc);
+    emit positionsChanged();
+    rebuildControls();
+}
+
+void DesignerWindow::updateInfo()
+{
+    const QVector<QWidget *> &sel = m_surface->selection();
+    ui->pan_positions->setVisible(sel.size() == 1);
+    if (sel.size() != 1)
+        return;
+    const QRect r = sel.first()->geometry();
+    const QSignalBlocker blockTop(ui->spn_top);
+    ui->spn_left->setValue(r.x());
+    ui->spn_top->setValue(r.y());
+    ui->spn_width->setValue(r.width());
+    ui->spn_height->setValue(r.height());
+}
+
+} // namespace quorvant

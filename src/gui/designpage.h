@@ -1,0 +1,35 @@
+#pragma once
+
+#include "maincontext.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class DesignPage;
+}
+
+namespace quorvant {
+
+// The page "Design": colours, fonts and the table layout of the form.
+class DesignPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DesignPage(QWidget *parent = nullptr);
+    ~DesignPage() override;
+
+    // Connects the page's commands once the main window's parts exist.
+    void attach(const MainContext &ctx);
+    // The font lists offer the installed font families.
+    void fillFontLists(const QStringList &families);
+    // Puts the cursor into the form width, scrolled into view.
+    void focusFormWidth();
+
+private:
+    std::unique_ptr<Ui::DesignPage> ui;
+    MainContext m_ctx;
+};
+
+} // namespace quorvant

@@ -1,0 +1,220 @@
+#include "fieldspage.h"
+
+#include "app/stringtable.h"
+#include "dialogs.h"
+#include "documenthistory.h"
+#include "document/fieldlistedit.h"
+#include "document/formdocument.h"
+#include "fieldeditordialog.h"
+#include "regeneration.h"
+
+#include "ui_fieldspage.h"
+
+#include <QMenu>
+#include <QShortcut>
+
+namespace quorvant {
+
+FieldsPage::FieldsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::FieldsPage>())
+{
+    ui->setupUi(this);
+    QTableWidget *grid = ui->StringGrid1;
+    grid->setColumnWidth(0, 20);
+    for (int c = 1; c <= 3; ++c)
+        grid->setColumnWidth(c, 159);
+    grid->setColumnWidth(4, 135);
+    grid->horizontalHeader()->setStretchLastSection(true);
+}
+
+FieldsPage::~FieldsPage() = default;
+
+void FieldsPage::attach(const MainContext &ctx)
+{
+    m_ctx = ctx;
+    QTableWidget *grid = ui->StringGrid1;
+    grid->setCurrentCell(0, 1);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (previous != row) {
+            markSelectedRow(previous, false);
+            markSelectedRow(row, true);
+        }
+    });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { editFieldCommand(); });
+    connect(ui->btn_new_line, &QAbstractButton::clicked, this, &FieldsPage::newFieldCommand);
+    connect(ui->btn_work_line, &QAbstractButton::clicked, this, &FieldsPage::editFieldCommand);
+    connect(ui->btn_delete_line, &QAbstractButton::clicked, this, &FieldsPage::deleteFieldCommand);
+    connect(ui->btn_up_line, &QAbstractButton::clicked, this, &FieldsPage::moveFieldUpCommand);
+    connect(ui->btn_down_line, &QAbstractButton::clicked, this, &FieldsPage::moveFieldDownCommand);
+    for (const auto &[key, up] : {std::pair{Qt::CTRL | Qt::Key_Up, true}, std::pair{Qt::CTRL | Qt::Key_Down, false}}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), grid, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, up ? &FieldsPage::moveFieldUpCommand : &FieldsPage::moveFieldDownCommand);
+    }
+    connect(ui->StringGrid1, &FieldGrid::rowDropped, this, &FieldsPage::moveFieldTo);
+    for (const PresetDef &p : presets()) {
+        const Preset id = p.id;
+        if (auto *b = ui->grp_presets->findChild<QAbstractButton *>(QLatin1String(p.button)))
+            connect(b, &QAbstractButton::clicked, this, [this, id] { presetCommand(id); });
+    }
+
+    auto *menu = new QMenu(grid);
+    menu->setObjectName(QStringLiteral("mnu_fields"));
+    menu->addAction(tr("Neu"), this, &FieldsPage::newFieldCommand)->setObjectName(QStringLiteral("act_field_new"));
+    menu->addAction(tr("Bearbeiten"), this, &FieldsPage::editFieldCommand)
+        ->setObjectName(QStringLiteral("act_field_edit"));
+    menu->addAction(tr("Löschen"), this, &FieldsPage::deleteFieldCommand)
+        ->setObjectName(QStringLiteral("act_field_delete"));
+    menu->addSeparator();
+    menu->addAction(tr("Nach oben"), this, &FieldsPage::moveFieldUpCommand)
+        ->setObjectName(QStringLiteral("act_field_up"));
+    menu->addAction(tr("Nach unten"), this, &FieldsPage::moveFieldDownCommand)
+        ->setObjectName(QStringLiteral("act_field_down"));
+    connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu](const QPoint &pos) {
+        if (const QModelIndex index = grid->indexAt(pos); index.isValid())
+            grid->setCurrentCell(index.row(), index.column());
+        menu->popup(grid->viewport()->mapToGlobal(pos));
+    });
+}
+
+void FieldsPage::setFieldEditor(FieldEditorDialog *editor)
+{
+    m_editor = editor;
+    if (!m_editor)
+        return;
+    connect(m_editor, &FieldEditorDialog::fieldWritten, this, [this](int slot) {
+        fieldsChanged(m_editor->isNewMode() ? tr("Neues Feld") : tr("Feld bearbeiten"));
+        selectSlot(slot);
+        // The new field shows in the page at once.
+        m_ctx.regen->regenerate();
+    });
+}
+
+void FieldsPage::writeRowNumbers()
+{
+    for (int row = 0; row < SlotCount; ++row)
+        ui->StringGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+    markSelectedRow(ui->StringGrid1->currentRow(), true);
+}
+
+void FieldsPage::refreshFieldGrid()
+{
+    FieldList &fields = m_ctx.doc->fields;
+    fields.refreshLastUsedSlot();
+    QTableWidget *grid = ui->StringGrid1;
+    const int cells[] = {FieldName, LabelText, DefaultValue, TypeName};
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const FieldRow &row = fields.row(slot);
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem *item = grid->item(slot, c + 1);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(slot, c + 1, item);
+            }
+            item->setText(row.cell(cells[c]));
+        }
+    }
+    markSelectedRow(grid->currentRow(), true);
+    m_ctx.regen->requestRegenerate();
+}
+
+void FieldsPage::fieldsChanged(const QString &step)
+{
+    refreshFieldGrid();
+    m_ctx.history->commit(step);
+}
+
+void FieldsPage::markSelectedRow(int row, bool on)
+{
+    QTableWidget *grid = ui->StringGrid1;
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (QTableWidgetItem *item = grid->item(row, c)) {
+            QFont f = item->font();
+            f.setBold(on);
+            item->setFont(f);
+        }
+    }
+}
+
+int FieldsPage::selectedSlot() const
+{
+    return qMax(0, ui->StringGrid1->currentRow());
+}
+
+void FieldsPage::selectSlot(int slot)
+{
+    ui->StringGrid1->setCurrentCell(slot, qMax(1, ui->StringGrid1->currentColumn()));
+}
+
+void FieldsPage::newFieldCommand()
+{
+    if (m_editor)
+        m_editor->openNew();
+}
+
+void FieldsPage::editFieldCommand()
+{
+    if (!m_editor)
+        return;
+    const int slot = selectedSlot();
+    if (m_ctx.doc->fields[slot].isOccupied())
+        m_editor->openEdit(slot);
+    else
+        m_editor->openNew();
+}
+
+void FieldsPage::deleteFieldCommand()
+{
+    const int slot = selectedSlot();
+    if (!m_ctx.doc->fields[slot].isOccupied()) {
+        dialogs().message(m_ctx.window, QMessageBox::NoIcon, message(702), QMessageBox::Ok);
+    } else if (dialogs().message(m_ctx.window, QMessageBox::Question, message(703), QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        deleteField(m_ctx.doc->fields, slot);
+    }
+    fieldsChanged(tr("Feld löschen"));
+}
+
+void FieldsPage::moveFieldUpCommand()
+{
+    const int slot = selectedSlot();
+    if (!moveFieldUp(m_ctx.doc->fields, slot))
+        return;
+    fieldsChanged(tr("Feld verschieben"));
+    selectSlot(slot - 1);
+}
+
+void FieldsPage::moveFieldDownCommand()
+{
+    const int slot = selectedSlot();
+    if (!moveFieldDown(m_ctx.doc->fields, slot))
+        return;
+    fieldsChanged(tr("Feld verschieben"));
+    selectSlot(slot + 1);
+}
+
+void FieldsPage::moveFieldTo(int from, int to)
+{
+    const std::optional<int> slot = moveField(m_ctx.doc->fields, from, to);
+    if (!slot)
+        return;
+    fieldsChanged(tr("Feld verschieben"));
+    selectSlot(*slot);
+}
+
+void FieldsPage::presetCommand(Preset preset)
+{
+    switch (addPreset(m_ctx.doc->fields, preset)) {
+    case AddResult::ListFull:
+        showInformation(m_ctx.window, listFullMessage());
+        return;
+    case AddResult::AlreadyThere:
+        showInformation(m_ctx.window, message(902));
+        return;
+    case AddResult::Added:
+        break;
+    }
+    fieldsChanged(tr("Vorlage einfügen"));
+}
+
+} // namespace quorvant

@@ -1,0 +1,220 @@
+#include "previewpage.h"
+
+#include "app/stringtable.h"
+
+#include "ui_previewpage.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace quorvant {
+
+namespace {
+
+constexpr int MarkRole = Qt::UserRole;
+
+QIcon markIcon(const QStyle *style, StatusLine::Mark mark)
+{
+    switch (mark) {
+    case StatusLine::Mark::Ok:
+        return QIcon::fromTheme(QStringLiteral("dialog-ok-apply"), style->standardIcon(QStyle::SP_DialogApplyButton));
+    case StatusLine::Mark::Error:
+        return QIcon::fromTheme(QStringLiteral("dialog-error"), style->standardIcon(QStyle::SP_MessageBoxCritical));
+    case StatusLine::Mark::None:
+        break;
+    }
+    return QIcon();
+}
+
+} // namespace
+
+PreviewPage::PreviewPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::PreviewPage>())
+{
+    ui->setupUi(this);
+    QStyle *s = style();
+    ui->btn_web_back->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
+    ui->btn_web_forward->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
+    ui->AdvToolBarButton5->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    browser()->setUrl(QUrl(QStringLiteral("about:blank")));
+    // Nine lines, never more or fewer; the checks set their texts and marks.
+    showStatusLines(initialStatusLines());
+}
+
+PreviewPage::~PreviewPage() = default;
+
+QWebEngineView *PreviewPage::browser() const
+{
+    return ui->WebBrowser1;
+}
+
+void PreviewPage::attach(const MainContext &ctx)
+{
+    m_ctx = ctx;
+    connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
+    connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
+    connect(browser(), &QWebEngineView::loadFinished, this, [this] {
+        if (m_restoreScroll && !m_restoreScroll->isNull())
+            browser()->page()->runJavaScript(
+                QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
+        m_restoreScroll.reset();
+    });
+    connect(browser(), &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
+        QWebEngineHistory *h = browser()->history();
+        ui->btn_web_back->setEnabled(h->canGoBack());
+        ui->btn_web_forward->setEnabled(h->canGoForward());
+        // A page written into the browser is no navigation: the address
+        // line keeps the last address navigated to.
+        if (url != m_writtenBase && url.scheme() != QLatin1String("data"))
+            ui->web_url->setText(url.toDisplayString());
+    });
+    connect(ui->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
+        m_printer = std::make_unique<QPrinter>();
+        QPrintDialog dialog(m_printer.get(), this);
+        if (dialog.exec() == QDialog::Accepted)
+            browser()->print(m_printer.get());
+    });
+
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_preview_int),
+                               static_cast<QAbstractButton *>(ui->rad_preview_ext),
+                               static_cast<QAbstractButton *>(ui->rad_preview_bro)}) {
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            writePreviewKeys();
+            if (m_ctx.regen->isPreviewPageActive())
+                m_ctx.regen->refreshPreview(PreviewRequest::Show);
+        });
+    }
+    connect(ui->chk_online, &QAbstractButton::clicked, this,
+            [this](bool on) { writeAppBools(m_ctx, {{appkeys::OfflineMessage, appkeys::Status, on}}); });
+    connect(ui->chk_status, &QAbstractButton::clicked, this, [this] {
+        writeErrorPageKeys();
+        applyStatusOption();
+    });
+    connect(ui->chk_error_page, &QAbstractButton::clicked, this, &PreviewPage::writeErrorPageKeys);
+    connect(ui->btn_preview_standard, &QAbstractButton::clicked, this, [this] {
+        m_ctx.regen->setPreviewLayout(PreviewLayout::Standard);
+        m_ctx.regen->runChecks();
+        m_ctx.regen->refreshPreview(PreviewRequest::Show);
+    });
+    connect(ui->btn_preview_special, &QAbstractButton::clicked, this, [this] {
+        m_ctx.regen->setPreviewLayout(PreviewLayout::Special);
+        m_ctx.regen->refreshPreview(PreviewRequest::Show);
+    });
+    connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
+}
+
+void PreviewPage::showHtml(const QString &html, const QUrl &base)
+{
+    // A rebuilt page keeps the place the user scrolled to in the page it
+    // replaces.
+    if (m_showingWritten)
+        m_restoreScroll = browser()->page()->scrollPosition();
+    m_showingWritten = true;
+    m_writtenBase = base;
+    browser()->setHtml(html, base);
+}
+
+void PreviewPage::navigate(const QUrl &url)
+{
+    m_showingWritten = false;
+    browser()->setUrl(url);
+}
+
+bool PreviewPage::offlineMessageWanted() const
+{
+    return ui->chk_online->isChecked();
+}
+
+bool PreviewPage::errorPageWanted() const
+{
+    return ui->chk_error_page->isChecked();
+}
+
+QString PreviewPage::markName(StatusLine::Mark mark)
+{
+    switch (mark) {
+    case StatusLine::Mark::Ok: return QStringLiteral("ok");
+    case StatusLine::Mark::Error: return QStringLiteral("error");
+    case StatusLine::Mark::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+void PreviewPage::showStatusLines(const QVector<StatusLine> &lines)
+{
+    QTreeWidget *tree = ui->CheckView;
+    for (int i = 0; i < lines.size(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (!item)
+            item = new QTreeWidgetItem(tree);
+        item->setText(0, lines[i].text);
+        item->setToolTip(0, lines[i].text);
+        item->setIcon(0, markIcon(style(), lines[i].mark));
+        item->setData(0, MarkRole, markName(lines[i].mark));
+    }
+}
+
+void PreviewPage::writePreviewKeys()
+{
+    const bool in = ui->rad_preview_int->isChecked();
+    const bool ext = ui->rad_preview_ext->isChecked();
+    const bool bro = ui->rad_preview_bro->isChecked();
+    writeAppBools(m_ctx, {{appkeys::Preview, appkeys::StatusIntern, in},
+                          {appkeys::Preview, appkeys::StatusExtern, ext},
+                          {appkeys::Preview, appkeys::StatusBrowse, bro}});
+    m_ctx.regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
+}
+
+void PreviewPage::writeErrorPageKeys()
+{
+    writeAppBools(m_ctx, {{appkeys::ErrorMessage, appkeys::Status, ui->chk_status->isChecked()},
+                          {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
+}
+
+int PreviewPage::statusPanelWidth() const
+{
+    // 135 pixels, or wider where the screen font needs it to show the
+    // longest status text whole.
+    const QTreeWidget *tree = ui->CheckView;
+    int text = 0;
+    for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
+        text = qMax(text, tree->fontMetrics().horizontalAdvance(message(id)));
+    const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
+    return qMax(135, text + frame);
+}
+
+void PreviewPage::applyStatusOption()
+{
+    // The status panel beside the browser, or not there.
+    const bool on = ui->chk_status->isChecked();
+    ui->info_panel->setFixedWidth(on ? statusPanelWidth() : 0);
+    ui->info_panel->setVisible(on);
+}
+
+void PreviewPage::restorePreviewOptions()
+{
+    const bool online = m_ctx.appSettings->readBool(appkeys::OfflineMessage, appkeys::Status, true);
+    // The radio buttons are set one after another: the last one read as
+    // true stays chosen.
+    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusIntern, true))
+        ui->rad_preview_int->setChecked(true);
+    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusExtern, false))
+        ui->rad_preview_ext->setChecked(true);
+    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusBrowse, false))
+        ui->rad_preview_bro->setChecked(true);
+    if (!ui->rad_preview_int->isChecked() && !ui->rad_preview_ext->isChecked() && !ui->rad_preview_bro->isChecked())
+        ui->rad_preview_int->setChecked(true);
+    ui->chk_error_page->setChecked(m_ctx.appSettings->readBool(appkeys::ErrorMessage2, appkeys::Status, true));
+    ui->chk_online->setChecked(online);
+    ui->chk_status->setChecked(m_ctx.appSettings->readBool(appkeys::ErrorMessage, appkeys::Status, true));
+    writePreviewKeys();
+    applyStatusOption();
+    writeErrorPageKeys();
+}
+
+} // namespace quorvant

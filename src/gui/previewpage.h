@@ -1,0 +1,68 @@
+#pragma once
+
+#include "checks/formchecks.h"
+#include "maincontext.h"
+#include "regeneration.h"
+
+#include <QPointF>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWebEngineView;
+
+namespace Ui {
+class PreviewPage;
+}
+
+namespace quorvant {
+
+// The page "Vorschau": the embedded browser with its address line and
+// tools, the status lines of the checks, and the preview choices.
+class PreviewPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PreviewPage(QWidget *parent = nullptr);
+    ~PreviewPage() override;
+
+    void attach(const MainContext &ctx);
+    // The preview mode, the offline message and the error page options as
+    // the settings file keeps them.
+    void restorePreviewOptions();
+
+    QWebEngineView *browser() const;
+    // Writes a page into the browser without navigating.
+    void showHtml(const QString &html, const QUrl &base);
+    void navigate(const QUrl &url);
+
+    bool offlineMessageWanted() const;
+    bool errorPageWanted() const;
+    void showStatusLines(const QVector<StatusLine> &lines);
+
+    // The mark of a status line as tests and the screen read it back:
+    // "ok", "error" or "none".
+    static QString markName(StatusLine::Mark mark);
+
+signals:
+    // "Formularfelder verschieben"
+    void designerRequested();
+
+private:
+    void writePreviewKeys();
+    void writeErrorPageKeys();
+    void applyStatusOption();
+    int statusPanelWidth() const;
+
+    std::unique_ptr<Ui::PreviewPage> ui;
+    MainContext m_ctx;
+    std::unique_ptr<QPrinter> m_printer;
+    std::optional<QPointF> m_restoreScroll;
+    bool m_showingWritten = false;
+    QUrl m_writtenBase;
+};
+
+} // namespace quorvant

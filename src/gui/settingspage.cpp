@@ -1,0 +1,178 @@
+#include "settingspage.h"
+
+#include "app/programdata.h"
+#include "app/textfile.h"
+#include "dialogs.h"
+#include "documenthistory.h"
+#include "document/formdocument.h"
+#include "generator/stylesheet.h"
+#include "lists/addresslist.h"
+#include "regeneration.h"
+#include "settingsbinder.h"
+
+#include "ui_settingspage.h"
+
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qsciscintilla.h>
+
+namespace quorvant {
+
+namespace {
+
+const char *const kCssFilter = "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*";
+
+// Replaces the choices of an address drop-down and shows the text.
+void setChoices(QComboBox *box, const QStringList &items, const QString &text)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
+    box->setEditText(text);
+    if (box->lineEdit())
+        box->lineEdit()->setCursorPosition(0);
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SettingsPage>())
+{
+    ui->setupUi(this);
+    setUpCodeEditor(ui->syn_css, new QsciLexerCSS(ui->syn_css));
+    setUpCodeEditor(ui->syn_css_file, new QsciLexerCSS(ui->syn_css_file));
+    ui->syn_css_file->setReadOnly(true);
+    connect(ui->btn_edit_fmm, &QAbstractButton::clicked, this, &SettingsPage::mailerListRequested);
+    connect(ui->btn_edit_cap, &QAbstractButton::clicked, this, &SettingsPage::captchaListRequested);
+    connect(ui->btn_email_list, &QAbstractButton::clicked, this, &SettingsPage::emailListRequested);
+}
+
+SettingsPage::~SettingsPage() = default;
+
+void SettingsPage::attach(const MainContext &ctx)
+{
+    m_ctx = ctx;
+    FormDocument *doc = ctx.doc;
+    // Choosing where the style sheet comes from shows its page, and the
+    // other way round.
+    connect(ui->pag_css, &QTabWidget::currentChanged, this, [this, doc](int index) {
+        if (m_syncingCssPage)
+            return;
+        doc->settings.setNumber(Setting::rad_use_css_type, index);
+        m_syncingCssPage = true;
+        m_ctx.binder->loadSetting(Setting::rad_use_css_type);
+        m_syncingCssPage = false;
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
+        m_ctx.regen->requestRegenerate();
+    });
+    connect(ui->syn_css, &QsciScintilla::textChanged, this, [this, doc] {
+        if (m_syncingCssPage)
+            return;
+        doc->styleSheet = splitText(ui->syn_css->text());
+        m_ctx.history->commit(tr("Stilvorlage ändern"), m_ctx.history->typingKey(QStringLiteral("syn_css")));
+    });
+    connect(ui->btn_get_css_code, &QAbstractButton::clicked, this, [this] {
+        const GenerationContext gen = m_ctx.regen->context();
+        ui->syn_css->setText(editorText(generatedStyleBlock(gen)));
+    });
+    connect(ui->btn_new_css_code, &QAbstractButton::clicked, this, [this] {
+        QStringList lines;
+        const QString path = m_ctx.folders->file(QStringLiteral("css_temp.dat"));
+        if (!readTextLines(path, &lines)) {
+            showError(m_ctx.window, fileOpenError(path));
+            return;
+        }
+        ui->syn_css->setText(editorText(lines));
+    });
+    connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this, doc] {
+        const QString path = dialogs().openFileName(m_ctx.window, tr("CSS-Datei öffnen"), QString(),
+                                                    qtFileFilter(QLatin1String(kCssFilter)));
+        if (path.isEmpty())
+            return;
+        doc->settings.setText(Setting::ed_ext_css_path, path);
+        m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
+        showExternalStyleSheet();
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
+        m_ctx.regen->requestRegenerate();
+    });
+    connect(ui->btn_del_css_file, &QAbstractButton::clicked, this, [this, doc] {
+        doc->settings.setText(Setting::ed_ext_css_path, QString());
+        m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
+        showExternalStyleSheet();
+        m_ctx.history->commit(tr("Stilvorlage wählen"));
+        m_ctx.regen->requestRegenerate();
+    });
+    connect(ui->btn_open_pic_link, &QAbstractButton::clicked, this,
+            [this] { chooseProgramPicture(m_ctx, Setting::ed_pic_link); });
+    connect(ui->btn_del_pic_link, &QAbstractButton::clicked, this,
+            [this] { clearSetting(m_ctx, Setting::ed_pic_link); });
+
+    // Each click on a sender choice is kept in the settings file.
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_fix_sender),
+                               static_cast<QAbstractButton *>(ui->rad_dyn_sender)}) {
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            writeAppBools(m_ctx, {{appkeys::Sender, appkeys::Fixed, ui->rad_fix_sender->isChecked()},
+                                  {appkeys::Sender, appkeys::Dynamic, ui->rad_dyn_sender->isChecked()}});
+        });
+    }
+}
+
+void SettingsPage::fillFontLists(const QStringList &families)
+{
+    const QSignalBlocker block(ui->cmb_fonts_inp);
+    ui->cmb_fonts_inp->clear();
+    ui->cmb_fonts_inp->addItems(families);
+}
+
+void SettingsPage::loadAddressLists(const ProgramFolders &folders)
+{
+    // The two script addresses start at their first entry, the recipient
+    // with none.
+    const QStringList mailers = readAddressList(folders.file(QLatin1String(MailerListFile)));
+    const QStringList captchas = readAddressList(folders.file(QLatin1String(CaptchaListFile)));
+    setChoices(ui->ed_action, mailers, mailers.value(0));
+    setChoices(ui->cmb_url_captcha, captchas, captchas.value(0));
+    setChoices(ui->cmb_empfaenger, readAddressList(folders.file(QLatin1String(RecipientListFile))), QString());
+}
+
+void SettingsPage::setAddressChoices(Setting setting, const QStringList &entries)
+{
+    auto *box = qobject_cast<QComboBox *>(m_ctx.binder->control(setting));
+    if (!box)
+        return;
+    FormSettings &settings = m_ctx.doc->settings;
+    setChoices(box, entries, settings.text(setting));
+    if (setting == Setting::ed_empfaenger && settings.text(setting).isEmpty() && !entries.isEmpty()) {
+        settings.setText(setting, entries.constFirst());
+        m_ctx.binder->loadSetting(setting);
+        m_ctx.settingChanged(setting);
+        // The page shows the recipient now, not at the next key press.
+        m_ctx.regen->requestRegenerate();
+    }
+}
+
+void SettingsPage::showDocument()
+{
+    m_syncingCssPage = true;
+    ui->pag_css->setCurrentIndex(m_ctx.doc->settings.number(Setting::rad_use_css_type));
+    ui->syn_css->setText(editorText(m_ctx.doc->styleSheet));
+    m_syncingCssPage = false;
+    showExternalStyleSheet();
+}
+
+void SettingsPage::styleSheetSourceChanged()
+{
+    if (m_syncingCssPage)
+        return;
+    m_syncingCssPage = true;
+    ui->pag_css->setCurrentIndex(m_ctx.doc->settings.number(Setting::rad_use_css_type));
+    m_syncingCssPage = false;
+}
+
+void SettingsPage::showExternalStyleSheet()
+{
+    const QString path = m_ctx.doc->settings.text(Setting::ed_ext_css_path);
+    const std::optional<QString> text = path.isEmpty() ? std::optional<QString>() : readUserTextFile(path);
+    ui->syn_css_file->setText(text.value_or(QString()));
+}
+
+} // namespace quorvant

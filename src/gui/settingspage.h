@@ -1,0 +1,54 @@
+#pragma once
+
+#include "maincontext.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SettingsPage;
+}
+
+namespace quorvant {
+
+// The page "Einstellungen": form information, processing, buttons, and
+// where the style sheet comes from.
+class SettingsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingsPage(QWidget *parent = nullptr);
+    ~SettingsPage() override;
+
+    void attach(const MainContext &ctx);
+    void fillFontLists(const QStringList &families);
+    // The choices of the mailer script, captcha script and recipient lists
+    // from their files.
+    void loadAddressLists(const ProgramFolders &folders);
+    // Replaces the choices of an address setting (ed_action,
+    // cmb_url_captcha, ed_empfaenger) by the entries of its list; the
+    // setting keeps its text, except that an empty recipient takes the
+    // first entry.
+    void setAddressChoices(Setting setting, const QStringList &entries);
+    // Shows what the settings binder does not: the style sheet page, its
+    // text and the linked file.
+    void showDocument();
+    // The source of the style sheet changed: its page follows.
+    void styleSheetSourceChanged();
+
+signals:
+    // The buttons beside the settings that open the list dialogs.
+    void mailerListRequested();
+    void captchaListRequested();
+    void emailListRequested();
+
+private:
+    void showExternalStyleSheet();
+
+    std::unique_ptr<Ui::SettingsPage> ui;
+    MainContext m_ctx;
+    bool m_syncingCssPage = false;
+};
+
+} // namespace quorvant

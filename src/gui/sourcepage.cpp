@@ -1,0 +1,87 @@
+#include "sourcepage.h"
+
+#include "app/stringtable.h"
+#include "app/textfile.h"
+#include "dialogs.h"
+#include "document/formdocument.h"
+#include "settingsbinder.h"
+
+#include "ui_sourcepage.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace quorvant {
+
+namespace {
+const char *const kHtmlFilter = "HTML-Dateien|*.*htm*|Alle Dateien|*.*";
+}
+
+SourcePage::SourcePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SourcePage>())
+{
+    ui->setupUi(this);
+    setUpHtmlEditor(ui->Memo1);
+    ui->Memo1->setReadOnly(true);
+    for (QsciScintilla *e : {ui->mem_head, ui->mem_bef_form, ui->mem_aft_form})
+        setUpHtmlEditor(e);
+}
+
+SourcePage::~SourcePage() = default;
+
+void SourcePage::attach(const MainContext &ctx)
+{
+    m_ctx = ctx;
+    connect(ui->chk_use_ownhtml, &QAbstractButton::clicked, this,
+            [this](bool on) { writeAppBools(m_ctx, {{appkeys::View, appkeys::ShowSource, on}}); });
+    const struct
+    {
+        QAbstractButton *clear;
+        QAbstractButton *open;
+        QsciScintilla *editor;
+    } blocks[] = {
+        {ui->btn_clear_head, ui->btn_open_head, ui->mem_head},
+        {ui->btn_clear_bef, ui->btn_open_bef, ui->mem_bef_form},
+        {ui->btn_clear_aft, ui->btn_open_aft, ui->mem_aft_form},
+    };
+    for (const auto &b : blocks) {
+        QsciScintilla *editor = b.editor;
+        connect(b.clear, &QAbstractButton::clicked, this, [editor] { editor->clear(); });
+        connect(b.open, &QAbstractButton::clicked, this, [this, editor] { openCodeBlock(editor); });
+    }
+}
+
+void SourcePage::restoreOwnCodePanel()
+{
+    const bool on = m_ctx.appSettings->readBool(appkeys::View, appkeys::ShowSource, false);
+    m_ctx.doc->settings.setFlag(Setting::chk_use_ownhtml, on);
+    m_ctx.binder->loadSetting(Setting::chk_use_ownhtml);
+    writeAppBools(m_ctx, {{appkeys::View, appkeys::ShowSource, on}});
+}
+
+void SourcePage::showSource(const QStringList &lines)
+{
+    const int first = ui->Memo1->firstVisibleLine();
+    ui->Memo1->setText(editorText(lines));
+    ui->Memo1->setFirstVisibleLine(first);
+}
+
+void SourcePage::selectAllSource()
+{
+    ui->Memo1->setFocus();
+    ui->Memo1->selectAll();
+}
+
+void SourcePage::openCodeBlock(QsciScintilla *editor)
+{
+    const QString path = dialogs().openFileName(m_ctx.window, tr("HTML-Datei öffnen"), QString(),
+                                                qtFileFilter(QLatin1String(kHtmlFilter)));
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> text = readUserTextFile(path);
+    if (!text) {
+        showError(m_ctx.window, fileOpenError(path));
+        return;
+    }
+    editor->setText(editorText(splitLines(*text)));
+}
+
+} // namespace quorvant

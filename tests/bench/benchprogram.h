@@ -1,0 +1,53 @@
+#pragma once
+
+// The running program on a 100-field document, for the benchmarks of the
+// windows.
+#include "benchdocument.h"
+
+#include "app/programfolders.h"
+#include "controlhelpers.h"
+#include "mainwindow.h"
+#include "project/projectfile.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace quorvant::bench {
+
+struct Program
+{
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+
+    Program()
+    {
+        seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
+        const ProgramFolders folders = resolveProgramFolders(home.path());
+        const QString project = home.filePath(QStringLiteral("gross.qvt"));
+        QString error;
+        writeProjectFile(project, fullDocument(), QStringLiteral("1.0.0"), &error);
+        window = startProgram(folders, project, false, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The benchmark program: the browser engine is prepared before the
+// application object exists; the windows run on the offscreen platform.
+inline int runBenchmarks(int argc, char **argv)
+{
+    prepareBrowserEngine();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::_Exit(0);
+}
+
+} // namespace quorvant::bench

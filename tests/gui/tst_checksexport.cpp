@@ -1,0 +1,517 @@
+#include "guitestsupport.h"
+
+#include "app/addresses.h"
+#include "app/stringtable.h"
+#include "app/textfile.h"
+#include "checks/formchecks.h"
+#include "document/fieldlistedit.h"
+#include "exportdialog.h"
+#include "fieldspage.h"
+#include "generator/codeexport.h"
+#include "regeneration.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+using namespace quorvant;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kErrorTitle = QStringLiteral("Quorvant - Fehlende Angaben");
+
+// A folder the program cannot write into: a small file system mounted
+// read-only when the tests run as the superuser (who may write anywhere
+// else), the folder's permissions otherwise.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (geteuid() == 0)
+            m_mounted = run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                             QStringLiteral("size=1m"), QStringLiteral("tmpfs"), path});
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_mounted)
+            run({QStringLiteral("umount"), m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Turns the folder read-only; false when that is not possible here.
+    bool lock()
+    {
+        if (m_mounted)
+            return run({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path});
+        return geteuid() != 0 && QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+private:
+    static bool run(const QStringList &args)
+    {
+        QProcess p;
+        p.start(args.first(), args.mid(1));
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestChecksExport : public QObject, public test::ProgramFixture
+{
+    Q_OBJECT
+
+    QWebEngineView *browser() { return control<QWebEngineView>("WebBrowser1"); }
+
+    // The title of the page in the browser, read by the page's script.
+    QString browserTitle()
+    {
+        // The answer may come after the wait gave up: it goes to a place
+        // that outlives this call.
+        auto answer = std::make_shared<std::optional<QString>>();
+        browser()->page()->runJavaScript(QStringLiteral("document.title"),
+                                         [answer](const QVariant &v) { *answer = v.toString(); });
+        return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer : QStringLiteral("(no answer)");
+    }
+
+    QTreeWidget *statusTree() { return control<QTreeWidget>("CheckView"); }
+    QString lineText(int line) { return statusTree()->topLevelItem(line)->text(0); }
+    QString lineMark(int line) { return statusTree()->topLevelItem(line)->data(0, Qt::UserRole).toString(); }
+
+    void typeInto(const char *name, const QString &text)
+    {
+        QWidget *w = control<QWidget>(name);
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            w = box->lineEdit();
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    // A document that the checks find nothing missing in.
+    void completeTheDocument()
+    {
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("cmb_empfaenger", QStringLiteral("info@beispiel.de"));
+        typeInto("ed_dankepage", QStringLiteral("http://beispiel.de/danke.html"));
+        typeInto("ed_betreff", QStringLiteral("Anfrage"));
+        typeInto("ed_sender", QStringLiteral("formular@beispiel.de"));
+        pages()->setCurrentIndex(MainWindow::Fields);
+        window->fieldsPage()->presetCommand(Preset::Email);
+        window->fieldsPage()->presetCommand(Preset::Captcha);
+    }
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void statusLinesStartWithTheirInitialTexts()
+    {
+        ProgramFolders f = folders;
+        FormDocument doc;
+        MainWindow w(f);
+        auto *tree = w.findChild<QTreeWidget *>(QStringLiteral("CheckView"));
+        QCOMPARE(tree->topLevelItemCount(), 9);
+        const QStringList texts{"Formname vorhanden", "Eigner Empfänger", "Eigene Folgeseite", "Betreff vorhanden",
+                                "- - - - - - - - - - - - - - - - - - - ", "CGI FormName vorhanden",
+                                "CGI Empfänger vorhanden", "CGI Folgeseite vorhanden", "CGI Betreff vorhanden"};
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(tree->topLevelItem(i)->text(0), texts[i]);
+            QCOMPARE(tree->topLevelItem(i)->data(0, Qt::UserRole).toString(),
+                     i == 4 ? QStringLiteral("none") : QStringLiteral("ok"));
+        }
+    }
+
+    void newDocumentOnPreviewShowsTheErrorPage()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QCOMPARE(lineText(0), QStringLiteral("Formname vorhanden"));
+        QCOMPARE(lineMark(0), QStringLiteral("ok"));
+        QCOMPARE(lineText(1), QStringLiteral("kein eigener Empfänger!"));
+        QCOMPARE(lineMark(1), QStringLiteral("error"));
+        QCOMPARE(lineText(2), QStringLiteral("keine eigene Folgeseite"));
+        QCOMPARE(lineMark(2), QStringLiteral("error"));
+        QCOMPARE(lineText(3), QStringLiteral("Betreff vorhanden"));
+        QCOMPARE(lineMark(3), QStringLiteral("ok"));
+        QCOMPARE(lineMark(4), QStringLiteral("none"));
+        QCOMPARE(lineText(5), QStringLiteral("fixer Absender fehlt"));
+        QCOMPARE(lineMark(5), QStringLiteral("error"));
+        for (int line = 6; line < 9; ++line) {
+            QCOMPARE(lineText(line), QString());
+            QCOMPARE(lineMark(line), QStringLiteral("none"));
+        }
+        // The page names what is missing.
+        const QString page = QString::fromLatin1(fileBytes(folders.file(QStringLiteral("fehler.html"))));
+        QVERIFY(page.contains(QStringLiteral("noch keine Formularfelder angelegt")));
+        QVERIFY(page.contains(QStringLiteral("kein Captcha auf dem Formular")));
+        QVERIFY(page.contains(QStringLiteral("keinen eigenen URL-Pfad")));
+    }
+
+    void fillingTheMissingDataBringsTheFormBack()
+    {
+        start();
+        completeTheDocument();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        for (int line : {0, 1, 2, 3, 5})
+            QCOMPARE(lineMark(line), QStringLiteral("ok"));
+        QCOMPARE(lineText(1), QStringLiteral("Eigener Empfänger"));
+        QCOMPARE(lineText(2), QStringLiteral("Eigene Folgeseite"));
+
+        // Emptying the subject on the page brings the error page back.
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_betreff", QString());
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QCOMPARE(lineText(3), QStringLiteral("kein Betreff vorhanden!"));
+        QCOMPARE(lineMark(3), QStringLiteral("error"));
+    }
+
+    void withoutTheErrorPageTheFormStaysAndTheFileIsWritten()
+    {
+        start();
+        auto *option = control<QCheckBox>("chk_error_page");
+        QVERIFY(option->isChecked());
+        option->click();
+        QVERIFY(!option->isChecked());
+        const QString errorPage = folders.file(QStringLiteral("fehler.html"));
+        QFile::remove(errorPage);
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QVERIFY(QFile::exists(errorPage));
+        // Still the form after a while: no late error page.
+        QTest::qWait(300);
+        QCOMPARE(browserTitle(), QStringLiteral("Kontakt"));
+        QCOMPARE(lineMark(1), QStringLiteral("error"));
+    }
+
+    void statusOptionHidesThePanel()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *panel = control<QWidget>("info_panel");
+        QVERIFY(panel->isVisible());
+        // 135 pixels, wider where the font needs it: every status text
+        // shows whole.
+        const int width = panel->width();
+        QVERIFY(width >= 135);
+        QTreeWidget *tree = statusTree();
+        for (int id : {951, 953, 955, 957, 958, 959, 962, 965, 966, 967})
+            QVERIFY2(tree->fontMetrics().horizontalAdvance(message(id)) + tree->iconSize().width() + 24
+                         < tree->viewport()->width(),
+                     qPrintable(message(id)));
+        control<QCheckBox>("chk_status")->click();
+        QVERIFY(!panel->isVisible());
+        control<QCheckBox>("chk_status")->click();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->width(), width);
+    }
+
+    void eachMethodFillsItsLines_data()
+    {
+        // Lines 0-3 and 5-8 as "mark text".
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QStringList>("lines");
+        const QString cleared = QStringLiteral("none ");
+        const QStringList common{"ok Formname vorhanden", "error kein eigener Empfänger!"};
+        QTest::newRow("mail") << 0 << QString()
+                              << (common + QStringList{cleared, "ok Betreff vorhanden", cleared, cleared, cleared,
+                                                       cleared});
+        QTest::newRow("own CGI") << 1 << QString()
+                                 << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                          "ok CGI FormName vorhanden", "ok CGI Empfänger vorhanden",
+                                                          "ok CGI Betreff vorhanden", "ok CGI Folgeseite vorhanden"});
+        QTest::newRow("own CGI without recipient field")
+            << 1 << "ed_hd_empfaenger"
+            << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "ok CGI FormName vorhanden",
+                                     "error CGI Empfänger fehlt!", "ok CGI Betreff vorhanden",
+                                     "ok CGI Folgeseite vorhanden"});
+        QTest::newRow("own CGI without any field")
+            << 1 << "ed_hd_formname ed_hd_empfaenger ed_hd_subject ed_hd_dankepage"
+            << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "error CGI FormName fehlt!",
+                                     "error CGI Empfänger fehlt!", "error CGI Betreff fehlt!",
+                                     "error CGI Folgeseite fehlt!"});
+        QTest::newRow("hosted mailer") << 2 << QString()
+                                       << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                                "error fixer Absender fehlt", cleared, cleared,
+                                                                cleared});
+        QTest::newRow("own mailer") << 3 << QString()
+                                    << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                             "error fixer Absender fehlt", cleared, cleared, cleared});
+    }
+
+    void eachMethodFillsItsLines()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, emptied);
+        QFETCH(QStringList, lines);
+        start();
+        control<QComboBox>("cmb_action")->setCurrentIndex(method);
+        pages()->setCurrentIndex(MainWindow::Settings);
+        for (const QString &name : emptied.split(u' ', Qt::SkipEmptyParts))
+            typeInto(qPrintable(name), QString());
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE(lineText(1), QStringLiteral("kein eigener Empfänger!"));
+        const int index[] = {0, 1, 2, 3, 5, 6, 7, 8};
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(lineMark(index[i]) + u' ' + lineText(index[i]), lines[i]);
+    }
+
+    void standardPreviewRunsTheChecksAndShowsTheTablePage()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        // Filled on another page, not yet checked...
+        completeTheDocument();
+        control<QCheckBox>("chk_error_page")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        control<QPushButton>("btn_preview_standard")->click();
+        QCOMPARE(lineMark(1), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+    }
+
+    void addressLineIsOneLineAndKeepsTheNavigatedAddress()
+    {
+        start();
+        control<QCheckBox>("chk_error_page")->click();
+        control<QRadioButton>("rad_preview_ext")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *line = control<QLabel>("web_url");
+        const QString previewUrl = QUrl::fromLocalFile(window->regeneration().previewFile()).toDisplayString();
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), previewUrl, 15000);
+        QVERIFY(line->height() < 2 * line->fontMetrics().height() + 8);
+        QVERIFY(browser()->height() > 10 * line->height());
+
+        control<QRadioButton>("rad_preview_int")->click();
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_formname", QStringLiteral("Anfrage"));
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Anfrage"), 15000);
+        QCOMPARE(line->text(), previewUrl);
+    }
+
+    void browserModeOpensTheUsersBrowserOnlyWhenAsked()
+    {
+        start();
+        control<QRadioButton>("rad_preview_bro")->click();
+        QCOMPARE(opened.size(), 0); // the mode chosen on another page only stored
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE(opened.size(), 1);
+        const QUrl preview = QUrl::fromLocalFile(window->regeneration().previewFile());
+        QCOMPARE(opened.constLast(), preview);
+        // Typing rewrites the preview file but opens nothing.
+        auto *formName = control<QLineEdit>("ed_formname");
+        const int before = generations();
+        pages()->setCurrentIndex(MainWindow::Settings);
+        window->setPermanentPreview(true);
+        QTRY_COMPARE(opened.size(), 2); // switching the permanent preview on asks for it
+        formName->setFocus();
+        QTest::keyClicks(formName, "abcde");
+        QTRY_VERIFY(generations() >= before + 2);
+        QTest::qWait(50);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(fileBytes(window->regeneration().previewFile()).contains("abcde"));
+        control<QPushButton>("btn_preview_standard")->click();
+        QCOMPARE(opened.size(), 3);
+        window->setPermanentPreview(false);
+    }
+
+    void exportWritesTheCommandLinePageAndTheStyleSheet()
+    {
+        const QString css = home->filePath(QStringLiteral("eigen.css"));
+        {
+            QFile f(css);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("body { color: red; }\n");
+        }
+        const QString project = writeProject(QStringLiteral("export.qvt"), [&](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            addPreset(doc.fields, Preset::Captcha);
+            doc.settings.setNumber(Setting::rad_use_css_type, 2);
+            doc.settings.setText(Setting::ed_ext_css_path, css);
+        });
+        start(project);
+        QDir out(home->filePath(QStringLiteral("web")));
+        QVERIFY(out.mkpath(QStringLiteral(".")));
+        const QString target = out.filePath(QStringLiteral("kontakt.html"));
+        dialogs.saveFiles = {target};
+        control<QToolButton>("btn_saveas_html")->click();
+        QCOMPARE(dialogs.saveDialogs, 1);
+        QVERIFY(dialogs.messages.isEmpty()); // a captcha field: no warning
+        QCOMPARE(pages()->currentIndex(), int(MainWindow::Source));
+
+        const QString cliOut = home->filePath(QStringLiteral("cli.html"));
+        QProcess cli;
+        cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("page"),
+                                                 project, QStringLiteral("-o"), cliOut});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(fileBytes(target), fileBytes(cliOut));
+        QCOMPARE(fileBytes(out.filePath(QStringLiteral("eigen.css"))), QByteArray("body { color: red; }\n"));
+    }
+
+    void exportWithoutCaptchaWarnsAndStillExports()
+    {
+        start();
+        const QString target = home->filePath(QStringLiteral("ohne.html"));
+        dialogs.saveFiles = {target};
+        window->exportPageCommand();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text,
+                 QStringLiteral("Achtung, Sie haben kein Captcha im Formular platziert!\n"
+                                "Bitte fügen Sie dem Formular ein Captcha hinzu!\n"
+                                "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha "
+                                "beinhalten."));
+        QVERIFY(fileBytes(target).startsWith("<html>\r\n"));
+    }
+
+    void cancelledExportWritesNothing()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Fields);
+        window->fieldsPage()->presetCommand(Preset::Captcha);
+        const int before = generations();
+        window->exportPageCommand();
+        QCOMPARE(dialogs.saveDialogs, 1);
+        QCOMPARE(generations(), before);
+        QCOMPARE(pages()->currentIndex(), int(MainWindow::Fields));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void failedExportKeepsTheOldFileAndSaysSo()
+    {
+        const QString folder = home->filePath(QStringLiteral("gesperrt"));
+        ReadOnlyFolder locked(folder);
+        const QString target = folder + QStringLiteral("/kontakt.html");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alte Seite\r\n");
+        }
+        if (!locked.lock())
+            QSKIP("no way to make a folder read-only here");
+        start();
+        window->fieldsPage()->presetCommand(Preset::Captcha);
+        dialogs.saveFiles = {target};
+        window->exportPageCommand();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.messages[0].text, fileCreateError(target));
+        QCOMPARE(fileBytes(target), QByteArray("alte Seite\r\n"));
+    }
+
+    void codeExportHoldsTheCommandLinePartsAndCopiesThem_data()
+    {
+        QTest::addColumn<bool>("required");
+        QTest::newRow("no required field") << false;
+        QTest::newRow("a required field") << true;
+    }
+
+    void codeExportHoldsTheCommandLinePartsAndCopiesThem()
+    {
+        QFETCH(bool, required);
+        const QString project = writeProject(QStringLiteral("teile.qvt"), [&](FormDocument &doc) {
+            addPreset(doc.fields, Preset::Email);
+            addPreset(doc.fields, Preset::Remarks);
+            doc.fields[0].setCell(Required, required ? QStringLiteral("-1") : QStringLiteral("0"));
+        });
+        start(project);
+        ExportDialog *dialog = window->windows().exportForm;
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("Texport_form"));
+        QTimer::singleShot(0, dialog, [dialog] {
+            QVERIFY(dialog->isModal());
+            QVERIFY(dialog->windowState().testFlag(Qt::WindowMaximized));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Formular-Export"));
+            dialog->findChild<QPushButton *>(QStringLiteral("btn_copy_form_head"))->click();
+            const QString head = QGuiApplication::clipboard()->text();
+            dialog->findChild<QPushButton *>(QStringLiteral("btn_copy_form_body"))->click();
+            dialog->setProperty("copiedHead", head);
+            dialog->setProperty("copiedBody", QGuiApplication::clipboard()->text());
+            dialog->findChild<QPushButton *>(QStringLiteral("btn_close"))->click();
+        });
+        control<QToolButton>("btn_exp_form")->click();
+        QVERIFY(!dialog->isVisible());
+
+        for (const char *part : {"--head", "--body"}) {
+            QProcess cli;
+            cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("export"),
+                                                     project, QLatin1String(part)});
+            QVERIFY(cli.waitForFinished(30000));
+            QCOMPARE(cli.exitCode(), 0);
+            const QString expected = decodeWindows1252(cli.readAllStandardOutput());
+            const QString copied = dialog->property(qstrcmp(part, "--head") == 0 ? "copiedHead" : "copiedBody").toString();
+            QCOMPARE(copied, expected);
+            const QString shown = qstrcmp(part, "--head") == 0 ? dialog->headText() : dialog->bodyText();
+            QCOMPARE(shown + QStringLiteral("\n"), QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+        QCOMPARE(dialog->headText().contains(QStringLiteral("chkFormular")), required);
+    }
+
+    void codeExportIsRebuiltAtEveryShow()
+    {
+        start();
+        ExportDialog *dialog = window->windows().exportForm;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        window->exportCodeCommand();
+        QVERIFY(dialog->bodyText().contains(QStringLiteral("name=\"Kontakt\"")));
+        auto *editor = dialog->findChild<QsciScintilla *>(QStringLiteral("SynBodyLines"));
+        editor->setText(QStringLiteral("von Hand geändert"));
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_formname", QStringLiteral("Anfrage"));
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        window->exportCodeCommand();
+        QVERIFY(dialog->bodyText().contains(QStringLiteral("name=\"Anfrage\"")));
+        QVERIFY(!dialog->bodyText().contains(QStringLiteral("von Hand")));
+    }
+
+    void ctrlXOutsideATextInputOpensTheCodeExport()
+    {
+        start();
+        ExportDialog *dialog = window->windows().exportForm;
+        bool shown = false;
+        QTimer::singleShot(0, dialog, [&] {
+            shown = dialog->isVisible();
+            dialog->reject();
+        });
+        pages()->setCurrentIndex(MainWindow::Fields);
+        control<QWidget>("StringGrid1")->setFocus();
+        QTest::keyClick(control<QWidget>("StringGrid1"), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(shown);
+    }
+};
+
+QUORVANT_GUI_TEST_MAIN(TestChecksExport)
+#include "tst_checksexport.moc"
