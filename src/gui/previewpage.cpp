@@ -48,6 +48,17 @@ PreviewPage::PreviewPage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
 PreviewPage::~PreviewPage() = default;
 
+void PreviewPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showStatusLines(m_statusLines);
+        if (ui->chk_status->isChecked())
+            applyStatusOption();
+    }
+    QWidget::changeEvent(event);
+}
+
 QWebEngineView *PreviewPage::browser() const
 {
     return ui->WebBrowser1;
@@ -147,13 +158,15 @@ QString PreviewPage::markName(StatusLine::Mark mark)
 
 void PreviewPage::showStatusLines(const QVector<StatusLine> &lines)
 {
+    m_statusLines = lines;
     QTreeWidget *tree = ui->CheckView;
     for (int i = 0; i < lines.size(); ++i) {
         QTreeWidgetItem *item = tree->topLevelItem(i);
         if (!item)
             item = new QTreeWidgetItem(tree);
-        item->setText(0, lines[i].text);
-        item->setToolTip(0, lines[i].text);
+        const QString text = lines[i].shownText();
+        item->setText(0, text);
+        item->setToolTip(0, text);
         item->setIcon(0, markIcon(style(), lines[i].mark));
         item->setData(0, MarkRole, markName(lines[i].mark));
     }
@@ -183,7 +196,7 @@ int PreviewPage::statusPanelWidth() const
     const QTreeWidget *tree = ui->CheckView;
     int text = 0;
     for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
-        text = qMax(text, tree->fontMetrics().horizontalAdvance(message(id)));
+        text = qMax(text, tree->fontMetrics().horizontalAdvance(interfaceMessage(id)));
     const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
     return qMax(135, text + frame);
 }

@@ -51,6 +51,9 @@ signals:
     // "Formularfelder verschieben"
     void designerRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void writePreviewKeys();
     void writeErrorPageKeys();
@@ -63,6 +66,7 @@ private:
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
     QUrl m_writtenBase;
+    QVector<StatusLine> m_statusLines;
 };
 
 } // namespace quorvant
