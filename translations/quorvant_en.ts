@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>erwünschte Meldung</source>
-        <translation>message wanted</translation>
+        <translation>Custom message</translation>
     </message>
     <message>
         <source>Hier können Sie einen eigenen Text für Ihre Fehlermeldung eingeben. Wenn Sie die Feldprüfung aktiviert haben und keine Meldung eingegeben haben, erfolgt die Ausgabe einer Standardmeldung.</source>
@@ -1137,11 +1137,11 @@
     </message>
     <message>
         <source>Stil</source>
-        <translation>Style</translation>
+        <translation>Border</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation>Width</translation>
+        <translation>Thickness</translation>
     </message>
     <message>
         <source>Farbe</source>

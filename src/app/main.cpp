@@ -1,7 +1,6 @@
 #include "app/programfolders.h"
 #include "app/version.h"
 #include "controlhelpers.h"
-#include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "startupsplash.h"
@@ -37,8 +36,6 @@ int main(int argc, char **argv)
     if (!folderError.isEmpty())
         std::fprintf(stderr, "quorvant: %s\n", qPrintable(folderError));
 
-    // The splash already speaks the language chosen last.
-    quorvant::applyStoredInterfaceLanguage(folders);
     const bool pauses = qEnvironmentVariable("QUORVANT_NO_SPLASH_PAUSES") != QLatin1String("1");
     const QStringList args = parser.positionalArguments();
     std::unique_ptr<quorvant::MainWindow> window;

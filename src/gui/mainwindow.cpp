@@ -317,6 +317,17 @@ void MainWindow::retranslate()
     showLanguageChoice();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // The pages retranslate themselves inside this call; what that does to
+    // their controls changes nothing in the document.
+    if (event->type() == QEvent::LanguageChange && m_binder) {
+        const auto hold = m_binder->holdChanges();
+        return QMainWindow::event(event);
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -333,11 +344,11 @@ void MainWindow::showLanguageChoice()
 
 void MainWindow::chooseLanguage(Language language)
 {
-    // The choice is kept first, then it applies.
+    // A language that applies is kept for the next start.
     QString error;
-    if (!m_appSettings.setInterfaceLanguage(language, &error))
-        showError(this, error);
     if (!applyInterfaceLanguage(language, m_folders, &error))
+        showError(this, error);
+    else if (!m_appSettings.setInterfaceLanguage(language, &error))
         showError(this, error);
     showLanguageChoice();
 }

@@ -71,6 +71,14 @@ StartupSplash::StartupSplash(const QString &versionText, QWidget *parent)
 
 StartupSplash::~StartupSplash() = default;
 
+void StartupSplash::changeEvent(QEvent *event)
+{
+    // The picture carries a line of text.
+    if (event->type() == QEvent::LanguageChange)
+        ui->Image1->setPixmap(splashPicture(ui->Image1->minimumSize()));
+    QWidget::changeEvent(event);
+}
+
 void StartupSplash::step(int position, const QString &status)
 {
     ui->ProgressBar1->setValue(position);
