@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n libqscintilla2-qt6-l10n
   qt6-webengine-dev libqscintilla2-qt6-dev qt6-svg-dev
   libbenchmark-dev
-  fonts-liberation
+  fonts-liberation breeze-icon-theme
   xvfb xauth
   chromium
 )

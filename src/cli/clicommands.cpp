@@ -89,17 +89,19 @@ bool takeOption(QStringList &args, const QString &name, QString *value, bool *pr
     return true;
 }
 
-// Writes page lines as the program writes files: Windows-1252, CR LF.
-int writeOutput(const QStringList &lines, const QString &outPath, bool toFile, FILE *out, FILE *err)
+// Writes page lines as the program writes pages: in the page's character
+// set (Windows-1252 or UTF-8), CR LF.
+int writeOutput(const QStringList &lines, const FormSettings &settings, const QString &outPath, bool toFile, FILE *out,
+                FILE *err)
 {
     if (toFile) {
-        if (!writeTextLines(outPath, lines)) {
+        if (!writePageFile(outPath, lines, settings)) {
             print(err, fileCreateError(outPath) + u'\n');
             return 2;
         }
         return 0;
     }
-    const QByteArray bytes = encodeLines(lines);
+    const QByteArray bytes = encodePage(lines, settings);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
     return 0;
 }
@@ -208,11 +210,11 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
             print(err, w + u'\n');
         if (toFile)
             copyExternalStyleSheet(doc, QFileInfo(outPath).absolutePath());
-        return writeOutput(page.lines, outPath, toFile, out, err);
+        return writeOutput(page.lines, doc.settings, outPath, toFile, out, err);
     }
     if (command == QLatin1String("export")) {
         const QStringList headPart = exportHeadPart(ctx);
-        return writeOutput(head ? headPart : exportBodyPart(ctx), outPath, toFile, out, err);
+        return writeOutput(head ? headPart : exportBodyPart(ctx), doc.settings, outPath, toFile, out, err);
     }
 
     // check

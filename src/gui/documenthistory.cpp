@@ -176,8 +176,17 @@ QString RecoveryKeeper::recoveredProjectPath() const
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
+void RecoveryKeeper::setInterval(int ms)
+{
+    m_interval = ms;
+    if (m_timer.isActive())
+        m_timer.start(int(qMax<qint64>(0, m_interval - m_sinceWrite.elapsed())));
+}
+
 void RecoveryKeeper::changed()
 {
+    if (!m_armed)
+        return;
     if (!m_history->isModified()) {
         discard();
         return;
@@ -192,7 +201,7 @@ void RecoveryKeeper::changed()
 
 void RecoveryKeeper::writeNow()
 {
-    if (!m_history->isModified())
+    if (!m_armed || !m_history->isModified())
         return;
     // A failed write leaves the last copy as it was; the document itself is
     // not touched, so nothing is reported.

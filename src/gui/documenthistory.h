@@ -88,10 +88,14 @@ public:
     bool hasRecovery() const;
     // The project the recovery copy belongs to; empty for a new document.
     QString recoveredProjectPath() const;
+    // Until armed (after start-up has offered an old copy) the keeper
+    // leaves the files alone.
+    void arm() { m_armed = true; }
     // Writes the copy now (when there are unsaved changes).
     void writeNow();
     void discard();
-    void setInterval(int ms) { m_interval = ms; }
+    // The shortest time between two writes (30 seconds).
+    void setInterval(int ms);
 
 private:
     void changed();
@@ -103,6 +107,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_sinceWrite;
     int m_interval = 30000;
+    bool m_armed = false;
 };
 
 } // namespace quorvant

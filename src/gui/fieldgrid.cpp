@@ -40,14 +40,19 @@ void FieldGrid::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    const int from = currentRow();
-    int to = dropRowAt(event->position().toPoint());
-    // Dropped behind its own row: the row below the gap it leaves.
-    if (to > from)
-        --to;
     // The table's own move would shuffle cells: the page moves the field.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
+    takeDrop(event->position().toPoint());
+}
+
+void FieldGrid::takeDrop(const QPoint &pos)
+{
+    const int from = currentRow();
+    int to = dropRowAt(pos);
+    // Dropped behind its own row: the row below the gap it leaves.
+    if (to > from)
+        --to;
     if (from >= 0 && to != from)
         emit rowDropped(from, to);
 }

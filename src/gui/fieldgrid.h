@@ -16,6 +16,9 @@ public:
     // The row a drop at this point of the viewport puts the dragged row
     // into.
     int dropRowAt(const QPoint &pos) const;
+    // Takes a drop of the current row at this point of the viewport:
+    // reports the move when the row goes elsewhere.
+    void takeDrop(const QPoint &pos);
 
 signals:
     void rowDropped(int from, int to);

@@ -235,6 +235,10 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // An end without closing the window (a crash, a kill) keeps the
+    // recovery copy: the keeper goes before the history empties itself.
+    delete m_recovery;
+    m_recovery = nullptr;
 }
 
 void MainWindow::setWindows(const Windows &windows)
@@ -380,6 +384,7 @@ void MainWindow::connectCommands()
             m_windows.about->show();
     });
     connect(ui->mnu_form, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    ui->Erneutffnen1->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent")));
     connect(m_permPreviewAction, &QAction::toggled, this, &MainWindow::setPermanentPreview);
     connect(m_moveAction, &QAction::triggered, this, [this] { showWindow(m_windows.designer); });
     connect(m_previewPage, &PreviewPage::designerRequested, m_moveAction, &QAction::trigger);
@@ -438,7 +443,9 @@ void MainWindow::showFileName()
 void MainWindow::documentReplaced()
 {
     m_history->reset();
-    m_recovery->discard();
+    // At start-up the copy a crashed run left is still to be offered.
+    if (!m_startingUp)
+        m_recovery->discard();
 }
 
 bool MainWindow::maybeSaveChanges()
@@ -480,6 +487,8 @@ void MainWindow::offerRecovery()
     m_history->reset();
     // The restored changes are in no project file yet.
     m_history->markUnsaved();
+    m_recovery->arm();
+    m_recovery->writeNow();
     m_regen->regenerate();
 }
 
@@ -686,6 +695,7 @@ void MainWindow::setPermanentPreview(bool on)
         return;
     }
     if (w) {
+        w->moveBeside(this, ui->pg_main);
         w->show();
         w->raise();
     }
@@ -735,6 +745,7 @@ void MainWindow::fillFontLists()
 
 void MainWindow::prepareFirstShow(const QString &projectPath)
 {
+    m_startingUp = true;
     ui->pg_main->setCurrentIndex(Design);
     if (m_windows.fieldEditor)
         m_windows.fieldEditor->resize(587, 413);
@@ -746,9 +757,14 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
     }
     if (!read)
         newDocument();
+    // The own-code panel is a choice of this installation, not a change of
+    // the document.
     m_sourcePage->restoreOwnCodePanel();
+    m_history->reset();
     m_fieldsPage->writeRowNumbers();
+    m_startingUp = false;
     offerRecovery();
+    m_recovery->arm();
 }
 
 void MainWindow::newCommand()

@@ -149,7 +149,6 @@ private:
     void showFileName();
     void settingChanged(Setting setting);
     void documentReplaced();
-    void placePermanentPreview();
     bool handleUndoKey(QWidget *focus, QKeyEvent *event);
     void fillFontLists();
     void showWindow(QWidget *window);
@@ -172,6 +171,7 @@ private:
     DocumentHistory *m_history = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     MainContext m_ctx;
+    bool m_startingUp = false;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;
     QLabel *m_fileLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "document/formdocument.h"
+#include "generator/pageassembly.h"
 #include "generator/stylesheet.h"
 #include "positioning/positionedpage.h"
 
@@ -175,7 +176,7 @@ bool RegenerationController::runChecks()
 void RegenerationController::writePreview(const QStringList &lines)
 {
     const QString file = previewFile();
-    if (writeTextLines(file, lines)) {
+    if (writePageFile(file, lines, m_doc->settings)) {
         m_writeFailed = false;
     } else if (!m_writeFailed) {
         // Told once; the preview is shown all the same where it can be.

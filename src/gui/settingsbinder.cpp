@@ -99,7 +99,8 @@ void SettingsBinder::bind(Setting s, QWidget *w)
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (hasTypingFilter(s))
             edit->setValidator(new CharacterValidator([s](QChar c) { return acceptsTypedCharacter(s, c); }, edit));
-        connect(edit, &QLineEdit::textEdited, this, [this, s] { store(s); });
+        // Typing, and the input's own undo and redo, reach the document.
+        connect(edit, &QLineEdit::textChanged, this, [this, s] { store(s); });
         if (hasEmptyFieldMark(s))
             connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &t) { markEmpty(edit, t); });
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {

@@ -18,7 +18,7 @@
 namespace quorvant {
 
 PermanentPreview::PermanentPreview(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Tperm_preview"));
     resize(473, 457);
@@ -66,6 +66,27 @@ void PermanentPreview::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+QPoint PermanentPreview::placeBeside(const QRect &mainFrame, int pagesTop, const QRect &screen, const QSize &size)
+{
+    const int gap = 4;
+    int x = mainFrame.right() + 1 + gap;
+    if (x + size.width() - 1 > screen.right())
+        x = mainFrame.right() - size.width() - 16;
+    x = qBound(screen.left(), x, qMax(screen.left(), screen.right() - size.width() + 1));
+    int y = qMax(pagesTop, screen.top());
+    y = qMin(y, qMax(screen.top(), screen.bottom() - size.height() + 1));
+    return QPoint(x, qMax(y, pagesTop));
+}
+
+void PermanentPreview::moveBeside(QWidget *main, QWidget *pagesArea)
+{
+    QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int pagesTop = pagesArea->mapToGlobal(QPoint(0, 0)).y();
+    move(placeBeside(main->frameGeometry(), pagesTop, screen->availableGeometry(), frameGeometry().size()));
 }
 
 void PermanentPreview::placeCloseButton()

@@ -10,14 +10,23 @@ class QToolButton;
 
 namespace quorvant {
 
-// The small stay-on-top window that reloads the preview file after every
-// change while the permanent preview is on. Its whole panel drags it.
+// The small window that reloads the preview file after every change while
+// the permanent preview is on. It stays on top of the main window (not of
+// the dialogs the main window opens, nor of other programs). Its whole
+// panel drags it.
 class PermanentPreview : public QWidget
 {
     Q_OBJECT
 public:
     explicit PermanentPreview(QWidget *parent = nullptr);
     QWebEngineView *browser() const { return m_browser; }
+
+    // Where the window goes beside the main window: right of it where the
+    // screen has room, else over its right part; its top at the top of the
+    // main window's pages, never over the menu or tool bar.
+    static QPoint placeBeside(const QRect &mainFrame, int pagesTop, const QRect &screen, const QSize &size);
+    // Moves the window there for the main window `main`.
+    void moveBeside(QWidget *main, QWidget *pagesArea);
 
 signals:
     void closedByUser(); // btn_close

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quorvant;
@@ -188,12 +189,18 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QByteArray page = readAll(dir.filePath("pos.html"));
         QVERIFY(page.startsWith("<html>\r\n"));
-        QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:225;\">\r\n"));
-        QVERIFY(page.contains("\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname</label>"
-                              "<input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
-                              "style=\"position:absolute;left:180px;top:10px;width:121;height:21;\">\r\n"));
-        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" "
-                              "style=\"position:absolute;top:190;left:180;width:120;height:25;\">\r\n"));
+        // The rows stand 36 pixels apart, those of the text area and the
+        // captcha further; the fields and buttons right of the widest label
+        // (the captcha's, as the fonts measure it).
+        QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:369;\">\r\n"));
+        const QRegularExpression field("\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname"
+                                       "</label><input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
+                                       "style=\"position:absolute;left:(\\d+)px;top:10px;width:121;height:21;\">\r\n");
+        const QRegularExpressionMatch f = field.match(QString::fromLatin1(page));
+        QVERIFY(f.hasMatch());
+        QVERIFY(f.captured(1).toInt() > 180);
+        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" style=\"position:absolute;top:334;left:"
+                              + f.captured(1).toLatin1() + ";width:120;height:25;\">\r\n"));
         QVERIFY(page.endsWith("</form>\r\n </div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
     }
 
@@ -211,9 +218,43 @@ private slots:
         QVERIFY(b.startsWith("<form name=\"Kontakt\" action=\"Mailto:info@example.com?subject=Formular\" method=POST "
                              "enctype=\"text/plain\" onSubmit=\"return chkFormular()\">\r\n\r\n"
                              "<table cellpadding=\"3\" cellspacing=\"2\">\r\n"));
-        QVERIFY(b.endsWith("</td></tr>\r\n</table>\r\n\r\n</form>\r\n"));
+        // The counted text area's counter comes with the part.
+        QVERIFY(b.contains("</td></tr>\r\n</table>\r\n\r\n<script language=javaScript><!--\r\n           var Text_max = "));
+        QVERIFY(b.endsWith("//--></script>\r\n</form>\r\n"));
         QCOMPARE(cli({"--home", dir.path(), "export", qvt}).exitCode, 2);
         QCOMPARE(cli({"--home", dir.path(), "export", qvt, "--head", "--body"}).exitCode, 2);
+    }
+
+    void utf8PagesAreWrittenInUtf8_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("page") << QStringList{"page"};
+        QTest::newRow("positioned") << QStringList{"positioned"};
+        QTest::newRow("export") << QStringList{"export", "--body"};
+    }
+    void utf8PagesAreWrittenInUtf8()
+    {
+        QFETCH(QStringList, command);
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::cmb_charset, 1);
+        doc.fields[0][FieldName] = "Ort";
+        doc.fields[0][LabelText] = QStringLiteral("Straße in 北京");
+        doc.fields[0][TypeName] = "Eingabefeld (einzeilig)";
+        doc.fields[0][Prototype] = "<input type=\"text\">";
+        doc.fields.refreshLastUsedSlot();
+        const QString qvt = dir.filePath("utf8.qvt");
+        QVERIFY(writeProjectFile(qvt, doc, versionText(), nullptr));
+        const QString out = dir.filePath("out.html");
+        QStringList args{"--home", dir.path(), command.first(), qvt};
+        args << command.mid(1) << "-o" << out;
+        QCOMPARE(cli(args).exitCode, 0);
+        const QByteArray bytes = readAll(out);
+        QVERIFY(bytes.contains("Stra\xC3\x9F" "e in \xE5\x8C\x97\xE4\xBA\xAC"));
+        QVERIFY(bytes.contains("accept-charset=\"UTF-8\""));
+        QCOMPARE(bytes.contains("charset=utf-8\">"), command.first() != QLatin1String("export"));
+        // The project file itself stays Windows-1252, with references.
+        QVERIFY(readAll(qvt).contains("Stra\xDF" "e in &#21271;&#20140;"));
     }
 
     void checkReportsAndErrorPage()

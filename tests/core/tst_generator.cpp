@@ -2,6 +2,7 @@
 
 #include "app/stringtable.h"
 #include "document/fieldtype.h"
+#include "generator/accessibility.h"
 #include "generator/codeexport.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
@@ -11,6 +12,7 @@
 #include "generator/tablelayout.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QTest>
 
@@ -661,10 +663,85 @@ private slots:
         row[IsEmail] = "-1";
         QStringList script;
         submitCheckScript(g.ctx, script, true);
+        // The function takes the name without blanks; the field is reached
+        // by its whole name, which the markup writes.
         QCOMPARE(script.at(1), QStringLiteral("function checkMail(){"));
-        QCOMPARE(script.at(2), QStringLiteral("if(document.Kontakt.Mail.value.length==0)"));
-        QCOMPARE(script.size(), 1 + 16 + 2 + 1 + 2);
+        QCOMPARE(script.at(2),
+                 QStringLiteral("  var v = document.Kontakt.elements[\" Mail \"].value.replace(/^\\s+|\\s+$/g, \"\");"));
+        QCOMPARE(script.size(), 1 + 4 + 2 + 1 + 2);
         QCOMPARE(script.at(script.size() - 3), QStringLiteral("   ShowDiv();"));
+    }
+
+    void scriptNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("plain") << "Name" << ".Name" << "Name";
+        QTest::newRow("underscore and digit") << "_Feld2" << "._Feld2" << "_Feld2";
+        QTest::newRow("leading digit") << "2Name" << ".elements[\"2Name\"]" << "f_2Name";
+        QTest::newRow("dot") << "Kd.Nr" << ".elements[\"Kd.Nr\"]" << "f_Kd_2e_Nr";
+        QTest::newRow("at sign") << "E@mail" << ".elements[\"E@mail\"]" << "f_E_40_mail";
+        QTest::newRow("brackets") << "upload[]" << ".elements[\"upload[]\"]" << "f_upload_5b__5d_";
+        QTest::newRow("quote and backslash") << "a\"b\\" << ".elements[\"a\\\"b\\\\\"]" << "f_a_22_b_5c_";
+    }
+    void scriptNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, member);
+        QFETCH(QString, identifier);
+        QCOMPARE(fieldMember(name), member);
+        QCOMPARE(scriptIdentifier(name), identifier);
+    }
+
+    void namesThatAreNoIdentifiersInTheChecks()
+    {
+        Gen g;
+        for (const char *type : {"Eingabefeld (einzeilig)", "Checkbox", "Radiobutton", "Liste"})
+            g.addField(QStringLiteral("%1.%2").arg(g.doc.fields.firstFreeSlot().value()).arg("x"), type)[Required] = "-1";
+        FieldRow &mail = g.addField("2Mail", "Eingabefeld (einzeilig)");
+        mail[Required] = mail[IsEmail] = "-1";
+        FieldRow &text = g.addField("Kd.Nr", "Eingabefeld (mehrzeilig)");
+        text[MaxLength] = "10";
+        text[CountChars] = "-1";
+        QStringList script;
+        submitCheckScript(g.ctx, script, false);
+        for (const char *line : {"           if(window.document.Kontakt.elements[\"0.x\"].value == \"\")  {",
+                                 "             document.Kontakt.elements[\"0.x\"].focus();",
+                                 "           if(window.document.Kontakt.elements[\"1.x\"].checked == false)",
+                                 "           for (i = 0;  i < Kontakt.elements[\"2.x\"].length;  i++)",
+                                 "               if (Kontakt.elements[\"2.x\"][ i ].checked)",
+                                 "           if (window.document.Kontakt.elements[\"3.x\"].selectedIndex < 0)",
+                                 "           Kontakt.elements[\"3.x\"].focus();", "function checkf_2Mail(){",
+                                 "            if(!checkf_2Mail()){", "      document.Kontakt.elements[\"2Mail\"].focus();"})
+            QVERIFY2(script.contains(QString::fromUtf8(line)), line);
+        QStringList counter;
+        counterScript(g.ctx, counter);
+        QVERIFY(counter.contains("           var f_Kd_2e_Nr_max = 10;"));
+        QVERIFY(counter.contains("           \tif (document.Kontakt.elements[\"Kd.Nr\"].value.length<f_Kd_2e_Nr_max+1) {"));
+        QVERIFY(counter.contains("           document.getElementById('lab_Kd.Nr').innerHTML = f_Kd_2e_Nr_max + ' Zeichen verfügbar';"));
+    }
+
+    void uploadNoticeTestsWhatThePageHas_data()
+    {
+        QTest::addColumn<QString>("upload");
+        QTest::addColumn<bool>("captcha");
+        QTest::addColumn<QString>("test");
+        QTest::newRow("captcha code") << "upload[]" << true << "    if (document.Kontakt.sicherheitscode.value>\"\") {";
+        QTest::newRow("no captcha: upload[]") << "upload[]" << false
+                                              << "    if (document.Kontakt.elements[\"upload[]\"].value>\"\") {";
+        QTest::newRow("no captcha: upload") << "upload" << false << "    if (document.Kontakt.upload.value>\"\") {";
+    }
+    void uploadNoticeTestsWhatThePageHas()
+    {
+        QFETCH(QString, upload);
+        QFETCH(bool, captcha);
+        QFETCH(QString, test);
+        Gen g;
+        g.addField(upload, "Dateianhang");
+        if (captcha)
+            g.addField("Code", "Captcha"); // not named "Captcha": the input is what counts
+        QVERIFY(g.page().contains(test));
     }
 
     void counterScriptTwoAreas()
@@ -852,32 +929,210 @@ private slots:
     void codeExportWithRequiredField_data()
     {
         QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("formLines");
-        QTest::newRow("own cgi") << 1 << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", "",
+        // With a file field the form is sent as multipart data, so that the
+        // attachment reaches the script; without one it stays as it is.
+        QTest::newRow("own cgi, file") << 1 << "Dateianhang" << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
+            "enctype=\"multipart/form-data\">", "",
             "<input type=\"hidden\" name=\"copy\" value=\"\">", "<input type=\"hidden\" name=\"recipient\" value=\"\">",
             "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
             "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">", ""};
-        QTest::newRow("php") << 2 << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", "",
+        QTest::newRow("own cgi, no file") << 1 << "Eingabefeld (einzeilig)" << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", ""};
+        QTest::newRow("php, file") << 2 << "Dateianhang" << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
+            "enctype=\"multipart/form-data\">", "",
             "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">", "<input type=\"hidden\" name=\"sender\" value=\"\">",
             "<input type=\"hidden\" name=\"copy\" value=\"\">",
             "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
             "<input type=\"hidden\" name=\"email\" value=\"\" >",
             "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >", ""};
+        QTest::newRow("php, no file") << 3 << "Checkbox" << QStringList{
+            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", ""};
     }
     void codeExportWithRequiredField()
     {
         QFETCH(int, method);
+        QFETCH(QString, type);
         QFETCH(QStringList, formLines);
         Gen g;
         g.doc.settings.setNumber(Setting::rad_action, method);
         g.doc.settings.setText(Setting::ed_action, "http://x/");
-        g.addField("upload[]", "Dateianhang")[Required] = "-1";
+        g.addField(type == "Dateianhang" ? "upload[]" : "Feld", type)[Required] = "-1";
         const QStringList head = exportHeadPart(g.ctx);
         QVERIFY(head.contains("  function chkFormular()"));
         QVERIFY(!head.contains("   ShowDiv();"));
         QCOMPARE(exportBodyPart(g.ctx).mid(0, formLines.size()), formLines);
+    }
+
+    void accessiblePage_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("root with language") << "<html lang=\"de\">";
+        QTest::newRow("viewport") << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+        QTest::newRow("generator version in content") << "<meta name=\"generator\" content=\"Quorvant 1.0.0\">";
+        QTest::newRow("layout table") << "<table role=\"presentation\" border=\"0px\"  cellpadding=\"3px\"  "
+                                         "cellspacing=\"3px\"  width=\"400pt\">";
+        QTest::newRow("label tied to its input")
+            << "<td width=\"50%\" class=\"td\" align=\"right\"><label for=\"Vorname\">Vorname</label></td>";
+        QTest::newRow("required text input, separated class")
+            << "<td class=\"td\"><input type=\"text\" id=\"Vorname\" name=\"Vorname\" value=\"\" size=\"20\" "
+               "MaxLength=\"40\" aria-required=\"true\" class=\"feld\"></td>";
+        QTest::newRow("counted text area described by its counter")
+            << "<td class=\"td\"><textarea id=\"Text\" name=\"Text\" class=\"feld\" cols=\"30\" rows=\"4\" "
+               "aria-describedby=\"lab_Text\" onkeyup=\"count(event)\"></textarea><br><span id=\"lab_Text\"></span></td>";
+        QTest::newRow("input without label text named by its field")
+            << "<td class=\"td\"><input type=\"password\" id=\"Kennwort\" class=\"feld\" name=\"Kennwort\" "
+               "aria-label=\"Kennwort\"></td>";
+        QTest::newRow("check box named by its value")
+            << "<td class=\"td\"><input type=\"checkbox\" id=\"Agb\" class=\"feld\" name=\"Agb\" value=\"Ja\" "
+               "aria-required=\"true\"><label for=\"Agb\">Ja</label></td>";
+        QTest::newRow("radio group caption") << "<td width=\"50%\" class=\"td\" align=\"right\"><label "
+                                                "id=\"Anrede-label\">Anrede</label></td>";
+        QTest::newRow("radio group with a label per choice")
+            << "<td class=\"td\"><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" aria-required=\"true\" "
+               "class=\"feld\"><input type=\"radio\" id=\"Anrede-1\" class=\"feld\" name=\"Anrede\" value=\"Herr\">"
+               "<label for=\"Anrede-1\">Herr</label><br><input type=\"radio\" id=\"Anrede-2\" class=\"feld\" "
+               "name=\"Anrede\" value=\"Frau\"><label for=\"Anrede-2\">Frau</label><br></span></td>";
+        QTest::newRow("list") << "<td class=\"td\"><select size=\"3\" id=\"Farbe\" class=\"feld\" name=\"Farbe\">"
+                                 "<option value=\"rot\">rot</option></select></td>";
+        QTest::newRow("drop-down") << "<td class=\"td\"><select size=\"1\" id=\"Wahl\" name=\"Wahl\">"
+                                      "<option value=\"a\">a</option></select></td>";
+        QTest::newRow("file field, id without brackets")
+            << "<td class=\"td\"><input type=\"file\" id=\"upload__\" class=\"feld\" name=\"upload[]\" size=\"20\" "
+               "MaxLength=\"110000\"></td>";
+        QTest::newRow("captcha image described")
+            << "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+               "title=\"Sicherheitscode\" alt=\"Sicherheitscode\" align=\"right\"></td> ";
+        QTest::newRow("captcha input labelled")
+            << "<td class=\"td\"><label for=\"Captcha\">Code</label><br><input type=\"text\" id=\"Captcha\" "
+               "name=\"sicherheitscode\" size=\"4\" aria-required=\"true\"></td> ";
+        QTest::newRow("names alike: ids apart")
+            << "<td class=\"td\"><input type=\"text\" id=\"Kd_Nr--12\" name=\"Kd_Nr\" value=\"\" size=\"\" "
+               "MaxLength=\"\" class=\"feld\"></td>";
+        QTest::newRow("names alike: labels apart") << "<td width=\"50%\" class=\"td\" align=\"right\"><label "
+                                                      "for=\"Kd_Nr--12\">Kunde 2</label></td>";
+    }
+    void accessiblePage()
+    {
+        QFETCH(QString, line);
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_accessible, true);
+        g.doc.settings.setNumber(Setting::rad_edit_inp, 1);
+        FieldRow &name = g.addField("Vorname", "Eingabefeld (einzeilig)", "Vorname");
+        name[Size] = "20";
+        name[MaxLength] = "40";
+        name[Required] = "-1";
+        FieldRow &text = g.addField("Text", "Eingabefeld (mehrzeilig)", "Text");
+        text[Cols] = "30";
+        text[Rows] = "4";
+        text[MaxLength] = "100";
+        text[CountChars] = "-1";
+        g.addField("Kennwort", "Eingabefeld (Password)", " ")[LabelText].clear();
+        FieldRow &box = g.addField("Agb", "Checkbox", " ");
+        box[LabelText].clear();
+        box[DefaultValue] = "Ja";
+        box[Required] = "-1";
+        FieldRow &radio = g.addField("Anrede", "Radiobutton", "Anrede");
+        radio[Options] = "Herr#Frau";
+        radio[Required] = "-1";
+        g.addField("Farbe", "Liste")[Options] = "rot";
+        g.addField("Wahl", "DropdownMenue")[Options] = "a";
+        g.addField("upload[]", "Dateianhang")[Size] = "20";
+        g.addField("Captcha", "Captcha", "Code")[Required] = "-1";
+        g.addField("Frei", "Text ohne Formularfeld", "Bitte alles ausfüllen");
+        g.addField("Kd.Nr", "Eingabefeld (einzeilig)", "Kunde");
+        g.addField("Kd_Nr", "Eingabefeld (einzeilig)", "Kunde 2");
+        const QStringList page = g.page();
+        QVERIFY2(page.contains(line), qPrintable(line));
+
+        // The frame: doctype first, the narrow-screen rule after the style
+        // sheet, the form inside the main landmark.
+        QCOMPARE(page.first(), QStringLiteral("<!DOCTYPE html>"));
+        const qsizetype styleEnd = page.indexOf("</style>");
+        QCOMPARE(page.mid(styleEnd + 1, 2), QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
+        QCOMPARE(page.mid(page.indexOf("<body >") + 1, 2), QStringList({"<main>", "<div align=\"center\">"}));
+        QCOMPARE(page.mid(page.size() - 6),
+                 QStringList({"</form>", "</div>", "</div>", "</main>", "</body>", "</html>"})); // div_form, alignment
+        // Every attribute stands after a blank.
+        const QString markup = page.join(u'\n').remove(QRegularExpression("<script.*?</script>",
+                                                                          QRegularExpression::DotMatchesEverythingOption));
+        const QRegularExpressionMatch glued = QRegularExpression("<[a-z][^<>]*=\"[^\"]*\"[^\\s>][^<>]*>").match(markup);
+        QVERIFY2(!glued.hasMatch(), qPrintable(glued.captured()));
+    }
+
+    void accessibleExport()
+    {
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_accessible, true);
+        g.doc.settings.setNumber(Setting::rad_action, 1);
+        g.doc.settings.setText(Setting::ed_action, "http://x/");
+        g.addField("Name", "Eingabefeld (einzeilig)", "Ihr Name");
+        const QStringList head = exportHeadPart(g.ctx);
+        QCOMPARE(head.first(), viewportMeta());
+        QCOMPARE(head.mid(head.indexOf("</style>") + 1), narrowScreenStyle(LayoutKind::Table));
+        const QStringList body = exportBodyPart(g.ctx);
+        QCOMPARE(body.first(), QStringLiteral("<main lang=\"de\">"));
+        QCOMPARE(body.at(1), QStringLiteral("<form name=\"Kontakt\" action=\"http://x/\" method=POST >"));
+        QVERIFY(body.contains("<table role=\"presentation\" cellpadding=\"3\" cellspacing=\"2\">"));
+        QVERIFY(body.contains("<td class=\"farbig\" align=\"right\"><label for=\"Name\">Ihr Name</label></td>"));
+        QCOMPARE(body.mid(body.size() - 2), QStringList({"</form>", "</main>"}));
+    }
+
+    void exportCarriesTheCounterItsTextAreasCall()
+    {
+        Gen g;
+        FieldRow &text = g.addField("Text", "Eingabefeld (mehrzeilig)");
+        text[MaxLength] = "50";
+        text[CountChars] = "-1";
+        const QStringList body = exportBodyPart(g.ctx);
+        QStringList counter;
+        counterScript(g.ctx, counter);
+        QVERIFY(!counter.isEmpty());
+        const qsizetype at = body.indexOf(counter.first());
+        QVERIFY(at > body.indexOf("</table>"));
+        QCOMPARE(body.mid(at), counter + QStringList{"</form>"});
+    }
+
+    void utf8Page()
+    {
+        Gen g;
+        g.doc.settings.setNumber(Setting::cmb_charset, 1);
+        g.doc.settings.setText(Setting::ed_title, QStringLiteral("Grüße 中文"));
+        const QStringList p = g.page();
+        QCOMPARE(p.at(3), QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"));
+        QVERIFY(p.filter("<form ").first().startsWith("<form name=\"Kontakt\" accept-charset=\"UTF-8\" action=\""));
+        QVERIFY(exportBodyPart(g.ctx).first().startsWith("<form name=\"Kontakt\" accept-charset=\"UTF-8\" action=\""));
+        const QByteArray bytes = encodePage(p, g.doc.settings);
+        QVERIFY(bytes.contains("<h1 class=\"farbig\">Gr\xC3\xBC\xC3\x9F" "e \xE4\xB8\xAD\xE6\x96\x87</h1>\r\n"));
+        // Windows-1252 keeps the umlauts as bytes and writes the rest as
+        // character references.
+        g.doc.settings.setNumber(Setting::cmb_charset, 0);
+        const QByteArray latin = encodePage(g.page(), g.doc.settings);
+        QVERIFY(latin.contains("charset=iso-8859-1"));
+        QVERIFY(latin.contains("<h1 class=\"farbig\">Gr\xFC\xDF" "e &#20013;&#25991;</h1>\r\n"));
+        QVERIFY(!latin.contains("accept-charset"));
+    }
+
+    void characterReferences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("beyond Latin-1") << "Kontakt &#20013;&#25991;!" << QStringLiteral("Kontakt 中文!");
+        QTest::newRow("outside the plane") << "&#128512; Name" << QStringLiteral("😀 Name");
+        QTest::newRow("line break kept") << "Zeile1&#13;&#10;Zeile2" << "Zeile1&#13;&#10;Zeile2";
+        QTest::newRow("Latin-1 kept") << "&#252; &#128;" << "&#252; &#128;";
+        QTest::newRow("not a reference") << "&#; &#x4E2D; &#20013 &amp;" << "&#; &#x4E2D; &#20013 &amp;";
+        QTest::newRow("too large, surrogate") << "&#1114112; &#55296;" << "&#1114112; &#55296;";
+        QTest::newRow("at the end") << "a&#8364;" << QStringLiteral("a€");
+    }
+    void characterReferences()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, resolved);
+        QCOMPARE(resolveCharacterReferences(text), resolved);
     }
 
     void fallbacksKeepThePageWhole()

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "document/fieldtype.h"
+#include "generator/fieldmarkup.h"
 #include "positioning/designermodel.h"
 #include "positioning/positionedpage.h"
 
@@ -78,9 +79,11 @@ private slots:
         QVERIFY(!find(items, 2, false));
         QVERIFY(!find(items, 3, true));   // no label text: no label control
         QCOMPARE(find(items, 3, false)->rect, QRect(120, 82, 185, 89));
-        QCOMPARE(find(items, SubmitButtonTag, false)->rect, QRect(120, 118, 120, 25));
-        QCOMPARE(find(items, ResetButtonTag, false)->rect, QRect(244, 118, 120, 25));
-        QCOMPARE(find(items, PrintButtonTag, false)->rect, QRect(368, 118, 120, 25));
+        // The row of the text area takes its height and 12 pixels of room,
+        // on the 6-pixel grid: the buttons stand below it.
+        QCOMPARE(find(items, SubmitButtonTag, false)->rect, QRect(120, 184, 120, 25));
+        QCOMPARE(find(items, ResetButtonTag, false)->rect, QRect(244, 184, 120, 25));
+        QCOMPARE(find(items, PrintButtonTag, false)->rect, QRect(368, 184, 120, 25));
         QCOMPARE(find(items, PrintButtonTag, false)->name, QStringLiteral("btn_print_content"));
 
         storePositions(d.doc, items);
@@ -88,8 +91,8 @@ private slots:
         QCOMPARE(QStringList({row[19], row[20], row[21], row[22], row[23]}), QStringList({"1", "120", "10", "121", "21"}));
         QCOMPARE(QStringList({row[24], row[25], row[26], row[27], row[28]}), QStringList({"1", "18", "10", "70", "14"}));
         QCOMPARE(d.doc.fields[1][FieldPlaced], QString());
-        QCOMPARE(d.doc.settings.text(Setting::ed_inh_senden_hint), QStringLiteral("120§§118§§120§§25§§"));
-        QCOMPARE(d.doc.settings.text(Setting::ed_inh_drucken_hint), QStringLiteral("368§§118§§120§§25§§"));
+        QCOMPARE(d.doc.settings.text(Setting::ed_inh_senden_hint), QStringLiteral("120§§184§§120§§25§§"));
+        QCOMPARE(d.doc.settings.text(Setting::ed_inh_drucken_hint), QStringLiteral("368§§184§§120§§25§§"));
         // Built again from what was stored: the same controls.
         QCOMPARE(buildDesignerControls(d.doc, &d.measurer).items.size(), items.size());
         for (const DesignerItem &i : buildDesignerControls(d.doc, &d.measurer).items)
@@ -104,7 +107,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("choices");
         QTest::newRow("password") << int(FieldType::Password) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
-        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
+        // Room for the captcha picture and the code input below it.
+        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(185, 72) << QStringList();
         QTest::newRow("checkbox") << int(FieldType::Checkbox) << "" << int(DesignerKind::CheckBox) << QSize(97, 17) << QStringList();
         QTest::newRow("radio") << int(FieldType::Radio) << "" << int(DesignerKind::RadioGroup) << QSize(185, 105) << QStringList{"a", "", "b"};
         QTest::newRow("list with size") << int(FieldType::List) << "4" << int(DesignerKind::ListBox) << QSize(121, 60) << QStringList{"a", "", "b"};
@@ -311,7 +315,7 @@ private slots:
         r[Required] = "-1";
         d.doc.settings.setText(Setting::ed_formname, " Anfrage ");
         const QStringList p = positionedPageOfDocument(d.ctx).lines;
-        QVERIFY(p.contains("    if (document.Anfrage.upload.value>\"\") {"));
+        QVERIFY(p.contains("    if (document.Anfrage.elements[\"upload[]\"].value>\"\") {"));
         QVERIFY(p.contains("   ShowDiv();"));
         QVERIFY(p.contains("<div id=\"div_form\">"));
         QCOMPARE(p.mid(p.size() - 6), QStringList({"</form>", " </div>", "</div>", "</div>", "</body>", "</html>"}));
@@ -320,6 +324,89 @@ private slots:
         const QStringList without = positionedPageOfDocument(d.ctx).lines;
         QVERIFY(!without.join(u'\n').contains("ShowDiv"));
         QVERIFY(!without.contains("<div id=\"div_form\">"));
+    }
+
+    void uploadNoticeWithoutRequiredFields()
+    {
+        // The check script is what shows the notice: it is written for it
+        // alone, and the form calls it.
+        Doc d;
+        d.add("upload", FieldType::Attachment, "Datei");
+        const QStringList p = positionedPageOfDocument(d.ctx).lines;
+        QVERIFY(p.contains("    if (document.Kontakt.upload.value>\"\") {"));
+        const qsizetype check = p.indexOf("  function chkFormular()");
+        QVERIFY(check > 0);
+        QCOMPARE(p.mid(check + 1, 4), QStringList({"   {", "   ShowDiv();", "   }", "//--></script>"}));
+        QVERIFY(p.filter("<form ").first().contains("onSubmit=\"return chkFormular()\""));
+    }
+
+    void defaultLayoutLeavesNoOverlap()
+    {
+        Doc d;
+        d.add("Mail", FieldType::TextInput, "Ihre E-Mail-Adresse");
+        FieldRow &text = d.add("Text", FieldType::TextArea, "Text");
+        text[MaxLength] = "100";
+        text[CountChars] = "-1";
+        d.add("Wahl", FieldType::Radio, "Anrede")[Options] = "a#b#c#d#e#f#g";
+        d.add("Agb", FieldType::Checkbox, "")[DefaultValue] = "Ich habe die Hinweise zum Datenschutz gelesen";
+        d.add("Liste", FieldType::List, "Liste")[Size] = "5";
+        d.add("Frei", FieldType::FreeText, "Ein sehr langer Hinweis ohne Feld daneben, der breit ist");
+        d.add("Captcha", FieldType::Captcha, "Code");
+        d.doc.settings.setFlag(Setting::chk_drucken, true);
+        const QVector<DesignerItem> items = d.items();
+        QVector<QRect> boxes;
+        for (const DesignerItem &i : items) {
+            QRect r = i.rect;
+            if (i.tag == 2 && i.kind == DesignerKind::MultiLineEdit)
+                r.setHeight(r.height() + CounterGap + 20); // the counter below it
+            boxes << r;
+        }
+        for (qsizetype a = 0; a < boxes.size(); ++a)
+            for (qsizetype b = a + 1; b < boxes.size(); ++b)
+                QVERIFY2(!boxes[a].intersects(boxes[b]), qPrintable(QStringLiteral("%1 and %2").arg(items[a].text, items[b].text)));
+        // The fields stand right of the widest label beside a field (190
+        // pixels here), not of the free text's.
+        QCOMPARE(find(items, 1, false)->rect.left(), 222);
+        QCOMPARE(find(items, SubmitButtonTag, false)->rect.left(), 222);
+        QVERIFY(find(items, 3, false)->rect.height() >= 7 * 20);  // every choice has its line
+        QVERIFY(find(items, 4, false)->rect.width() >= 450);       // the caption fits
+    }
+
+    void counterStandsBelowItsTextArea()
+    {
+        Doc d;
+        FieldRow &text = d.add("T", FieldType::TextArea, "Text");
+        text[MaxLength] = "100";
+        text[CountChars] = "-1";
+        const QStringList p = positionedPageOfDocument(d.ctx).lines;
+        QVERIFY(p.filter("<textarea").first().endsWith("</textarea><br><label id=\"lab_T\" "
+                                                       "style=\"position:absolute;left:180px;top:107px;\"></label>"));
+    }
+
+    void accessiblePositionedPage()
+    {
+        Doc d;
+        d.doc.settings.setFlag(Setting::chk_accessible, true);
+        d.add("Name", FieldType::TextInput, "Name")[Size] = "20";
+        d.add("Anrede", FieldType::Radio, "Anrede")[Options] = "Herr#Frau";
+        const QStringList p = positionedPageOfDocument(d.ctx).lines;
+        QCOMPARE(p.mid(0, 2), QStringList({"<!DOCTYPE html>", "<html lang=\"de\">"}));
+        QVERIFY(p.contains("<main>") && p.contains("</main>"));
+        QCOMPARE(p.mid(p.indexOf("</style>") + 1, 2), QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
+        // Every size carries its unit, so that a page with a doctype keeps
+        // the places.
+        QVERIFY(p.contains("  <label class=\"td\" for=\"Name\" style=\"position:absolute;left:78px;top:10px;\">Name</label>"
+                           "<input type=\"text\" id=\"Name\" name=\"Name\" value=\"\" size=\"20\" MaxLength=\"\" "
+                           "style=\"position:absolute;left:180px;top:10px;width:121px;height:21px;\">"));
+        QVERIFY(p.contains("  <label class=\"td\" id=\"Anrede-label\" style=\"position:absolute;left:78px;top:46px;\">"
+                           "Anrede</label><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" "
+                           "style=\"position:absolute;left:180px;top:46px;width:185px;height:105px;\">"
+                           "<input type=\"radio\" id=\"Anrede-1\" name=\"Anrede\" value=\"Herr\"><label for=\"Anrede-1\">"
+                           "Herr</label><br><input type=\"radio\" id=\"Anrede-2\" name=\"Anrede\" value=\"Frau\">"
+                           "<label for=\"Anrede-2\">Frau</label><br></span>"));
+        QVERIFY(p.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" "
+                           "style=\"position:absolute;top:166px;left:180px;width:120px;height:25px;\">"));
+        QVERIFY(p.contains(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:201px;\">"));
     }
 
     void containerHeightFromLowestControl()

@@ -68,9 +68,12 @@ private slots:
         for (const SettingDef &d : settingDefs())
             if (d.stored)
                 expected << d.key;
-        QCOMPARE(expected.size(), 99);
+        // The 99 keys every reader knows come first; the page options follow
+        // as extra keys.
+        QCOMPARE(expected.size(), 101);
         QCOMPARE(expected.first(), QStringLiteral("rad_fix_sender"));
-        QCOMPARE(expected.last(), QStringLiteral("cmb_btn_width"));
+        QCOMPARE(expected.at(98), QStringLiteral("cmb_btn_width"));
+        QCOMPARE(expected.mid(99), QStringList({"chk_accessible", "cmb_charset"}));
         expected << QStringLiteral("ed_annotation_lines") << QStringLiteral("mem_head_lines");
         QCOMPARE(designKeys, expected);
 
@@ -288,6 +291,9 @@ private slots:
         QTest::newRow("spn_col_count") << "spn_col_count" << "2";
         QTest::newRow("spn_spacing") << "spn_spacing" << "3";
         QTest::newRow("mem_upload") << "mem_upload" << "";
+        // Projects without the page options keep the plain Windows-1252 page.
+        QTest::newRow("chk_accessible") << "chk_accessible" << "0";
+        QTest::newRow("cmb_charset") << "cmb_charset" << "0";
     }
     void missingKeys()
     {
@@ -311,6 +317,7 @@ private slots:
         QTest::newRow("flag other than 0") << "chk_drucken" << "5" << "1";
         QTest::newRow("flag zero") << "chk_senden" << "0" << "0";
         QTest::newRow("flag not a number") << "chk_btn_images" << "ja" << "1";
+        QTest::newRow("character set UTF-8") << "cmb_charset" << "1" << "1";
         QTest::newRow("count not a number") << "spn_col_count" << "zwei" << "2";
         QTest::newRow("count with blank") << "spn_border" << " 4" << "0";
     }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -153,15 +154,18 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("text");
+        // Rows 36 pixels apart, further below a taller control (its height
+        // and 12 pixels, on the grid), so that no two overlap; a check box
+        // as wide as its caption needs (width 0: at least 97).
         QTest::newRow("single line") << 0 << "QLineEdit" << QRect(120, 10, 121, 21) << "Vorname";
         QTest::newRow("text area") << 1 << "QPlainTextEdit" << QRect(120, 46, 185, 89) << "Nachricht";
-        QTest::newRow("check box") << 2 << "QCheckBox" << QRect(120, 82, 97, 17) << "Kopie an mich";
-        QTest::newRow("radio group") << 3 << "QGroupBox" << QRect(120, 118, 185, 105) << "Frau|Herr|Divers";
-        QTest::newRow("list") << 4 << "QListWidget" << QRect(120, 154, 121, 45) << "Lob|Kritik|Frage";
-        QTest::newRow("drop-down") << 5 << "QComboBox" << QRect(120, 190, 145, 21) << "Land";
-        QTest::newRow("password") << 7 << "QLineEdit" << QRect(120, 262, 121, 21) << "Passwort";
-        QTest::newRow("attachment") << 8 << "QLineEdit" << QRect(120, 298, 121, 21) << "upload";
-        QTest::newRow("captcha") << 9 << "QLineEdit" << QRect(120, 334, 121, 21) << "Captcha";
+        QTest::newRow("check box") << 2 << "QCheckBox" << QRect(120, 148, 0, 17) << "Kopie an mich";
+        QTest::newRow("radio group") << 3 << "QGroupBox" << QRect(120, 184, 185, 105) << "Frau|Herr|Divers";
+        QTest::newRow("list") << 4 << "QListWidget" << QRect(120, 304, 121, 45) << "Lob|Kritik|Frage";
+        QTest::newRow("drop-down") << 5 << "QComboBox" << QRect(120, 364, 145, 21) << "Land";
+        QTest::newRow("password") << 7 << "QLineEdit" << QRect(120, 436, 121, 21) << "Passwort";
+        QTest::newRow("attachment") << 8 << "QLineEdit" << QRect(120, 472, 121, 21) << "upload";
+        QTest::newRow("captcha") << 9 << "QLineEdit" << QRect(120, 508, 185, 72) << "Captcha";
     }
     void defaultLayoutOnFirstShow()
     {
@@ -173,9 +177,12 @@ private slots:
         openDesigner();
         QCOMPARE(designer()->windowTitle(), QStringLiteral("Verschieben der Formular-Controls"));
         // Form width 400 (pt, taken as pixels): the window is as wide as
-        // the form, the side panel and 10 pixels; the width box shows whole.
-        QCOMPARE(designer()->width(), 400 + 10 + control<QWidget>("pan_r")->width());
-        QVERIFY(control<QScrollArea>("ScrollBox1")->viewport()->width() >= 400);
+        // the form, the side panel, 10 pixels and the scroll bar the tall
+        // field area needs; the width box shows whole.
+        auto *area = control<QScrollArea>("ScrollBox1");
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(designer()->width(), 400 + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
+        QVERIFY(area->viewport()->width() >= 400);
         QCOMPARE(control<QLabel>("lbl_width_cont")->text(), QStringLiteral("400pt"));
         QCOMPARE(surface()->widthBox()->objectName(), QStringLiteral("shp_formwidth"));
         QCOMPARE(surface()->widthBox()->geometry().topLeft(), QPoint(0, 0));
@@ -184,6 +191,11 @@ private slots:
         QWidget *field = controlOf(slot);
         QVERIFY(field);
         QCOMPARE(QString::fromLatin1(field->metaObject()->className()), className);
+        if (rect.width() == 0) {
+            QVERIFY(field->width() >= 97);
+            QVERIFY(field->width() >= field->sizeHint().width());
+            rect.setWidth(field->width());
+        }
         QCOMPARE(field->geometry(), rect);
         QString shown;
         if (auto *e = qobject_cast<QLineEdit *>(field))
@@ -230,8 +242,8 @@ private slots:
         auto *reset = surface()->findChild<QPushButton *>(QStringLiteral("btn_del_content"));
         QVERIFY(send && reset);
         QVERIFY(!surface()->findChild<QPushButton *>(QStringLiteral("btn_print_content")));
-        QCOMPARE(send->geometry(), QRect(120, 370, 120, 25));
-        QCOMPARE(reset->geometry(), QRect(244, 370, 120, 25));
+        QCOMPARE(send->geometry(), QRect(120, 592, 120, 25));
+        QCOMPARE(reset->geometry(), QRect(244, 592, 120, 25));
         QCOMPARE(send->text(), window->document().settings.text(Setting::ed_inh_senden));
         QCOMPARE(send->font().pointSize(), 10);
 
@@ -243,7 +255,7 @@ private slots:
         QCOMPARE(cellsOf(doc.fields[0], FieldPlaced), QStringLiteral("1,120,10,121,21"));
         QCOMPARE(doc.fields[6][FieldPlaced], QString());
         QCOMPARE(doc.fields[6][LabelPlaced], QStringLiteral("1"));
-        QCOMPARE(doc.settings.text(Setting::ed_inh_senden_hint), QStringLiteral("120§§370§§120§§25§§"));
+        QCOMPARE(doc.settings.text(Setting::ed_inh_senden_hint), QStringLiteral("120§§592§§120§§25§§"));
         QCOMPARE(doc.settings.text(Setting::ed_inh_drucken_hint), QStringLiteral("1§§2§§3§§4§§"));
     }
 
@@ -387,7 +399,7 @@ private slots:
         QCOMPARE(doc.settings.text(Setting::ed_inh_drucken_hint), QString());
         QCOMPARE(controlOf(0)->geometry(), QRect(120, 10, 121, 21));
         QCOMPARE(surface()->findChild<QPushButton *>(QStringLiteral("btn_send_mail"))->geometry(),
-                 QRect(120, 370, 120, 25));
+                 QRect(120, 592, 120, 25));
     }
 
     void closeThrowsAwayAndShowRebuilds()
@@ -426,7 +438,7 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         control<QPushButton>("btn_preview_special")->click();
         QStringList page = window->regeneration().lastPage();
-        QVERIFY(page.contains(QStringLiteral(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:405;\">")));
+        QVERIFY(page.contains(QStringLiteral(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:627;\">")));
         QVERIFY(!page.join(u'\n').contains(QLatin1String("<table")));
         QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:180px;top:10px;")));
         // Built through the designer, which stays closed and has stored
@@ -514,8 +526,13 @@ private slots:
         if (maximised)
             QTRY_COMPARE(surface()->widthBox()->width(), area->viewport()->width());
         else {
-            QCOMPARE(designer()->width(), width.toInt() + 10 + control<QWidget>("pan_r")->width());
+            // Beside the form, the side panel and the scroll bar of the
+            // field area, which is taller than the window.
+            QVERIFY(area->verticalScrollBar()->isVisible());
+            QCOMPARE(designer()->width(),
+                     width.toInt() + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
             QCOMPARE(surface()->widthBox()->width(), width.toInt());
+            QVERIFY(area->viewport()->width() >= width.toInt());
         }
         QCOMPARE(surface()->widthBox()->height(), surface()->height());
     }

@@ -134,21 +134,38 @@ QStringList splitText(QStringView text)
     return lines;
 }
 
-void appendLine(QByteArray &out, QStringView line)
+namespace {
+
+void appendText(QByteArray &out, QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        out += text.toUtf8();
+    else
+        appendWindows1252(out, text);
+}
+
+void appendEncodedLine(QByteArray &out, QStringView line, TextEncoding encoding)
 {
     if (line.contains(u'\r') || line.contains(u'\n')) {
         QString normal = line.toString();
         normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         normal.replace(u'\r', u'\n');
         normal.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        appendWindows1252(out, normal);
+        appendText(out, normal, encoding);
     } else {
-        appendWindows1252(out, line);
+        appendText(out, line, encoding);
     }
     out += "\r\n";
 }
 
-QByteArray encodeLines(const QStringList &lines)
+} // namespace
+
+void appendLine(QByteArray &out, QStringView line)
+{
+    appendEncodedLine(out, line, TextEncoding::Windows1252);
+}
+
+QByteArray encodeLines(const QStringList &lines, TextEncoding encoding)
 {
     QByteArray out;
     qsizetype total = 0;
@@ -156,7 +173,7 @@ QByteArray encodeLines(const QStringList &lines)
         total += l.size() + 2;
     out.reserve(total);
     for (const QString &line : lines)
-        appendLine(out, line);
+        appendEncodedLine(out, line, encoding);
     return out;
 }
 

@@ -24,7 +24,10 @@ QStringList splitText(QStringView text);
 
 // Joins lines with CR LF after every line. Line breaks inside a line (a
 // multi-line setting copied into one page line) are written as CR LF too.
-QByteArray encodeLines(const QStringList &lines);
+// Windows-1252 unless UTF-8 is asked for, where every character is written
+// as itself.
+enum class TextEncoding { Windows1252, Utf8 };
+QByteArray encodeLines(const QStringList &lines, TextEncoding encoding = TextEncoding::Windows1252);
 // Appends one line and its CR LF.
 void appendLine(QByteArray &out, QStringView line);
 

@@ -170,7 +170,7 @@ QStringList errorPageTemplate(const QString &programFolder)
 
 bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error)
 {
-    if (!writeTextLines(path, page)) {
+    if (!writePageFile(path, page, doc.settings)) {
         if (error)
             *error = fileCreateError(path);
         return false;

@@ -152,7 +152,7 @@ bool regeneratesOnChange(Setting s)
     case Setting::chk_td_classic: case Setting::ed_frm_width: case Setting::cmb_ein_frm_width:
     case Setting::ed_td_width: case Setting::cmb_ein_td_width: case Setting::chk_lbl_width:
     case Setting::chk_upload_div: case Setting::mem_upload: case Setting::ed_count_sign_post:
-    case Setting::rad_use_css_type:
+    case Setting::rad_use_css_type: case Setting::chk_accessible: case Setting::cmb_charset:
         return true;
     default:
         return false;

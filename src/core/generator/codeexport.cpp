@@ -1,5 +1,6 @@
 #include "codeexport.h"
 
+#include "generator/accessibility.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/pageassembly.h"
@@ -15,7 +16,10 @@ QStringList exportHeadPart(GenerationContext &ctx)
     const QString rows = rowBackgroundPart(ctx) + rowColourPart(ctx) + QLatin1String("font-family:\"")
         + t(Setting::cmb_fonts_form) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
         + t(Setting::cmb_ein_form) + QLatin1String(";}");
+    const bool accessible = isAccessible(ctx);
     QStringList h;
+    if (accessible)
+        h << viewportMeta();
     h << QStringLiteral("<style type=\"text/css\">")
       << QLatin1String("body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
              + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
@@ -41,6 +45,8 @@ QStringList exportHeadPart(GenerationContext &ctx)
                  + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
                  + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
     h << QStringLiteral("</style>");
+    if (accessible)
+        h << narrowScreenStyle(LayoutKind::Table);
 
     ctx.onSubmit.clear();
     if (hasRequiredField(ctx.fields()))
@@ -52,7 +58,7 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
 {
     const int method = ctx.number(Setting::rad_action);
     const QString formName = ctx.text(Setting::ed_formname);
-    const QString start = QLatin1String("<form name=\"") + formName + QLatin1String("\" action=\"");
+    const QString start = formTagStart(ctx);
     const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
     if (method == int(ProcessingMethod::Mail)) {
         lines << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")
@@ -61,7 +67,11 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
               << QString();
         return methodVisibility(method);
     }
-    lines << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit + u'>' << QString();
+    // An attachment reaches the script only in a multipart form.
+    const QString enctype = exportsFileField(ctx.fields()) ? QStringLiteral("enctype=\"multipart/form-data\"") : QString();
+    lines << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit
+                 + (!ctx.onSubmit.isEmpty() && !enctype.isEmpty() ? QLatin1String(" ") : QLatin1String("")) + enctype + u'>'
+          << QString();
     if (method == int(ProcessingMethod::OwnCgi)) {
         lines << hiddenField(QStringLiteral("copy"), copy)
               << hiddenField(ctx.text(Setting::ed_hd_empfaenger), ctx.text(Setting::ed_empfaenger))
@@ -85,11 +95,24 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
     return methodVisibility(method);
 }
 
+bool exportsFileField(const FieldList &fields)
+{
+    for (int n = 0; n < SlotCount && fields[n].isOccupied(); ++n)
+        if (controlKind(fields[n]) == ControlKind::File)
+            return true;
+    return false;
+}
+
 QStringList exportBodyPart(const GenerationContext &ctx)
 {
+    const bool accessible = isAccessible(ctx);
     QStringList b;
+    // The part goes into a page of the user's: the form is its main content,
+    // in German whatever language that page is in.
+    if (accessible)
+        b << QStringLiteral("<main lang=\"de\">");
     exportFormElement(ctx, b);
-    b << QStringLiteral("<table cellpadding=\"3\" cellspacing=\"2\">");
+    b << QLatin1String("<table") + layoutTableRole(ctx) + QLatin1String(" cellpadding=\"3\" cellspacing=\"2\">");
     const QString valign = rowValignAttribute(ctx);
     const QString height = rowHeightAttribute(ctx);
     const FieldList &fields = ctx.fields();
@@ -101,17 +124,23 @@ QStringList exportBodyPart(const GenerationContext &ctx)
         } else {
             const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
             if (row[HoverEffect] == QLatin1String("1"))
-                b << QLatin1String("<td align=\"right\">") + row[LabelText] + QLatin1String("</td>")
+                b << QLatin1String("<td align=\"right\">") + tiedLabel(ctx, n) + QLatin1String("</td>")
                   << QLatin1String("<td>") + markup + QLatin1String("</td>");
             else
-                b << QLatin1String("<td class=\"farbig\" align=\"right\">") + row[LabelText] + QLatin1String("</td>")
+                b << QLatin1String("<td class=\"farbig\" align=\"right\">") + tiedLabel(ctx, n) + QLatin1String("</td>")
                   << QLatin1String("<td class=\"farbig\">") + markup + QLatin1String("</td>");
         }
         b << QStringLiteral("</tr>");
     }
     b << QLatin1String("<tr><td") + buttonAlignAttribute(ctx) + QLatin1String(" colspan=\"2\">")
       << buttonLines(ctx, QStringLiteral("farbig")) << QStringLiteral("</td></tr>") << QStringLiteral("</table>")
-      << QString() << QStringLiteral("</form>");
+      << QString();
+    // The counted text areas call the counter at every key: it comes with
+    // them, as on the page.
+    counterScript(ctx, b);
+    b << QStringLiteral("</form>");
+    if (accessible)
+        b << QStringLiteral("</main>");
     return b;
 }
 

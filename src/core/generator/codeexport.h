@@ -14,7 +14,11 @@ QStringList exportHeadPart(GenerationContext &ctx);
 // The body part: the form element, the two-column table, the buttons and
 // the closing form tag.
 QStringList exportBodyPart(const GenerationContext &ctx);
-// The form element variant of the export.
+// The exported rows hold a file field (the walk stops at the first free
+// slot, as the export's does).
+bool exportsFileField(const FieldList &fields);
+// The form element variant of the export; with a file field it is sent as
+// multipart form data.
 MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &lines);
 
 } // namespace quorvant

@@ -1,6 +1,7 @@
 #include "fieldmarkup.h"
 
 #include "app/textfile.h"
+#include "generator/accessibility.h"
 
 #include <QFileInfo>
 
@@ -33,9 +34,10 @@ QString topPart(const QString &cell)
     return cell.isEmpty() ? QString() : cell + QLatin1String("px");
 }
 
-QString labelPart(const QString &left, const QString &top, const QString &text)
+// A positioned label; `tie` binds it to its control on an accessible page.
+QString labelPart(const QString &left, const QString &top, const QString &text, const QString &tie)
 {
-    return QLatin1String("<label class=\"td\" style=\"position:absolute;left:") + leftPart(left)
+    return QLatin1String("<label class=\"td\"") + tie + QLatin1String(" style=\"position:absolute;left:") + leftPart(left)
         + QLatin1String(";top:") + topPart(top) + QLatin1String(";\">") + text + QLatin1String("</label>");
 }
 
@@ -115,45 +117,183 @@ QString radioGroupTags(const QString &name, const QString &options, const QStrin
     return out;
 }
 
+namespace {
+
+// What the markup of one field is made of, worked out once for both forms
+// of the page.
+struct MarkupParts
+{
+    const FieldRow *slot = nullptr;
+    int slotIndex = 0;
+    QString cls;       // class part: "class=\"feld\" " or empty
+    QString style;     // absolute mode: the position style, or empty
+    QString preselect; // " checked" or empty
+    QString counterStyle; // absolute mode: the place of the counter below its text area
+};
+
+// The elements of an accessible page: an id on every control, its label
+// tied to it or, without a label text, a name of its own, required fields
+// marked, each attribute after a blank.
+QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, const MarkupParts &m)
+{
+    const FieldRow &slot = *m.slot;
+    const QString &slotName = slot[FieldName];
+    const QString id = controlId(ctx.fields(), m.slotIndex);
+    const bool named = !slot[LabelText].isEmpty() || !a.labelText.isEmpty();
+    const bool required = slot[Required] == QLatin1String("-1");
+    const QString cls = m.cls.isEmpty() ? QString() : attribute("class", QStringLiteral("feld"));
+    const QString style = m.style.isEmpty() ? QString() : u' ' + m.style;
+    const QString idAttr = attribute("id", id);
+    const QString requiredAttr = required ? attribute("aria-required", QStringLiteral("true")) : QString();
+    auto aria = [&](const QString &ownName) -> QString {
+        return requiredAttr + (named ? QString() : attribute("aria-label", ownName));
+    };
+    const QString &p = a.prototype;
+    if (p == QLatin1String("<input type=\"text\">"))
+        return QLatin1String("<input type=\"text\"") + idAttr + attribute("name", a.name) + attribute("value", a.value)
+            + attribute("size", a.size) + attribute("MaxLength", a.maxLength) + aria(a.name) + cls + style + u'>';
+    if (isTextAreaPrototype(p)) {
+        QString e = QLatin1String("<textarea") + idAttr + attribute("name", a.name) + cls + attribute("cols", a.cols)
+            + attribute("rows", a.rows) + style + aria(a.name);
+        if (!isCountedTextArea(slot))
+            return e + u'>' + a.value + QLatin1String("</textarea>");
+        const QString counter = QLatin1String("lab_") + slotName;
+        return e + attribute("aria-describedby", counter) + QLatin1String(" onkeyup=\"count(event)\">") + a.value
+            + QLatin1String("</textarea><br><span") + attribute("id", counter)
+            + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle) + QLatin1String("></span>");
+    }
+    if (p == QLatin1String("<input type=\"password\">"))
+        return QLatin1String("<input type=\"password\"") + idAttr + cls + attribute("name", a.name) + aria(a.name) + style
+            + u'>';
+    if (p == QLatin1String("<input type=\"file\">"))
+        return QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name) + attribute("size", a.size)
+            + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>';
+    if (p == QLatin1String("<input type=\"checkbox\">")) {
+        // Without a label text of its own the value shown beside the box
+        // names it.
+        const bool valueNames = !named && !a.value.isEmpty();
+        const QString after = valueNames ? QLatin1String("<label for=\"") + id + QLatin1String("\">") + a.value
+                                               + QLatin1String("</label>")
+                                         : a.value;
+        const QString box = QLatin1String("<input type=\"checkbox\"") + idAttr;
+        const QString attrs = attribute("name", a.name) + attribute("value", a.value)
+            + (valueNames ? requiredAttr : aria(a.name));
+        if (a.absolute)
+            return QLatin1String("<span") + style + cls + u'>' + box + attrs + m.preselect + u'>' + after
+                + QLatin1String("</span>");
+        return box + cls + attrs + style + m.preselect + u'>' + after;
+    }
+    if (p == QLatin1String("<input type=\"radio\">")) {
+        QString e = QLatin1String("<span role=\"radiogroup\"")
+            + (named ? attribute("aria-labelledby", captionId(ctx.fields(), m.slotIndex)) : attribute("aria-label", a.name))
+            + requiredAttr + style + cls + u'>';
+        const QStringList choices = splitChoices(a.options);
+        for (qsizetype i = 0; i < choices.size(); ++i) {
+            const QString choiceId = id + u'-' + QString::number(i + 1);
+            e += QLatin1String("<input type=\"radio\"") + attribute("id", choiceId) + cls + attribute("name", a.name)
+                + attribute("value", choices[i]) + QLatin1String("><label for=\"") + choiceId + QLatin1String("\">")
+                + choices[i] + QLatin1String("</label><br>");
+        }
+        return e + QLatin1String("</span>");
+    }
+    if (slot[Prototype] == captchaPrototype())
+        return QLatin1String("<div") + style + u'>' + accessibleCaptchaImage(ctx, QString())
+            + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + QLatin1String("</div>");
+    if (p == QLatin1String("nothing"))
+        return QString();
+    if (p == QLatin1String("Text ohne Formularfeld"))
+        return a.value;
+    if (p == QLatin1String("Liste"))
+        return QLatin1String(slot[MultiSelect] == QLatin1String("-1") ? "<select multiple" : "<select")
+            + attribute("size", slot[Size].isEmpty() ? QStringLiteral("3") : slot[Size]) + idAttr + cls
+            + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot[Options])
+            + QLatin1String("</select>");
+    if (p == QLatin1String("DropdownMenue"))
+        return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style + u'>'
+            + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
+    return p;
+}
+
+} // namespace
+
+QString accessibleCaptchaImage(const GenerationContext &ctx, const QString &more)
+{
+    return QLatin1String("<img") + attribute("src", ctx.text(Setting::cmb_url_captcha))
+        + QLatin1String(" border=\"0\" title=\"Sicherheitscode\" alt=\"Sicherheitscode\"") + more + u'>';
+}
+
+QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool named, const QString &classAttr)
+{
+    const bool required = ctx.fields()[slot][Required] == QLatin1String("-1");
+    return QLatin1String("<input type=\"text\"") + attribute("id", controlId(ctx.fields(), slot))
+        + QLatin1String(" name=\"sicherheitscode\" size=\"4\"")
+        + (required ? attribute("aria-required", QStringLiteral("true")) : QString())
+        + (named ? QString() : attribute("aria-label", QStringLiteral("Sicherheitscode"))) + classAttr + u'>';
+}
+
+bool isTextAreaPrototype(const QString &prototype)
+{
+    return trimmedControls(prototype) == QLatin1String("<textarea>");
+}
+
 QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
 {
     if (a.prototype.isEmpty())
         return QString();
 
     const FieldList &fields = ctx.fields();
-    const FieldRow &slot = fields[fields.slotOfName(a.name).value_or(0)];
+    MarkupParts m;
+    m.slotIndex = fields.slotOfName(a.name).value_or(0);
+    m.slot = &fields[m.slotIndex];
+    const FieldRow &slot = *m.slot;
     const QString &slotName = slot[FieldName];
-    const QString cls = ctx.number(Setting::rad_edit_inp) == 1 ? QStringLiteral("class=\"feld\" ") : QString();
-    const QString preselect = a.preselected.isEmpty() || a.preselected == QLatin1String("0") ? QString()
-                                                                                             : QStringLiteral(" checked");
-    QString style;
+    const bool accessible = isAccessible(ctx);
+    m.cls = ctx.number(Setting::rad_edit_inp) == 1 ? QStringLiteral("class=\"feld\" ") : QString();
+    m.preselect = a.preselected.isEmpty() || a.preselected == QLatin1String("0") ? QString() : QStringLiteral(" checked");
     QString label;
     if (a.absolute) {
+        // Sizes carry their unit on an accessible page, which a browser
+        // lays out in standards mode.
+        const QString unit = accessible ? QStringLiteral("px") : QString();
+        const QString tie = labelTie(ctx, m.slotIndex);
         if (!slot[LabelText].isEmpty() && !slot[LabelPlaced].isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], slot[LabelText]);
+            label = labelPart(slot[LabelLeft], slot[LabelTop], slot[LabelText], tie);
         if (!slot[FieldName].isEmpty() && !slot[FieldPlaced].isEmpty()) {
-            style = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
+            m.style = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
                 + QLatin1String(";top:") + topPart(slot[FieldTop]) + u';';
             if (a.withSize)
-                style += QLatin1String("width:") + slot[FieldWidth] + QLatin1String(";height:") + slot[FieldHeight] + u';';
-            style += u'"';
+                m.style += QLatin1String("width:") + slot[FieldWidth] + unit + QLatin1String(";height:")
+                    + slot[FieldHeight] + unit + u';';
+            m.style += u'"';
+            // The counter stands below its text area, not in the flow of
+            // the positioned form, where it would cover the first field.
+            const int below = wholeNumber(slot[FieldTop]).value_or(0)
+                + wholeNumber(slot[FieldHeight]).value_or(DefaultTextAreaHeight) + CounterGap;
+            m.counterStyle = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
+                + QLatin1String(";top:") + QString::number(below) + QLatin1String("px;\"");
         }
         if (!a.labelText.isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], a.labelText);
+            label = labelPart(slot[LabelLeft], slot[LabelTop], a.labelText, tie);
     }
+    if (accessible)
+        return label + accessibleElement(ctx, a, m);
 
+    const QString &cls = m.cls;
+    const QString &style = m.style;
+    const QString &preselect = m.preselect;
     const QString &p = a.prototype;
     QString e;
     if (p == QLatin1String("<input type=\"text\">")) {
         e = QLatin1String("<input type=\"text\" name=\"") + a.name + QLatin1String("\" value=\"") + a.value
             + QLatin1String("\" size=\"") + a.size + QLatin1String("\" MaxLength=\"") + a.maxLength + u'"' + cls
             + style + u'>';
-    } else if (trimmedControls(p) == QLatin1String("<textarea>")) {
+    } else if (isTextAreaPrototype(p)) {
         e = QLatin1String("<textarea name=\"") + a.name + u'"' + cls + QLatin1String(" cols=\"") + a.cols
             + QLatin1String("\" rows=\"") + a.rows + u'"' + style;
         if (isCountedTextArea(slot))
-            e += QLatin1String(" onkeyup=\"count(event)\">") + a.value
-                + QLatin1String("</textarea><br><label id=\"lab_") + slotName + QLatin1String("\"></label>");
+            e += QLatin1String(" onkeyup=\"count(event)\">") + a.value + QLatin1String("</textarea><br><label id=\"lab_")
+                + slotName + u'"' + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle)
+                + QLatin1String("></label>");
         else
             e += u'>' + a.value + QLatin1String("</textarea>");
     } else if (p == QLatin1String("<input type=\"password\">")) {

@@ -7,6 +7,12 @@
 
 namespace quorvant {
 
+// The height of a text area as the designer first draws it, and the room
+// between a positioned text area and its character counter below it (the
+// browser draws a border and padding around the height).
+constexpr int DefaultTextAreaHeight = 89;
+constexpr int CounterGap = 8;
+
 // The arguments of a field's markup: the cells of its row and the mode.
 struct MarkupArgs
 {
@@ -38,6 +44,15 @@ QString radioGroupTags(const QString &name, const QString &options, const QStrin
 // A text area that counts its characters: a maximum length that is a whole
 // number other than 0, and the count flag.
 bool isCountedTextArea(const FieldRow &row);
+
+// The captcha image and its input on an accessible page: the image with its
+// alternative text (and `more` attributes), the input with its id, its
+// required mark and, when no label text names it (`named`), a name.
+QString accessibleCaptchaImage(const GenerationContext &ctx, const QString &more);
+QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool named, const QString &classAttr);
+
+// "<textarea>", with blanks and control characters around it or not.
+bool isTextAreaPrototype(const QString &prototype);
 
 inline const QString &captchaPrototype()
 {

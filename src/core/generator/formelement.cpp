@@ -1,5 +1,7 @@
 #include "formelement.h"
 
+#include "generator/pageassembly.h"
+
 namespace quorvant {
 
 QString hiddenField(const QString &name, const QString &value)
@@ -8,12 +10,18 @@ QString hiddenField(const QString &name, const QString &value)
         + QLatin1String("\">");
 }
 
+QString formTagStart(const GenerationContext &ctx)
+{
+    return QLatin1String("<form name=\"") + ctx.text(Setting::ed_formname)
+        + QLatin1String(isUtf8Page(ctx.settings()) ? "\" accept-charset=\"UTF-8\" action=\"" : "\" action=\"");
+}
+
 MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
 {
     const int method = ctx.number(Setting::rad_action);
     const QString formName = ctx.text(Setting::ed_formname);
     const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
-    const QString start = QLatin1String("<form name=\"") + formName + QLatin1String("\" action=\"");
+    const QString start = formTagStart(ctx);
     switch (ProcessingMethod(method)) {
     case ProcessingMethod::Mail:
         page << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")

@@ -10,6 +10,10 @@ namespace quorvant {
 // The hidden field line <input type="hidden" name="NAME" value="VALUE">.
 QString hiddenField(const QString &name, const QString &value);
 
+// The start of the form tag up to the action address: the form's name and,
+// on a UTF-8 page, the character set the form is sent in.
+QString formTagStart(const GenerationContext &ctx);
+
 // The form tag, an empty line and the hidden mailer fields of the chosen
 // processing method. Returns which settings the method shows, for the main
 // window to apply.

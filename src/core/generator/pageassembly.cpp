@@ -1,7 +1,9 @@
 #include "pageassembly.h"
 
 #include "app/stringtable.h"
+#include "app/textfile.h"
 #include "document/fieldtype.h"
+#include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/scripts.h"
 #include "generator/stylesheet.h"
@@ -47,14 +49,84 @@ bool hasRequiredField(const FieldList &fields)
     return false;
 }
 
+bool rendersCaptchaInput(const FieldList &fields)
+{
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
+        if (fields[slot][Prototype] == captchaPrototype())
+            return true;
+    return false;
+}
+
+bool isUtf8Page(const FormSettings &s)
+{
+    return s.number(Setting::cmb_charset) == 1;
+}
+
+QString resolveCharacterReferences(const QString &text)
+{
+    qsizetype at = text.indexOf(QLatin1String("&#"));
+    if (at < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    for (; at >= 0; at = text.indexOf(QLatin1String("&#"), at + 2)) {
+        qsizetype end = at + 2;
+        char32_t code = 0;
+        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128 && code <= 0x10FFFF)
+            code = code * 10 + char32_t(text[end++].unicode() - u'0');
+        const bool character = end > at + 2 && end < text.size() && text[end] == u';' && code > 0xFF
+            && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (!character)
+            continue;
+        out += QStringView(text).mid(done, at - done);
+        out += QString::fromUcs4(&code, 1);
+        done = end + 1;
+        at = end - 1;
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+QByteArray encodePage(const QStringList &lines, const FormSettings &s)
+{
+    if (!isUtf8Page(s))
+        return encodeLines(lines, TextEncoding::Windows1252);
+    // Texts from a project file hold the characters Windows-1252 lacks as
+    // references; a UTF-8 page writes them as themselves.
+    QStringList resolved;
+    resolved.reserve(lines.size());
+    for (const QString &line : lines)
+        resolved << resolveCharacterReferences(line);
+    return encodeLines(resolved, TextEncoding::Utf8);
+}
+
+bool writePageFile(const QString &path, const QStringList &lines, const FormSettings &s)
+{
+    return writeBytesAtomically(path, encodePage(lines, s));
+}
+
 QStringList pageHeadLines(const GenerationContext &ctx)
 {
-    return {QStringLiteral("<html>"), QStringLiteral("<head>"),
-            QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"),
-            QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"),
-            QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
-                + QLatin1String("\">"),
-            QLatin1String("<title>") + ctx.text(Setting::ed_formname) + QLatin1String("</title>")};
+    const QString contentType = QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
+        + QLatin1String(isUtf8Page(ctx.settings()) ? "utf-8" : "iso-8859-1") + QLatin1String("\">");
+    const QString title = QLatin1String("<title>") + ctx.text(Setting::ed_formname) + QLatin1String("</title>");
+    if (!isAccessible(ctx))
+        return {QStringLiteral("<html>"), QStringLiteral("<head>"),
+                QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"), contentType,
+                QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
+                    + QLatin1String("\">"),
+                title};
+    // The language is the root element's; the page is laid out in
+    // standards mode at the device's width.
+    return {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html lang=\"de\">"), QStringLiteral("<head>"), contentType,
+            viewportMeta(),
+            QLatin1String("<meta name=\"generator\" content=\"Quorvant ") + ctx.versionText + QLatin1String("\">"), title};
+}
+
+QStringList pageStyleEnd(const GenerationContext &ctx, LayoutKind kind)
+{
+    return isAccessible(ctx) ? narrowScreenStyle(kind) : QStringList();
 }
 
 QString bodyTag(const GenerationContext &ctx)
@@ -102,16 +174,23 @@ PageResult assemblePage(GenerationContext &ctx)
     const QStringList head = s.lines(Setting::mem_head);
     if (s.flag(Setting::chk_own_head) && !head.join(u'\n').trimmed().isEmpty())
         page << ownCodeBlock(head);
-    page << styleLines(ctx);
+    page << styleLines(ctx) << pageStyleEnd(ctx, LayoutKind::Table);
 
     const bool upload = hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div);
+    // The notice follows the captcha code where the page asks for one, and
+    // the upload field otherwise.
     if (upload)
-        showDivScript(ctx, page);
+        showDivScript(ctx, page,
+                      rendersCaptchaInput(ctx.fields()) ? QStringLiteral(".sicherheitscode")
+                                                        : fieldMember(uploadFieldName(ctx.fields())));
     submitCheckScript(ctx, page, upload);
 
+    const bool accessible = isAccessible(ctx);
     page << QStringLiteral("</head>") << bodyTag(ctx);
     if (s.flag(Setting::chk_own_body_start) && !s.lines(Setting::mem_bef_form).isEmpty())
         page << ownCodeBlock(s.lines(Setting::mem_bef_form));
+    if (accessible)
+        page << QStringLiteral("<main>");
     page << alignmentStart(ctx);
     if (!s.text(Setting::ed_title).isEmpty())
         page << QLatin1String("<h1 class=\"farbig\">") + s.text(Setting::ed_title) + QLatin1String("</h1>");
@@ -129,6 +208,8 @@ PageResult assemblePage(GenerationContext &ctx)
     if (upload)
         page << QStringLiteral("</div>");
     page << QStringLiteral("</div>");
+    if (accessible)
+        page << QStringLiteral("</main>");
     if (s.flag(Setting::chk_own_body_end) && !s.lines(Setting::mem_aft_form).isEmpty())
         page << ownCodeBlock(s.lines(Setting::mem_aft_form));
     page << QStringLiteral("</body>") << QStringLiteral("</html>");

@@ -6,7 +6,20 @@
 
 namespace quorvant {
 
-// The e-mail test function of one field (16 lines).
+// Whether a field name can follow "document.FORM." in a script.
+bool isScriptIdentifier(const QString &name);
+// How the scripts reach a field of the form: "." and the name when it is a
+// script identifier, else ".elements[\"NAME\"]", which takes any name.
+QString fieldMember(const QString &name);
+// A script identifier for the functions and variables of a field: its name
+// when that is one, else "f_" and the name with every other character
+// written as "_", its code in hexadecimal and "_".
+QString scriptIdentifier(const QString &name);
+
+// The e-mail test function of one field: "check" and the identifier of its
+// name (without blanks around it). It accepts what a browser takes as an
+// e-mail address, and domains in any script; it refuses empty, dotless or
+// doubled parts and a second "@".
 QStringList emailCheckFunction(const QString &form, const QString &name);
 
 // The submit check script: the e-mail test functions and chkFormular with
@@ -18,10 +31,13 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
 void counterScript(const GenerationContext &ctx, QStringList &page);
 
 // The switch that hides the form behind the upload notice once the input
-// it tests holds something: the captcha code on the table-layout page, the
-// upload field on the positioned page.
-void showDivScript(const GenerationContext &ctx, QStringList &page,
-                   const QString &testedInput = QStringLiteral("sicherheitscode"));
+// it tests holds something (`testedInput` as fieldMember gives it): the
+// captcha code on a table-layout page that has one, the upload field
+// otherwise.
+void showDivScript(const GenerationContext &ctx, QStringList &page, const QString &testedInput);
+// The name of the first field named "upload" or "upload[]"; empty when
+// there is none.
+QString uploadFieldName(const FieldList &fields);
 
 // The form's name as the scripts address it.
 QString scriptFormName(const GenerationContext &ctx);

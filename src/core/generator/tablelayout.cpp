@@ -1,5 +1,6 @@
 #include "tablelayout.h"
 
+#include "generator/accessibility.h"
 #include "generator/fieldmarkup.h"
 
 namespace quorvant {
@@ -102,10 +103,16 @@ QStringList buttonLines(const GenerationContext &ctx, const QString &cssClass)
     return lines;
 }
 
+QString layoutTableRole(const GenerationContext &ctx)
+{
+    return isAccessible(ctx) ? QStringLiteral(" role=\"presentation\"") : QString();
+}
+
 void tableRows(const GenerationContext &ctx, QStringList &page)
 {
+    const bool accessible = isAccessible(ctx);
     page << QString()
-         << QLatin1String("<table border=\"") + QString::number(ctx.number(Setting::spn_border))
+         << QLatin1String("<table") + layoutTableRole(ctx) + QLatin1String(" border=\"") + QString::number(ctx.number(Setting::spn_border))
                 + QLatin1String("px\"  cellpadding=\"") + QString::number(ctx.number(Setting::spn_padding))
                 + QLatin1String("px\"  cellspacing=\"") + QString::number(ctx.number(Setting::spn_spacing))
                 + QLatin1String("px\" ") + tableWidthAttribute(ctx) + u'>';
@@ -123,19 +130,26 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
                 page << QLatin1String("<td align=\"center\" class=\"td\" colspan=\"2\">") + row[LabelText]
                             + QLatin1String("</td>");
             } else if (row[Prototype] == captchaPrototype()) {
-                page << QLatin1String("<td class=\"td\"><img src=\"") + ctx.text(Setting::cmb_url_captcha)
-                            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
-                     << QLatin1String("<td class=\"td\">") + row[LabelText] + QLatin1String("<br>") + row[Prototype]
-                            + QLatin1String("</td> ");
+                if (accessible)
+                    page << QLatin1String("<td class=\"td\">")
+                                + accessibleCaptchaImage(ctx, QStringLiteral(" align=\"right\"")) + QLatin1String("</td> ")
+                         << QLatin1String("<td class=\"td\">") + tiedLabel(ctx, r) + QLatin1String("<br>")
+                                + accessibleCaptchaInput(ctx, r, !row[LabelText].isEmpty(), QString())
+                                + QLatin1String("</td> ");
+                else
+                    page << QLatin1String("<td class=\"td\"><img src=\"") + ctx.text(Setting::cmb_url_captcha)
+                                + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
+                         << QLatin1String("<td class=\"td\">") + row[LabelText] + QLatin1String("<br>") + row[Prototype]
+                                + QLatin1String("</td> ");
             } else {
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 if (row[HoverEffect] == QLatin1String("1"))
-                    page << QLatin1String("<td") + labelWidth + QLatin1String(" align=\"right\">") + row[LabelText]
+                    page << QLatin1String("<td") + labelWidth + QLatin1String(" align=\"right\">") + tiedLabel(ctx, r)
                                 + QLatin1String("</td>")
                          << QLatin1String("<td>") + markup + QLatin1String("</td>");
                 else
                     page << QLatin1String("<td") + labelWidth + QLatin1String(" class=\"td\" align=\"right\">")
-                                + row[LabelText] + QLatin1String("</td>")
+                                + tiedLabel(ctx, r) + QLatin1String("</td>")
                          << QLatin1String("<td class=\"td\">") + markup + QLatin1String("</td>");
             }
             page << QStringLiteral("</tr>");
@@ -155,7 +169,8 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
         for (int k = 0; k < columns; ++k) {
             if (!isFree(s)) {
                 const FieldRow &row = fields[s];
-                const QString label = QLatin1String("<label class=\"myForm\">") + row[LabelText] + QLatin1String("</label>");
+                const QString label = QLatin1String("<label class=\"myForm\"") + labelTie(ctx, s) + u'>' + row[LabelText]
+                    + QLatin1String("</label>");
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 const bool whole = row[WholeRow] == QLatin1String("-1");
                 const QString span = whole ? QLatin1String(" colspan=\"") + QString::number(columns - k) + u'"' : QString();

@@ -17,6 +17,8 @@ QString rowHoverAttributes(const GenerationContext &ctx, int r);
 QString labelWidthAttribute(const GenerationContext &ctx);
 QString labelAlignAttribute(const GenerationContext &ctx);
 QString buttonAlignAttribute(const GenerationContext &ctx);
+// " role=\"presentation\"" for a layout table on an accessible page.
+QString layoutTableRole(const GenerationContext &ctx);
 
 // The buttons of the button row, each on a line of its own, with the class
 // the CSS-Style buttons get ("button" on the page, "farbig" in the export).

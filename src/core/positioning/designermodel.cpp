@@ -25,6 +25,27 @@ int labelPointSize(const FormDocument &doc)
     return numberOr(doc.settings.text(Setting::ed_height_form), 10) - 2;
 }
 
+// The default layout: labels at left 18, fields at left 120 or right of
+// the widest label, on the designer's 6-pixel grid.
+constexpr int DefaultLabelLeft = 18;
+constexpr int DefaultFieldLeft = 120;
+// Room for the character counter below a text area, and the size in
+// points the page writes a check box caption in (the browser's 16 pixels).
+constexpr int CounterRoom = CounterGap + 20;
+constexpr int CaptionPointSize = 12;
+
+int onGrid(int pixels)
+{
+    return (pixels + 5) / 6 * 6;
+}
+
+// From one row's top to the next: 36 pixels, or the row's height and 12
+// pixels of room, on the grid.
+int rowStep(int rowHeight)
+{
+    return qMax(36, onGrid(rowHeight + 12));
+}
+
 struct Kind
 {
     DesignerKind kind;
@@ -37,10 +58,12 @@ std::optional<Kind> fieldKind(const QString &typeName)
     case int(FieldType::TextInput):
     case int(FieldType::Password):
     case int(FieldType::Attachment):
-    case int(FieldType::Captcha):
         return Kind{DesignerKind::SingleLineEdit, QSize(121, 21)};
+    case int(FieldType::Captcha):
+        // The page shows the captcha picture with the code input below it.
+        return Kind{DesignerKind::SingleLineEdit, QSize(185, 72)};
     case int(FieldType::TextArea):
-        return Kind{DesignerKind::MultiLineEdit, QSize(185, 89)};
+        return Kind{DesignerKind::MultiLineEdit, QSize(185, DefaultTextAreaHeight)};
     case int(FieldType::Checkbox):
         return Kind{DesignerKind::CheckBox, QSize(97, 17)};
     case int(FieldType::Radio):
@@ -82,9 +105,23 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
 
     const QString labelFont = s.text(Setting::cmb_fonts_form);
     const int labelSize = labelPointSize(doc);
+    auto measure = [measurer](const QString &family, int points, const QString &text) {
+        return QSize(measurer ? measurer->textWidth(family, points, text) : 0,
+                     measurer ? measurer->textHeight(family, points) : 0);
+    };
+    // The default layout stacks the rows 36 pixels apart, further where a
+    // taller control needs the room, and puts the fields right of the
+    // widest label beside a field, so that no two controls cover each
+    // other.
+    int widestLabel = 0;
+    for (int n = 0; n < layout.fieldCount; ++n)
+        if (!fields[n][LabelText].isEmpty() && fieldKind(fields[n][TypeName]))
+            widestLabel = qMax(widestLabel, measure(labelFont, labelSize, fields[n][LabelText]).width());
+    const int fieldLeft = qMax(DefaultFieldLeft, onGrid(DefaultLabelLeft + widestLabel + 12));
+    int defaultTop = 10;
     for (int n = 0; n < layout.fieldCount; ++n) {
         const FieldRow &row = fields[n];
-        const int defaultTop = n * 36 + 10;
+        int rowHeight = 0;
         if (!row[LabelText].isEmpty()) {
             DesignerItem label;
             label.kind = DesignerKind::Label;
@@ -92,9 +129,9 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             label.text = row[LabelText];
             label.fontFamily = labelFont;
             label.fontPointSize = labelSize;
-            QSize size(measurer ? measurer->textWidth(labelFont, labelSize, label.text) : 0,
-                       measurer ? measurer->textHeight(labelFont, labelSize) : 0);
-            QPoint at(18, defaultTop);
+            QSize size = measure(labelFont, labelSize, label.text);
+            rowHeight = size.height();
+            QPoint at(DefaultLabelLeft, defaultTop);
             if (!row[LabelPlaced].isEmpty()) {
                 at = QPoint(numberOr(row[LabelLeft], 0), numberOr(row[LabelTop], 0));
                 if (!row[LabelWidth].isEmpty())
@@ -107,18 +144,25 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         }
 
         const std::optional<Kind> kind = fieldKind(row[TypeName]);
-        if (!kind)
+        if (!kind) {
+            defaultTop += rowStep(rowHeight);
             continue;
+        }
         DesignerItem field;
         field.kind = kind->kind;
         field.tag = n + 1;
         QSize size = kind->size;
         switch (field.kind) {
         case DesignerKind::CheckBox:
+            // Wide enough for its caption, which the page writes in the
+            // page's own font.
             field.text = row[DefaultValue];
+            size.setWidth(qMax(size.width(), measure(labelFont, CaptionPointSize, field.text).width() + 24));
             break;
         case DesignerKind::RadioGroup:
+            // High enough for every choice, one line each.
             field.items = splitChoices(row[Options]);
+            size.setHeight(qMax(size.height(), 22 * int(field.items.size())));
             break;
         case DesignerKind::ListBox:
             field.items = splitChoices(row[Options]);
@@ -132,7 +176,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         default:
             field.text = row[FieldName];
         }
-        QPoint at(120, defaultTop);
+        QPoint at(fieldLeft, defaultTop);
         if (row[FieldPlaced] == QLatin1String("1")) {
             at = QPoint(numberOr(row[FieldLeft], 0), numberOr(row[FieldTop], 0));
             if (!row[FieldWidth].isEmpty())
@@ -142,6 +186,9 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         }
         field.rect = QRect(at, size);
         layout.items.append(field);
+        // A counted text area has its counter below it.
+        const int counter = isTextAreaPrototype(row[Prototype]) && isCountedTextArea(row) ? CounterRoom : 0;
+        defaultTop += rowStep(qMax(rowHeight, size.height() + counter));
     }
 
     struct Button
@@ -152,11 +199,11 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         int defaultLeft;
     };
     static const Button buttons[] = {
-        {Setting::chk_senden, Setting::ed_inh_senden, Setting::ed_inh_senden_hint, SubmitButtonTag, "btn_send_mail", 120},
-        {Setting::chk_loeschen, Setting::ed_inh_loeschen, Setting::ed_inh_loeschen_hint, ResetButtonTag, "btn_del_content", 244},
-        {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag, "btn_print_content", 368},
+        {Setting::chk_senden, Setting::ed_inh_senden, Setting::ed_inh_senden_hint, SubmitButtonTag, "btn_send_mail", 0},
+        {Setting::chk_loeschen, Setting::ed_inh_loeschen, Setting::ed_inh_loeschen_hint, ResetButtonTag, "btn_del_content", 124},
+        {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag, "btn_print_content", 248},
     };
-    const int buttonTop = layout.fieldCount * 36 + 10;
+    const int buttonTop = defaultTop;
     for (const Button &b : buttons) {
         if (!s.flag(b.shown))
             continue;
@@ -168,7 +215,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         item.fontPointSize = 10;
         const QString stored = s.text(b.position);
         if (stored.isEmpty()) {
-            item.rect = QRect(b.defaultLeft, buttonTop, 120, 25);
+            item.rect = QRect(fieldLeft + b.defaultLeft, buttonTop, 120, 25);
         } else {
             const QStringList parts = stored.split(sectionMark());
             item.rect = QRect(numberOr(parts.value(0), 0), numberOr(parts.value(1), 0), numberOr(parts.value(2), 100),

@@ -8,20 +8,21 @@
 
 namespace quorvant {
 
-QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString &buttonName)
+QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString &buttonName, const QString &unit)
 {
     for (const DesignerItem &item : items) {
         if (!item.isButton() || item.name != buttonName)
             continue;
         const QRect &r = item.rect;
-        return QLatin1String(" style=\"position:absolute;top:") + QString::number(r.top()) + QLatin1String(";left:")
-            + QString::number(r.left() + 60) + QLatin1String(";width:") + QString::number(r.width())
-            + QLatin1String(";height:") + QString::number(r.height()) + QLatin1String(";\"");
+        return QLatin1String(" style=\"position:absolute;top:") + QString::number(r.top()) + unit
+            + QLatin1String(";left:") + QString::number(r.left() + 60) + unit + QLatin1String(";width:")
+            + QString::number(r.width()) + unit + QLatin1String(";height:") + QString::number(r.height()) + unit
+            + QLatin1String(";\"");
     }
     return QString();
 }
 
-QString containerHeight(const QVector<DesignerItem> &items)
+QString containerHeight(const QVector<DesignerItem> &items, const QString &unit)
 {
     const DesignerItem *lowest = nullptr;
     for (const DesignerItem &item : items)
@@ -29,7 +30,7 @@ QString containerHeight(const QVector<DesignerItem> &items)
             lowest = &item;
     if (!lowest || lowest->rect.top() <= 0)
         return QString();
-    return QLatin1String("height:") + QString::number(lowest->rect.top() + lowest->rect.height() + 10) + u';';
+    return QLatin1String("height:") + QString::number(lowest->rect.top() + lowest->rect.height() + 10) + unit + u';';
 }
 
 PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerItem> &items)
@@ -38,18 +39,24 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     const FormSettings &s = ctx.settings();
     QStringList &page = result.lines;
     page.reserve(256);
+    const bool accessible = isAccessible(ctx);
+    const QString unit = accessible ? QStringLiteral("px") : QString();
     page << pageHeadLines(ctx);
-    page << styleLines(ctx);
+    page << styleLines(ctx) << pageStyleEnd(ctx, LayoutKind::Positioned);
 
     const bool upload = hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div);
     if (upload)
-        showDivScript(ctx, page, QStringLiteral("upload"));
+        showDivScript(ctx, page, fieldMember(uploadFieldName(ctx.fields())));
 
+    // The check also runs for the upload notice alone: it is what shows it.
     ctx.onSubmit.clear();
-    if (hasRequiredField(ctx.fields()))
+    if (hasRequiredField(ctx.fields()) || upload)
         submitCheckScript(ctx, page, upload);
 
-    page << QStringLiteral("</head>") << QString() << bodyTag(ctx) << QString() << alignmentStart(ctx);
+    page << QStringLiteral("</head>") << QString() << bodyTag(ctx) << QString();
+    if (accessible)
+        page << QStringLiteral("<main>");
+    page << alignmentStart(ctx);
 
     const QString formWidth = tableWidthStyle(ctx);
     if (!s.text(Setting::ed_title).isEmpty())
@@ -63,7 +70,7 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     if (upload)
         page << uploadNoticeLines(ctx);
 
-    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth + containerHeight(items)
+    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth + containerHeight(items, unit)
                 + QLatin1String("\">");
     result.visibility = formElement(ctx, page);
     for (int slot = 0; slot < SlotCount; ++slot)
@@ -74,21 +81,23 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     if (s.flag(Setting::chk_senden))
         page << QLatin1String(css ? " <input type=\"submit\" name=\"next\" value=\"" : " <input type=\"submit\" name=\"send\" value=\"")
                     + s.text(Setting::ed_inh_senden) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_send_mail")) + u'>';
+                    + positionedButtonStyle(items, QStringLiteral("btn_send_mail"), unit) + u'>';
     if (s.flag(Setting::chk_loeschen))
         page << QLatin1String(css ? " <input type=\"reset\" name=\"next\" value=\"" : " <input type=\"reset\" name=\"delete\" value=\"")
                     + s.text(Setting::ed_inh_loeschen) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_del_content")) + u'>';
+                    + positionedButtonStyle(items, QStringLiteral("btn_del_content"), unit) + u'>';
     if (s.flag(Setting::chk_drucken))
         page << QLatin1String(" <input type=\"button\" name=\"print\" value=\"") + s.text(Setting::ed_inh_drucken)
                     + QLatin1String(css ? "\" class=\"feld\" onClick=\"javascript:window.print()\""
                                         : "\" onClick=\"javascript:window.print()\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_print_content")) + u'>';
+                    + positionedButtonStyle(items, QStringLiteral("btn_print_content"), unit) + u'>';
 
     counterScript(ctx, page);
     page << QStringLiteral("</form>") << QStringLiteral(" </div>") << QStringLiteral("</div>");
     if (upload)
         page << QStringLiteral("</div>");
+    if (accessible)
+        page << QStringLiteral("</main>");
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     result.warnings = ctx.warnings;
     return result;

@@ -6,12 +6,14 @@
 namespace quorvant {
 
 // The style of a positioned button: its designer control's place, the left
-// moved 60 pixels to the right, numbers without unit; empty when the
-// designer has no control for it.
-QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString &buttonName);
+// moved 60 pixels to the right, numbers followed by `unit` (none on a plain
+// page, "px" on an accessible one); empty when the designer has no control
+// for it.
+QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString &buttonName,
+                              const QString &unit = QString());
 
 // The height part of the container: below the lowest control, plus 10.
-QString containerHeight(const QVector<DesignerItem> &items);
+QString containerHeight(const QVector<DesignerItem> &items, const QString &unit = QString());
 
 // The page with every field, label and button at its position.
 PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerItem> &items);

@@ -96,7 +96,14 @@ void DesignerWindow::placeWindow(const DesignerLayout &layout)
     // The form's width beside the side panel, as far as the screen allows.
     // The panel is 150 pixels wide, or as wide as its captions need.
     const int panel = qMax(ui->pan_r->minimumWidth(), ui->pan_r->sizeHint().width());
-    const int wanted = layout.windowWidth + panel - ui->pan_r->minimumWidth();
+    int wanted = layout.windowWidth + panel - ui->pan_r->minimumWidth();
+    // Controls lower than the field area shows bring its vertical scroll
+    // bar, which must not cover the form's width.
+    int bottom = 0;
+    for (const DesignerItem &item : layout.items)
+        bottom = qMax(bottom, item.rect.bottom() + 1 + 2 * DesignSurface::GridStep);
+    if (bottom > ui->ScrollBox1->viewport()->height())
+        wanted += ui->ScrollBox1->verticalScrollBar()->sizeHint().width();
     resize(qBound(minimumSizeHint().width(), wanted, area.width()), height());
     if (!m_placed) {
         m_placed = true;
