@@ -1211,6 +1211,26 @@
         <source>CSS-Datei entfernen</source>
         <translation>Remove CSS file</translation>
     </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Barrierefreie und mobile Ausgabe</source>
+        <translation>Accessible and mobile output</translation>
+    </message>
+    <message>
+        <source>Die Seite bekommt Dokumenttyp, Sprache, Beschriftungen für jedes Feld, Kennzeichen für Pflichtfelder und eine Darstellung für schmale Bildschirme (Handys).</source>
+        <translation>The page gets a document type, a language, a label for every field, marks for required fields and a layout for narrow screens (phones).</translation>
+    </message>
+    <message>
+        <source>Zeichensatz der Seite</source>
+        <translation>Character set of the page</translation>
+    </message>
+    <message>
+        <source>UTF-8, wenn der Webserver die Seiten als UTF-8 ausliefert: sonst erscheinen Umlaute falsch.</source>
+        <translation>UTF-8 when the web server delivers the pages as UTF-8: otherwise umlauts and other special characters appear garbled.</translation>
+    </message>
 </context>
 <context>
     <name>SourcePage</name>
