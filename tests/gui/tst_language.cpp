@@ -312,7 +312,7 @@ private slots:
         const QStringList left = germanAmong(english);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still German:\n") + left.join(u'\n')));
 
-        // The texts the spec gives in English, in every window.
+        // Texts of every window in English.
         QCOMPARE(control<QMenu>("mnu_form")->title(), QStringLiteral("Form"));
         QCOMPARE(control<QMenu>("mnu_language")->title(), QStringLiteral("Language"));
         QCOMPARE(action("act_german")->text(), QStringLiteral("German"));
