@@ -70,6 +70,14 @@ void PreviewPage::attach(const MainContext &ctx)
     connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
     connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
     connect(browser(), &QWebEngineView::loadFinished, this, [this] {
+        m_writeInFlight = false;
+        if (m_pending) {
+            // Pages rebuilt while this one loaded: only the newest is shown.
+            const Pending next = std::move(*m_pending);
+            m_pending.reset();
+            startWrite(next.html, next.base);
+            return;
+        }
         if (m_restoreScroll && !m_restoreScroll->isNull())
             browser()->page()->runJavaScript(
                 QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
@@ -121,17 +129,33 @@ void PreviewPage::attach(const MainContext &ctx)
 
 void PreviewPage::showHtml(const QString &html, const QUrl &base)
 {
+    m_writtenBase = base;
+    // While a written page is still loading, a newer one waits for it
+    // instead of cancelling it: fast typing still shows the page as it
+    // grows. A load that never ends does not hold the next one back.
+    if (m_writeInFlight && m_writeStarted.elapsed() < 2000) {
+        m_pending = Pending{html, base};
+        return;
+    }
+    startWrite(html, base);
+}
+
+void PreviewPage::startWrite(const QString &html, const QUrl &base)
+{
     // A rebuilt page keeps the place the user scrolled to in the page it
     // replaces.
-    if (m_showingWritten)
+    if (m_showingWritten && !m_restoreScroll)
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
-    m_writtenBase = base;
+    m_writeInFlight = true;
+    m_writeStarted.start();
     browser()->setHtml(html, base);
 }
 
 void PreviewPage::navigate(const QUrl &url)
 {
+    m_pending.reset();
+    m_writeInFlight = false;
     m_showingWritten = false;
     browser()->setUrl(url);
 }

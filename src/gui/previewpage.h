@@ -4,6 +4,7 @@
 #include "maincontext.h"
 #include "regeneration.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QUrl>
 #include <QWidget>
@@ -55,6 +56,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void startWrite(const QString &html, const QUrl &base);
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
@@ -66,6 +68,14 @@ private:
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
     QUrl m_writtenBase;
+    struct Pending
+    {
+        QString html;
+        QUrl base;
+    };
+    std::optional<Pending> m_pending;
+    bool m_writeInFlight = false;
+    QElapsedTimer m_writeStarted;
     QVector<StatusLine> m_statusLines;
 };
 
