@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev
+  qt6-base-dev qt6-l10n-tools qt6-tools-dev-tools qt6-tools-dev libgl-dev
+  qt6-translations-l10n libqscintilla2-qt6-l10n
   qt6-webengine-dev libqscintilla2-qt6-dev qt6-svg-dev
   libbenchmark-dev
   fonts-liberation breeze-icon-theme

@@ -63,12 +63,10 @@ AddressListDialog::AddressListDialog(Kind kind, const ProgramFolders &folders, Q
     ui->setupUi(this);
     setModal(true);
     setObjectName(QLatin1String(t.className));
-    setWindowTitle(tr(t.caption));
     ui->ed_new->setObjectName(QLatin1String(t.entryName));
-    ui->lbl_new->setText(tr(t.entryLabel));
     ui->list_entries->setObjectName(QLatin1String(t.listName));
-    ui->lbl_list->setText(tr(t.listLabel));
     ui->btn_add->setObjectName(QLatin1String(t.addName));
+    retranslate();
     if (t.typingFilter)
         ui->ed_new->setValidator(new CharacterValidator(t.typingFilter, ui->ed_new));
 
@@ -88,6 +86,22 @@ AddressListDialog::AddressListDialog(Kind kind, const ProgramFolders &folders, Q
 }
 
 AddressListDialog::~AddressListDialog() = default;
+
+void AddressListDialog::retranslate()
+{
+    const Traits &t = traitsOf(m_kind);
+    ui->retranslateUi(this);
+    setWindowTitle(tr(t.caption));
+    ui->lbl_new->setText(tr(t.entryLabel));
+    ui->lbl_list->setText(tr(t.listLabel));
+}
+
+void AddressListDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
 
 Setting AddressListDialog::setting() const
 {
@@ -143,7 +157,7 @@ void AddressListDialog::addEntry()
     const QString text = ui->ed_new->text();
     if (!t.addRule(text)) {
         if (t.refusalMessage)
-            showError(this, message(t.refusalMessage));
+            showError(this, interfaceMessage(t.refusalMessage));
         return;
     }
     ui->list_entries->addItem(text);

@@ -46,9 +46,11 @@ signals:
     void closedWithEntries(const QStringList &entries);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslate();
     struct Traits;
     static const Traits &traitsOf(Kind kind);
     bool readFile(bool reportFailure);

@@ -11,6 +11,13 @@ DesignPage::DesignPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
 DesignPage::~DesignPage() = default;
 
+void DesignPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void DesignPage::attach(const MainContext &ctx)
 {
     m_ctx = ctx;

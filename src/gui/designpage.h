@@ -27,6 +27,9 @@ public:
     // Puts the cursor into the form width, scrolled into view.
     void focusFormWidth();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::DesignPage> ui;
     MainContext m_ctx;

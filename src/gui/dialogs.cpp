@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace quorvant {
 
@@ -41,8 +42,8 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons) override
     {
-        QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
-        return QMessageBox::StandardButton(box.exec());
+        const std::unique_ptr<QMessageBox> box = createMessageBox(parent, icon, text, buttons);
+        return QMessageBox::StandardButton(box->exec());
     }
 
     std::optional<QString> textInput(QWidget *parent, const QString &caption, const QString &prompt,
@@ -63,7 +64,18 @@ QtDialogService &qtDialogs()
 }
 
 DialogService *g_service = nullptr;
-Language g_language = Language::German;
+
+QString boxCaption(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Warning: return boxText(BoxText::Warning);
+    case QMessageBox::Critical: return boxText(BoxText::Error);
+    case QMessageBox::Information: return boxText(BoxText::Information);
+    case QMessageBox::Question: return boxText(BoxText::Confirmation);
+    case QMessageBox::NoIcon: break;
+    }
+    return QGuiApplication::applicationDisplayName();
+}
 
 } // namespace
 
@@ -77,14 +89,25 @@ void setDialogService(DialogService *service)
     g_service = service;
 }
 
-Language interfaceLanguage()
+std::unique_ptr<QMessageBox> createMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                              QMessageBox::StandardButtons buttons)
 {
-    return g_language;
-}
-
-void setInterfaceLanguage(Language language)
-{
-    g_language = language;
+    auto box = std::make_unique<QMessageBox>(icon, boxCaption(icon), text, buttons, parent);
+    static const struct
+    {
+        QMessageBox::StandardButton button;
+        BoxText text;
+    } captions[] = {
+        {QMessageBox::Yes, BoxText::Yes},       {QMessageBox::No, BoxText::No},
+        {QMessageBox::Ok, BoxText::Ok},         {QMessageBox::Cancel, BoxText::Cancel},
+        {QMessageBox::Abort, BoxText::Abort},   {QMessageBox::Retry, BoxText::Retry},
+        {QMessageBox::Ignore, BoxText::Ignore}, {QMessageBox::NoToAll, BoxText::NoToAll},
+        {QMessageBox::YesToAll, BoxText::YesToAll}, {QMessageBox::Help, BoxText::Help},
+    };
+    for (const auto &c : captions)
+        if (QAbstractButton *b = box->button(c.button))
+            b->setText(boxText(c.text));
+    return box;
 }
 
 QString qtFileFilter(const QString &pipeFilter)

@@ -6,6 +6,7 @@
 
 #include "app/stringtable.h"
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -49,11 +50,14 @@ void setDialogService(DialogService *service);
 // A file dialog filter written as "Name|*.ext|Name|*.*" in Qt's notation.
 QString qtFileFilter(const QString &pipeFilter);
 
-// The language of the interface: window texts and named strings.
-Language interfaceLanguage();
-void setInterfaceLanguage(Language language);
+// The message box the program shows: captioned "Warnung", "Fehler",
+// "Information" or "Bestätigung" by its icon (a box without an icon takes
+// the program's name), its buttons captioned in the interface language.
+// The caller runs it.
+std::unique_ptr<QMessageBox> createMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                              QMessageBox::StandardButtons buttons);
 
-// The message boxes of the program, with the program's title.
+// Error and information boxes with an OK button.
 void showError(QWidget *parent, const QString &text);
 void showInformation(QWidget *parent, const QString &text);
 

@@ -49,6 +49,13 @@ ExportDialog::ExportDialog(RegenerationController *regen, QWidget *parent)
 
 ExportDialog::~ExportDialog() = default;
 
+void ExportDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 void ExportDialog::openModal()
 {
     setWindowState(windowState() | Qt::WindowMaximized);

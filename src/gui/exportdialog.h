@@ -30,6 +30,7 @@ public:
     QString bodyText() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

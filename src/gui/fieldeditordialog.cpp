@@ -33,6 +33,9 @@ FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &fo
 {
     ui->setupUi(this);
     setModal(true);
+    // The types in the interface language; the index is the type code.
+    for (int code = 0; code < FieldTypeCount; ++code)
+        ui->cmb_feldtyp->addItem(fieldTypeDisplayName(FieldType(code)));
     ui->ed_name->setValidator(new CharacterValidator(&acceptsFieldNameCharacter, ui->ed_name));
     for (QLineEdit *e : {ui->ed_gross, ui->ed_lang, ui->ed_hoch, ui->ed_breit})
         e->setValidator(new CharacterValidator(&acceptsDigit, e));
@@ -64,11 +67,28 @@ FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &fo
 
 FieldEditorDialog::~FieldEditorDialog() = default;
 
+void FieldEditorDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        for (int code = 0; code < FieldTypeCount; ++code)
+            ui->cmb_feldtyp->setItemText(code, fieldTypeDisplayName(FieldType(code)));
+        showAcceptCaption();
+    }
+    QDialog::changeEvent(event);
+}
+
+void FieldEditorDialog::showAcceptCaption()
+{
+    // "Übernehmen" for a new field, "Bearbeiten" for an opened one.
+    ui->Btn_TakeForm->setText(interfaceMessage(isNewMode() ? 607 : 306));
+}
+
 void FieldEditorDialog::startNew()
 {
     m_slot = -1;
     clearInputs();
-    ui->Btn_TakeForm->setText(message(607));
+    showAcceptCaption();
 }
 
 void FieldEditorDialog::startEdit(int slot)
@@ -114,7 +134,7 @@ void FieldEditorDialog::startEdit(int slot)
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->setCursorPosition(0);
     m_loading = false;
-    ui->Btn_TakeForm->setText(message(306));
+    showAcceptCaption();
 }
 
 void FieldEditorDialog::openNew()
@@ -281,7 +301,7 @@ void FieldEditorDialog::optionsEdited(const QString &text)
     m_optionsTooLong = text.size() > MaxOptionsLength;
     if (!m_optionsTooLong || wasTooLong)
         return;
-    showError(this, namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German));
+    showError(this, namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs")));
     ui->cmb_auswahl->setFocus();
 }
 

@@ -47,9 +47,11 @@ signals:
     void fieldWritten(int slot);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showAcceptCaption();
     void applyTypeRules();
     void applyMessageGroup();
     void applyEffectRule();

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "documenthistory.h"
 #include "document/fieldlistedit.h"
+#include "document/fieldtype.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
 #include "regeneration.h"
@@ -58,21 +59,52 @@ void FieldsPage::attach(const MainContext &ctx)
 
     auto *menu = new QMenu(grid);
     menu->setObjectName(QStringLiteral("mnu_fields"));
-    menu->addAction(tr("Neu"), this, &FieldsPage::newFieldCommand)->setObjectName(QStringLiteral("act_field_new"));
-    menu->addAction(tr("Bearbeiten"), this, &FieldsPage::editFieldCommand)
-        ->setObjectName(QStringLiteral("act_field_edit"));
-    menu->addAction(tr("Löschen"), this, &FieldsPage::deleteFieldCommand)
+    menu->addAction(QString(), this, &FieldsPage::newFieldCommand)->setObjectName(QStringLiteral("act_field_new"));
+    menu->addAction(QString(), this, &FieldsPage::editFieldCommand)->setObjectName(QStringLiteral("act_field_edit"));
+    menu->addAction(QString(), this, &FieldsPage::deleteFieldCommand)
         ->setObjectName(QStringLiteral("act_field_delete"));
     menu->addSeparator();
-    menu->addAction(tr("Nach oben"), this, &FieldsPage::moveFieldUpCommand)
-        ->setObjectName(QStringLiteral("act_field_up"));
-    menu->addAction(tr("Nach unten"), this, &FieldsPage::moveFieldDownCommand)
+    menu->addAction(QString(), this, &FieldsPage::moveFieldUpCommand)->setObjectName(QStringLiteral("act_field_up"));
+    menu->addAction(QString(), this, &FieldsPage::moveFieldDownCommand)
         ->setObjectName(QStringLiteral("act_field_down"));
+    m_menu = menu;
+    retranslateMenu();
     connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu](const QPoint &pos) {
         if (const QModelIndex index = grid->indexAt(pos); index.isValid())
             grid->setCurrentCell(index.row(), index.column());
         menu->popup(grid->viewport()->mapToGlobal(pos));
     });
+}
+
+void FieldsPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateMenu();
+        if (m_ctx.doc)
+            showFieldRows();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FieldsPage::retranslateMenu()
+{
+    if (!m_menu)
+        return;
+    const struct
+    {
+        const char *action;
+        const char *text;
+    } entries[] = {
+        {"act_field_new", QT_TR_NOOP("Neu")},
+        {"act_field_edit", QT_TR_NOOP("Bearbeiten")},
+        {"act_field_delete", QT_TR_NOOP("Löschen")},
+        {"act_field_up", QT_TR_NOOP("Nach oben")},
+        {"act_field_down", QT_TR_NOOP("Nach unten")},
+    };
+    for (const auto &e : entries)
+        if (QAction *a = m_menu->findChild<QAction *>(QLatin1String(e.action)))
+            a->setText(tr(e.text));
 }
 
 void FieldsPage::setFieldEditor(FieldEditorDialog *editor)
@@ -97,8 +129,14 @@ void FieldsPage::writeRowNumbers()
 
 void FieldsPage::refreshFieldGrid()
 {
-    FieldList &fields = m_ctx.doc->fields;
-    fields.refreshLastUsedSlot();
+    m_ctx.doc->fields.refreshLastUsedSlot();
+    showFieldRows();
+    m_ctx.regen->requestRegenerate();
+}
+
+void FieldsPage::showFieldRows()
+{
+    const FieldList &fields = m_ctx.doc->fields;
     QTableWidget *grid = ui->StringGrid1;
     const int cells[] = {FieldName, LabelText, DefaultValue, TypeName};
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -109,11 +147,12 @@ void FieldsPage::refreshFieldGrid()
                 item = new QTableWidgetItem;
                 grid->setItem(slot, c + 1, item);
             }
-            item->setText(row.cell(cells[c]));
+            // The type shows in the interface language; the cell keeps
+            // the German name.
+            item->setText(cells[c] == TypeName ? typeNameForDisplay(row.cell(TypeName)) : row.cell(cells[c]));
         }
     }
     markSelectedRow(grid->currentRow(), true);
-    m_ctx.regen->requestRegenerate();
 }
 
 void FieldsPage::fieldsChanged(const QString &step)
@@ -167,8 +206,8 @@ void FieldsPage::deleteFieldCommand()
 {
     const int slot = selectedSlot();
     if (!m_ctx.doc->fields[slot].isOccupied()) {
-        dialogs().message(m_ctx.window, QMessageBox::NoIcon, message(702), QMessageBox::Ok);
-    } else if (dialogs().message(m_ctx.window, QMessageBox::Question, message(703), QMessageBox::Yes | QMessageBox::No)
+        dialogs().message(m_ctx.window, QMessageBox::NoIcon, interfaceMessage(702), QMessageBox::Ok);
+    } else if (dialogs().message(m_ctx.window, QMessageBox::Question, interfaceMessage(703), QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes) {
         deleteField(m_ctx.doc->fields, slot);
     }
@@ -209,7 +248,7 @@ void FieldsPage::presetCommand(Preset preset)
         showInformation(m_ctx.window, listFullMessage());
         return;
     case AddResult::AlreadyThere:
-        showInformation(m_ctx.window, message(902));
+        showInformation(m_ctx.window, interfaceMessage(902));
         return;
     case AddResult::Added:
         break;

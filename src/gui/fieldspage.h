@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <memory>
 
 namespace Ui {
@@ -44,8 +46,14 @@ public:
     void moveFieldTo(int from, int to);
     void presetCommand(Preset preset);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void markSelectedRow(int row, bool on);
+    // The grid shows the field list as it is.
+    void showFieldRows();
+    void retranslateMenu();
     // The field list changed: the grid shows it, the page is rebuilt, and
     // the change is one step of the history.
     void fieldsChanged(const QString &step);
@@ -53,6 +61,7 @@ private:
     std::unique_ptr<Ui::FieldsPage> ui;
     MainContext m_ctx;
     FieldEditorDialog *m_editor = nullptr;
+    QMenu *m_menu = nullptr;
 };
 
 } // namespace quorvant

@@ -9,6 +9,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringDecoder>
@@ -16,7 +17,7 @@
 namespace quorvant {
 
 namespace {
-const char *const kPictureFilter = "Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*";
+const char *const kPictureFilter = QT_TRANSLATE_NOOP("Pictures", "Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*");
 }
 
 void writeAppBools(const MainContext &ctx, std::initializer_list<AppBool> values)
@@ -32,8 +33,8 @@ void writeAppBools(const MainContext &ctx, std::initializer_list<AppBool> values
 
 void chooseProgramPicture(const MainContext &ctx, Setting setting)
 {
-    const QString path = dialogs().openFileName(ctx.window, QObject::tr("Bild wählen"), QString(),
-                                                qtFileFilter(QLatin1String(kPictureFilter)));
+    const QString path = dialogs().openFileName(ctx.window, QCoreApplication::translate("Pictures", "Bild wählen"), QString(),
+                                                qtFileFilter(QCoreApplication::translate("Pictures", kPictureFilter)));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

@@ -15,6 +15,7 @@
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
 #include "generator/pageassembly.h"
+#include "interfacelanguage.h"
 #include "optionlistdialog.h"
 #include "previewpage.h"
 #include "project/projectfile.h"
@@ -27,6 +28,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractSpinBox>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -53,20 +55,82 @@ namespace quorvant {
 
 namespace {
 
-const char *const kProjectFilter = "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*";
-const char *const kExportFilter = "Html-Datei|*.html;*.htm";
+const char *const kProjectFilter =
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*");
+const char *const kExportFilter = QT_TRANSLATE_NOOP("quorvant::MainWindow", "Html-Datei|*.html;*.htm");
 
 QString unnamedFile()
 {
-    return QStringLiteral("unbenannt.qvt");
+    return MainWindow::tr("unbenannt.qvt");
 }
+
+// The tool bar, left to right; a button without a name is a separator.
+struct ToolButton
+{
+    const char *name;
+    const char *themeIcon;
+    QStyle::StandardPixmap fallback;
+    const char *note;
+};
+
+const ToolButton kToolButtons[] = {
+    {"btn_new", "document-new", QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Erzeugt neues Dokument")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_open", "document-open", QStyle::SP_DialogOpenButton,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet ein als QVT-Datei gespeichertes Formular")},
+    {"btn_save", "document-save", QStyle::SP_DialogSaveButton,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei ab")},
+    {"btn_save_as", "document-save-as", QStyle::SP_DriveFDIcon,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei unter anderem Namen ab")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_perm_prev", "view-preview", QStyle::SP_ComputerIcon,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt/Versteckt die permanente Sofortvorschau")},
+    {"btn_tb_move", "transform-move", QStyle::SP_FileDialogListView,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder "
+                                               "pixelgenau verschieben und platzieren können.")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_saveas_html", "text-html", QStyle::SP_FileLinkIcon,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow",
+                       "Exporttiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
+    {"btn_exp_form", "document-export", QStyle::SP_FileDialogContentsView,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Exporttiert gewünschte Codefragmente in HTML")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_open_url", "network-server", QStyle::SP_DriveNetIcon,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der FormMailer")},
+    {"btn_open_captcha", "security-medium", QStyle::SP_DialogResetButton,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
+    {"btn_open_email", "x-office-address-book", QStyle::SP_FileDialogInfoView,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
+    {"btn_open_list", "view-list-text", QStyle::SP_FileDialogDetailedView,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Listeneinträge")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_copy_clipboard", "edit-copy", QStyle::SP_DialogApplyButton,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Kopiert HTML-Code des Formulares in die Zwischenablage")},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"btn_home", "go-home", QStyle::SP_DirHomeIcon,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Homepage von Velmora")},
+    {"btn_info", "help-about", QStyle::SP_MessageBoxInformation,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt den Versions-Dialog an")},
+    {"btn_help", "help-contents", QStyle::SP_DialogHelpButton, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Hilfe")},
+    {"btn_exit", "application-exit", QStyle::SP_DialogCloseButton,
+     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Beendet das Programm")},
+};
+
+// The five pages with their tab captions.
+const char *const kPageCaptions[] = {
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Design"),
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Einstellungen"),
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Formularfelder"),
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Quelltext"),
+    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Vorschau"),
+};
 
 // Window-side tool-tips: a title line "Info" over the note.
 QString infoTip(const QString &note)
 {
     QString body = note.toHtmlEscaped();
     body.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<b>Info</b><br>") + body;
+    return QStringLiteral("<b>") + MainWindow::tr("Info") + QStringLiteral("</b><br>") + body;
 }
 
 // An icon for a command that has none in the style or the theme: its
@@ -101,11 +165,10 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     m_fieldsPage = new FieldsPage(ui->pg_main);
     m_sourcePage = new SourcePage(ui->pg_main);
     m_previewPage = new PreviewPage(ui->pg_main);
-    ui->pg_main->addTab(m_designPage, tr("Design"));
-    ui->pg_main->addTab(m_settingsPage, tr("Einstellungen"));
-    ui->pg_main->addTab(m_fieldsPage, tr("Formularfelder"));
-    ui->pg_main->addTab(m_sourcePage, tr("Quelltext"));
-    ui->pg_main->addTab(m_previewPage, tr("Vorschau"));
+    for (QWidget *page : {static_cast<QWidget *>(m_designPage), static_cast<QWidget *>(m_settingsPage),
+                          static_cast<QWidget *>(m_fieldsPage), static_cast<QWidget *>(m_sourcePage),
+                          static_cast<QWidget *>(m_previewPage)})
+        ui->pg_main->addTab(page, QString());
 
     m_fileLabel = new QLabel(unnamedFile(), ui->statusb);
     m_fileLabel->setObjectName(QStringLiteral("statusb_file"));
@@ -151,13 +214,13 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
 
     setUpToolBar();
     connectCommands();
+    retranslate();
 
     resize(1029, 722);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    ui->act_german->setChecked(true);
     m_previewPage->restorePreviewOptions();
     m_regen->setPreviewLayout(PreviewLayout::Standard);
 
@@ -213,76 +276,85 @@ void MainWindow::setUpToolBar()
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));
 
-    m_permPreviewAction = new QAction(tr("Permanente Vorschau"), this);
+    m_permPreviewAction = new QAction(this);
     m_permPreviewAction->setCheckable(true);
-    m_moveAction = new QAction(tr("Formularfelder verschieben"), this);
+    m_moveAction = new QAction(this);
 
-    struct Button
-    {
-        const char *name;
-        QAction *action;
-        const char *themeIcon;
-        QStyle::StandardPixmap fallback;
-        QString note;
-    };
-    const QVector<Button> buttons{
-        {"btn_new", ui->act_new, "document-new", QStyle::SP_FileIcon, tr("Erzeugt neues Dokument")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_open", ui->act_open, "document-open", QStyle::SP_DialogOpenButton,
-         tr("Öffnet ein als QVT-Datei gespeichertes Formular")},
-        {"btn_save", ui->act_save, "document-save", QStyle::SP_DialogSaveButton,
-         tr("Speichert ein Formular als QVT-Datei ab")},
-        {"btn_save_as", ui->act_save_as, "document-save-as", QStyle::SP_DriveFDIcon,
-         tr("Speichert ein Formular als QVT-Datei unter anderem Namen ab")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_perm_prev", m_permPreviewAction, "view-preview", QStyle::SP_ComputerIcon,
-         tr("Zeigt/Versteckt die permanente Sofortvorschau")},
-        {"btn_tb_move", m_moveAction, "transform-move", QStyle::SP_FileDialogListView,
-         tr("Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder pixelgenau verschieben und "
-            "platzieren können.")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_saveas_html", ui->act_export_html, "text-html", QStyle::SP_FileLinkIcon,
-         tr("Exporttiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
-        {"btn_exp_form", ui->act_export_form, "document-export", QStyle::SP_FileDialogContentsView,
-         tr("Exporttiert gewünschte Codefragmente in HTML")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_open_url", ui->act_mailer_urls, "network-server", QStyle::SP_DriveNetIcon,
-         tr("Öffnet Dialog zur Verwaltung der FormMailer")},
-        {"btn_open_captcha", ui->act_captcha_urls, "security-medium", QStyle::SP_DialogResetButton,
-         tr("Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
-        {"btn_open_email", ui->act_email_list, "x-office-address-book", QStyle::SP_FileDialogInfoView,
-         tr("Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
-        {"btn_open_list", ui->act_lists, "view-list-text", QStyle::SP_FileDialogDetailedView,
-         tr("Öffnet Dialog zur Verwaltung der Listeneinträge")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_copy_clipboard", ui->act_copy, "edit-copy", QStyle::SP_DialogApplyButton,
-         tr("Kopiert HTML-Code des Formulares in die Zwischenablage")},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"btn_home", ui->act_home, "go-home", QStyle::SP_DirHomeIcon, tr("Öffnet die Homepage von Velmora")},
-        {"btn_info", ui->act_info, "help-about", QStyle::SP_MessageBoxInformation,
-         tr("Zeigt den Versions-Dialog an")},
-        {"btn_help", ui->act_help, "help-contents", QStyle::SP_DialogHelpButton, tr("Öffnet die Hilfe")},
-        {"btn_exit", ui->act_exit, "application-exit", QStyle::SP_DialogCloseButton, tr("Beendet das Programm")},
-    };
-    for (const Button &b : buttons) {
+    QAction *const actions[] = {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction,
+                                m_moveAction, ui->act_export_html, ui->act_export_form, ui->act_mailer_urls,
+                                ui->act_captcha_urls, ui->act_email_list, ui->act_lists, ui->act_copy,
+                                ui->act_home, ui->act_info, ui->act_help, ui->act_exit};
+    int next = 0;
+    for (const ToolButton &b : kToolButtons) {
         if (!b.name) {
             ui->AdvToolBar2->addSeparator();
             continue;
         }
+        QAction *action = actions[next++];
         QIcon icon = QIcon::fromTheme(QLatin1String(b.themeIcon));
         if (icon.isNull())
             icon = style()->standardIcon(b.fallback);
         if (icon.availableSizes().isEmpty() && icon.pixmap(24).isNull())
-            icon = letterIcon(b.action->text());
-        b.action->setIcon(icon);
+            icon = letterIcon(QLatin1String(b.name).mid(4));
+        action->setIcon(icon);
         // The tool-tip goes on the tool bar button only; the menu entry
         // keeps its plain text.
-        ui->AdvToolBar2->addAction(b.action);
-        QWidget *w = ui->AdvToolBar2->widgetForAction(b.action);
+        ui->AdvToolBar2->addAction(action);
+        QWidget *w = ui->AdvToolBar2->widgetForAction(action);
         w->setObjectName(QLatin1String(b.name));
-        w->setToolTip(infoTip(b.note));
         w->setToolTipDuration(100000);
     }
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    for (int page = 0; page < ui->pg_main->count(); ++page)
+        ui->pg_main->setTabText(page, tr(kPageCaptions[page]));
+    m_permPreviewAction->setText(tr("Permanente Vorschau"));
+    m_moveAction->setText(tr("Formularfelder verschieben"));
+    for (const ToolButton &b : kToolButtons) {
+        if (QWidget *w = b.name ? ui->AdvToolBar2->findChild<QWidget *>(QLatin1String(b.name)) : nullptr)
+            w->setToolTip(infoTip(tr(b.note)));
+    }
+    showFileName();
+    showLanguageChoice();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // The pages retranslate themselves inside this call; what that does to
+    // their controls changes nothing in the document.
+    if (event->type() == QEvent::LanguageChange && m_binder) {
+        const auto hold = m_binder->holdChanges();
+        return QMainWindow::event(event);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showLanguageChoice()
+{
+    const bool english = interfaceLanguage() == Language::English;
+    ui->act_english->setChecked(english);
+    ui->act_german->setChecked(!english);
+}
+
+void MainWindow::chooseLanguage(Language language)
+{
+    // A language that applies is kept for the next start.
+    QString error;
+    if (!applyInterfaceLanguage(language, m_folders, &error))
+        showError(this, error);
+    else if (!m_appSettings.setInterfaceLanguage(language, &error))
+        showError(this, error);
+    showLanguageChoice();
 }
 
 void MainWindow::connectCommands()
@@ -323,8 +395,13 @@ void MainWindow::connectCommands()
     connect(m_settingsPage, &SettingsPage::mailerListRequested, ui->act_mailer_urls, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::captchaListRequested, ui->act_captcha_urls, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::emailListRequested, ui->act_email_list, &QAction::trigger);
-    // The language switch comes with the English interface.
-    ui->act_english->setEnabled(false);
+    // "Deutsch" and "Englisch": one choice, always available.
+    auto *languages = new QActionGroup(this);
+    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    languages->addAction(ui->act_german);
+    languages->addAction(ui->act_english);
+    connect(ui->act_german, &QAction::triggered, this, [this] { chooseLanguage(Language::German); });
+    connect(ui->act_english, &QAction::triggered, this, [this] { chooseLanguage(Language::English); });
 
     // F5 to F9 choose the pages.
     const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
@@ -375,7 +452,7 @@ bool MainWindow::maybeSaveChanges()
 {
     if (!m_history->isModified())
         return true;
-    switch (dialogs().message(this, QMessageBox::Question, message(200),
+    switch (dialogs().message(this, QMessageBox::Question, interfaceMessage(200),
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return saveCommand();
@@ -449,7 +526,7 @@ void MainWindow::openCommand()
     if (!maybeSaveChanges())
         return;
     const QString path = dialogs().openFileName(this, tr("Öffnen"), m_appSettings.lastProjectFolder(),
-                                                qtFileFilter(QLatin1String(kProjectFilter)));
+                                                qtFileFilter(tr(kProjectFilter)));
     if (path.isEmpty())
         return;
     QString error;
@@ -493,7 +570,7 @@ QString MainWindow::askSaveFileName()
 {
     const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
                                                            : QFileInfo(m_doc.currentFileName).absolutePath();
-    return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(QLatin1String(kProjectFilter)),
+    return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(tr(kProjectFilter)),
                                   QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
 }
 
@@ -538,19 +615,18 @@ bool MainWindow::saveAsCommand()
 void MainWindow::exportPageCommand()
 {
     if (!hasCaptchaField(m_doc.fields)) {
-        const Language lang = interfaceLanguage();
         const QString window = QStringLiteral("TForm1");
         dialogs().message(this, QMessageBox::NoIcon,
-                          namedString(window, QStringLiteral("str_no_captcha"), lang) + u'\n'
-                              + namedString(window, QStringLiteral("str_set_captcha"), lang) + u'\n'
-                              + namedString(window, QStringLiteral("str_ts_captcha"), lang),
+                          namedString(window, QStringLiteral("str_no_captcha")) + u'\n'
+                              + namedString(window, QStringLiteral("str_set_captcha")) + u'\n'
+                              + namedString(window, QStringLiteral("str_ts_captcha")),
                           QMessageBox::Ok);
     }
     const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
                                                            : QFileInfo(m_doc.currentFileName).absolutePath();
     const QString path =
         dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
-                               qtFileFilter(QLatin1String(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
+                               qtFileFilter(tr(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
     if (path.isEmpty())
         return;
     // The page of the source view, rebuilt now.
@@ -576,7 +652,7 @@ void MainWindow::copyCommand()
     for (const QString &line : m_regen->lastPage())
         text += line + QStringLiteral("\r\n");
     QGuiApplication::clipboard()->setText(text);
-    showInformation(this, message(704));
+    showInformation(this, interfaceMessage(704));
 }
 
 void MainWindow::selectAllCommand()
@@ -762,7 +838,7 @@ void MainWindow::tableLayoutBuilt(const PageResult &result)
         dialogs().message(this, QMessageBox::Warning, w, QMessageBox::Ok);
     m_binder->applyDependentStates();
     if (m_previewPage->offlineMessageWanted() && activePage() == Preview && !connected())
-        showError(this, message(400) + u'\n' + message(401));
+        showError(this, interfaceMessage(400) + u'\n' + interfaceMessage(401));
 }
 
 void MainWindow::reportError(const QString &text)
@@ -782,7 +858,7 @@ bool MainWindow::errorPageWanted() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    switch (dialogs().message(this, QMessageBox::Question, message(200),
+    switch (dialogs().message(this, QMessageBox::Question, interfaceMessage(200),
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // A cancelled save dialog keeps the window open: nothing is lost.

@@ -131,13 +131,21 @@ public:
     void showStatusLines(const QVector<StatusLine> &lines) override;
     bool errorPageWanted() const override;
 
+    // The menu "Sprache": keeps the choice in the settings file and
+    // switches every window.
+    void chooseLanguage(Language language);
+
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUpToolBar();
     void connectCommands();
+    void retranslate();
+    void showLanguageChoice();
     void showFileName();
     void settingChanged(Setting setting);
     void documentReplaced();

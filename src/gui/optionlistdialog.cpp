@@ -19,7 +19,7 @@ namespace {
 
 QString windowString(const char *name)
 {
-    return namedString(QStringLiteral("Tmenu_list"), QLatin1String(name), interfaceLanguage());
+    return namedString(QStringLiteral("Tmenu_list"), QLatin1String(name));
 }
 
 } // namespace
@@ -47,6 +47,15 @@ OptionListDialog::OptionListDialog(const ProgramFolders &folders, QWidget *paren
 }
 
 OptionListDialog::~OptionListDialog() = default;
+
+void OptionListDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateButtons();
+    }
+    QDialog::changeEvent(event);
+}
 
 std::optional<QString> OptionListDialog::chooseOptions()
 {

@@ -47,6 +47,7 @@ public:
     void done(int result) override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

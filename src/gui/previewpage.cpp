@@ -48,6 +48,17 @@ PreviewPage::PreviewPage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
 PreviewPage::~PreviewPage() = default;
 
+void PreviewPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showStatusLines(m_statusLines);
+        if (ui->chk_status->isChecked())
+            applyStatusOption();
+    }
+    QWidget::changeEvent(event);
+}
+
 QWebEngineView *PreviewPage::browser() const
 {
     return ui->WebBrowser1;
@@ -59,6 +70,14 @@ void PreviewPage::attach(const MainContext &ctx)
     connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
     connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
     connect(browser(), &QWebEngineView::loadFinished, this, [this] {
+        m_writeInFlight = false;
+        if (m_pending) {
+            // Pages rebuilt while this one loaded: only the newest is shown.
+            const Pending next = std::move(*m_pending);
+            m_pending.reset();
+            startWrite(next.html, next.base);
+            return;
+        }
         if (m_restoreScroll && !m_restoreScroll->isNull())
             browser()->page()->runJavaScript(
                 QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
@@ -110,17 +129,33 @@ void PreviewPage::attach(const MainContext &ctx)
 
 void PreviewPage::showHtml(const QString &html, const QUrl &base)
 {
+    m_writtenBase = base;
+    // While a written page is still loading, a newer one waits for it
+    // instead of cancelling it: fast typing still shows the page as it
+    // grows. A load that never ends does not hold the next one back.
+    if (m_writeInFlight && m_writeStarted.elapsed() < 2000) {
+        m_pending = Pending{html, base};
+        return;
+    }
+    startWrite(html, base);
+}
+
+void PreviewPage::startWrite(const QString &html, const QUrl &base)
+{
     // A rebuilt page keeps the place the user scrolled to in the page it
     // replaces.
-    if (m_showingWritten)
+    if (m_showingWritten && !m_restoreScroll)
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
-    m_writtenBase = base;
+    m_writeInFlight = true;
+    m_writeStarted.start();
     browser()->setHtml(html, base);
 }
 
 void PreviewPage::navigate(const QUrl &url)
 {
+    m_pending.reset();
+    m_writeInFlight = false;
     m_showingWritten = false;
     browser()->setUrl(url);
 }
@@ -147,13 +182,15 @@ QString PreviewPage::markName(StatusLine::Mark mark)
 
 void PreviewPage::showStatusLines(const QVector<StatusLine> &lines)
 {
+    m_statusLines = lines;
     QTreeWidget *tree = ui->CheckView;
     for (int i = 0; i < lines.size(); ++i) {
         QTreeWidgetItem *item = tree->topLevelItem(i);
         if (!item)
             item = new QTreeWidgetItem(tree);
-        item->setText(0, lines[i].text);
-        item->setToolTip(0, lines[i].text);
+        const QString text = lines[i].shownText();
+        item->setText(0, text);
+        item->setToolTip(0, text);
         item->setIcon(0, markIcon(style(), lines[i].mark));
         item->setData(0, MarkRole, markName(lines[i].mark));
     }
@@ -183,7 +220,7 @@ int PreviewPage::statusPanelWidth() const
     const QTreeWidget *tree = ui->CheckView;
     int text = 0;
     for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
-        text = qMax(text, tree->fontMetrics().horizontalAdvance(message(id)));
+        text = qMax(text, tree->fontMetrics().horizontalAdvance(interfaceMessage(id)));
     const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
     return qMax(135, text + frame);
 }

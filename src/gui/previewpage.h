@@ -4,6 +4,7 @@
 #include "maincontext.h"
 #include "regeneration.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QUrl>
 #include <QWidget>
@@ -51,7 +52,11 @@ signals:
     // "Formularfelder verschieben"
     void designerRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void startWrite(const QString &html, const QUrl &base);
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
@@ -63,6 +68,15 @@ private:
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
     QUrl m_writtenBase;
+    struct Pending
+    {
+        QString html;
+        QUrl base;
+    };
+    std::optional<Pending> m_pending;
+    bool m_writeInFlight = false;
+    QElapsedTimer m_writeStarted;
+    QVector<StatusLine> m_statusLines;
 };
 
 } // namespace quorvant

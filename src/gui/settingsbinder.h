@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 class QButtonGroup;
 class QWidget;
@@ -32,6 +33,9 @@ public:
     // Shows one setting the program changed, then applies the rules.
     void loadSetting(Setting s);
     void applyDependentStates();
+    // While the returned guard lives, changes to the controls are the
+    // program's (a new language's texts), not the user's: nothing is stored.
+    [[nodiscard]] QScopedValueRollback<bool> holdChanges() { return QScopedValueRollback<bool>(m_loading, true); }
 
     // The control that edits a setting, if the window has one.
     QWidget *control(Setting s) const { return m_controls.value(int(s)); }

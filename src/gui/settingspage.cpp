@@ -19,7 +19,8 @@ namespace quorvant {
 
 namespace {
 
-const char *const kCssFilter = "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*";
+const char *const kCssFilter =
+    QT_TRANSLATE_NOOP("quorvant::SettingsPage", "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*");
 
 // Replaces the choices of an address drop-down and shows the text.
 void setChoices(QComboBox *box, const QStringList &items, const QString &text)
@@ -47,6 +48,13 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent), ui(std::make_uniq
 }
 
 SettingsPage::~SettingsPage() = default;
+
+void SettingsPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
 
 void SettingsPage::attach(const MainContext &ctx)
 {
@@ -85,7 +93,7 @@ void SettingsPage::attach(const MainContext &ctx)
     });
     connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this, doc] {
         const QString path = dialogs().openFileName(m_ctx.window, tr("CSS-Datei öffnen"), QString(),
-                                                    qtFileFilter(QLatin1String(kCssFilter)));
+                                                    qtFileFilter(tr(kCssFilter)));
         if (path.isEmpty())
             return;
         doc->settings.setText(Setting::ed_ext_css_path, path);

@@ -43,6 +43,9 @@ signals:
     void captchaListRequested();
     void emailListRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showExternalStyleSheet();
 

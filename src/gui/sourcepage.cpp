@@ -13,7 +13,7 @@
 namespace quorvant {
 
 namespace {
-const char *const kHtmlFilter = "HTML-Dateien|*.*htm*|Alle Dateien|*.*";
+const char *const kHtmlFilter = QT_TRANSLATE_NOOP("quorvant::SourcePage", "HTML-Dateien|*.*htm*|Alle Dateien|*.*");
 }
 
 SourcePage::SourcePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SourcePage>())
@@ -26,6 +26,13 @@ SourcePage::SourcePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 SourcePage::~SourcePage() = default;
+
+void SourcePage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
 
 void SourcePage::attach(const MainContext &ctx)
 {
@@ -73,7 +80,7 @@ void SourcePage::selectAllSource()
 void SourcePage::openCodeBlock(QsciScintilla *editor)
 {
     const QString path = dialogs().openFileName(m_ctx.window, tr("HTML-Datei öffnen"), QString(),
-                                                qtFileFilter(QLatin1String(kHtmlFilter)));
+                                                qtFileFilter(tr(kHtmlFilter)));
     if (path.isEmpty())
         return;
     const std::optional<QString> text = readUserTextFile(path);

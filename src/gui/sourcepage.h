@@ -31,6 +31,9 @@ public:
     // Focuses the source view and selects its whole text.
     void selectAllSource();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void openCodeBlock(QsciScintilla *editor);
 

@@ -5,6 +5,7 @@
 #include "designer/designerwindow.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
+#include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "optionlistdialog.h"
 #include "startupsplash.h"
@@ -19,22 +20,22 @@ namespace quorvant {
 const QVector<StartupRow> &startupRows()
 {
     static const QVector<StartupRow> rows{
-        {"TForm1", 9, "Hauptfenster wird erzeugt"},
-        {"Tperm_preview", 15, "Permanenter Preview wird erzeugt"},
-        {"Tcaptcha_list", 19, "Captcha-Lists wird erzeugt"},
+        {"TForm1", 9, QT_TRANSLATE_NOOP("Startup", "Hauptfenster wird erzeugt")},
+        {"Tperm_preview", 15, QT_TRANSLATE_NOOP("Startup", "Permanenter Preview wird erzeugt")},
+        {"Tcaptcha_list", 19, QT_TRANSLATE_NOOP("Startup", "Captcha-Lists wird erzeugt")},
         {"", 23, ""},
-        {"Texport_form", 26, "Exportfenster wird erzeugt"},
-        {"Tctrl_move", 32, "Verschiebefenster wird erzeugt...Bitte warten"},
-        {"Tpreview", 37, "ext. Preview wird erzeugt"},
-        {"Turl_list", 44, "FormMailer-Lists wird erzeugt"},
-        {"Temail_list", 49, "EMail-Lists wird erzeugt"},
-        {"Tmenu_list", 53, "Menu-Lists wird erzeugt"},
-        {"TAboutBox", 58, "Aboutbox wird erzeugt"},
+        {"Texport_form", 26, QT_TRANSLATE_NOOP("Startup", "Exportfenster wird erzeugt")},
+        {"Tctrl_move", 32, QT_TRANSLATE_NOOP("Startup", "Verschiebefenster wird erzeugt...Bitte warten")},
+        {"Tpreview", 37, QT_TRANSLATE_NOOP("Startup", "ext. Preview wird erzeugt")},
+        {"Turl_list", 44, QT_TRANSLATE_NOOP("Startup", "FormMailer-Lists wird erzeugt")},
+        {"Temail_list", 49, QT_TRANSLATE_NOOP("Startup", "EMail-Lists wird erzeugt")},
+        {"Tmenu_list", 53, QT_TRANSLATE_NOOP("Startup", "Menu-Lists wird erzeugt")},
+        {"TAboutBox", 58, QT_TRANSLATE_NOOP("Startup", "Aboutbox wird erzeugt")},
         {"", 66, ""},
         {"", 71, ""},
         {"", 75, ""},
         {"", 79, ""},
-        {"Tnew_field", 82, "Formularfeldgenerator wird erzeugt"},
+        {"Tnew_field", 82, QT_TRANSLATE_NOOP("Startup", "Formularfeldgenerator wird erzeugt")},
         {"", 86, ""},
         {"", 89, ""},
         {"", 94, ""},
@@ -50,6 +51,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         if (pauses)
             QThread::msleep(ulong(ms));
     };
+    // The windows are made in the language chosen last.
+    applyStoredInterfaceLanguage(folders);
     QGuiApplication::setOverrideCursor(Qt::BlankCursor);
     if (splash) {
         splash->step(5);
@@ -85,8 +88,7 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
             windows.about = new AboutBox(versionText(), main.get());
         }
         if (splash) {
-            // The status texts stay German, whatever language was chosen.
-            splash->step(row.position, *row.status ? QString::fromUtf8(row.status) : QString());
+            splash->step(row.position, *row.status ? QCoreApplication::translate("Startup", row.status) : QString());
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         pause(75);

@@ -11,7 +11,7 @@ namespace quorvant {
 class MainWindow;
 class StartupSplash;
 
-// Start-up: shows the splash, creates the window set in its order with
+// Start-up: applies the interface language chosen last, shows the splash, creates the window set in its order with
 // the progress rows, prepares the main window's first show and hides the
 // splash. Pauses between the rows unless `pauses` is false (the
 // environment variable QUORVANT_NO_SPLASH_PAUSES=1 turns them off). The
@@ -20,7 +20,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
                                          StartupSplash *splash);
 
 // The progress rows of start-up: the window created in the row (empty for
-// none), the progress position and the status text (empty: unchanged).
+// none), the progress position and the status text (empty: unchanged), as
+// written; the splash shows it in the interface language.
 struct StartupRow
 {
     const char *window;

@@ -2,6 +2,7 @@
 
 #include "ui_startupsplash.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,7 +50,8 @@ QPixmap splashPicture(const QSize &size)
     sub.setPixelSize(int(size.height() * 0.075));
     p.setFont(sub);
     p.drawText(QRectF(26, size.height() * 0.52, size.width() * 0.6, size.height() * 0.2),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Kontaktformulare ohne HTML"));
+               Qt::AlignLeft | Qt::AlignTop,
+               QCoreApplication::translate("StartupSplash", "Kontaktformulare ohne HTML"));
     return pm;
 }
 
@@ -68,6 +70,14 @@ StartupSplash::StartupSplash(const QString &versionText, QWidget *parent)
 }
 
 StartupSplash::~StartupSplash() = default;
+
+void StartupSplash::changeEvent(QEvent *event)
+{
+    // The picture carries a line of text.
+    if (event->type() == QEvent::LanguageChange)
+        ui->Image1->setPixmap(splashPicture(ui->Image1->minimumSize()));
+    QWidget::changeEvent(event);
+}
 
 void StartupSplash::step(int position, const QString &status)
 {

@@ -25,6 +25,9 @@ public:
     int position() const;
     QString status() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::StartupSplash> ui;
 };

@@ -32,7 +32,7 @@ PermanentPreview::PermanentPreview(QWidget *parent)
     auto *lay = new QVBoxLayout(panel);
     lay->setContentsMargins(1, 1, 1, 1);
     lay->setSpacing(0);
-    m_captionBar = new QLabel(tr("Permanent-Vorschau"), panel);
+    m_captionBar = new QLabel(panel);
     m_captionBar->setObjectName(QStringLiteral("lbl_prev_caption"));
     m_captionBar->setStyleSheet(QStringLiteral("font-weight: bold; padding: 3px 6px; background: palette(highlight); "
                                                "color: palette(highlighted-text);"));
@@ -46,13 +46,26 @@ PermanentPreview::PermanentPreview(QWidget *parent)
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("btn_close"));
     m_close->setText(QStringLiteral("×"));
-    m_close->setToolTip(tr("Schliesst diesen Dialog"));
     m_close->setFixedSize(17, 17);
     m_close->setAutoRaise(true);
     connect(m_close, &QToolButton::clicked, this, [this] {
         hide();
         emit closedByUser();
     });
+    retranslate();
+}
+
+void PermanentPreview::retranslate()
+{
+    m_captionBar->setText(tr("Permanent-Vorschau"));
+    m_close->setToolTip(tr("Schliesst diesen Dialog"));
+}
+
+void PermanentPreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QPoint PermanentPreview::placeBeside(const QRect &mainFrame, int pagesTop, const QRect &screen, const QSize &size)
@@ -105,12 +118,11 @@ void PermanentPreview::mousePressEvent(QMouseEvent *event)
 BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Tpreview"));
-    setWindowTitle(tr("Browservorschau"));
     resize(700, 500);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QToolBar(this);
-    bar->addAction(tr("Schließen"), this, &QWidget::hide);
+    m_close = bar->addAction(QString(), this, &QWidget::hide);
     lay->addWidget(bar);
     m_browser = new QWebEngineView(this);
     m_browser->setObjectName(QStringLiteral("web_preview"));
@@ -119,28 +131,58 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    retranslate();
 }
 
-AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent)
+void BrowserPreview::retranslate()
+{
+    setWindowTitle(tr("Browservorschau"));
+    m_close->setText(tr("Schliessen"));
+}
+
+void BrowserPreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent), m_version(versionText)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(tr("Info"));
     auto *lay = new QVBoxLayout(this);
-    auto *picture = new QLabel(this);
-    picture->setPixmap(splashPicture(QSize(360, 180)));
-    lay->addWidget(picture);
-    auto *text = new QLabel(this);
-    text->setObjectName(QStringLiteral("lbl_about"));
-    text->setTextFormat(Qt::RichText);
-    text->setOpenExternalLinks(true);
-    text->setText(QStringLiteral("<b>Quorvant</b> ") + tr("Version") + u' ' + versionText + QStringLiteral("<br>")
-                  + tr("Kontaktformulare für Ihre Homepage, ohne HTML zu schreiben.") + QStringLiteral("<br><a href=\"")
-                  + makerHomeUrl() + QStringLiteral("\">") + makerHomeUrl() + QStringLiteral("</a>"));
-    lay->addWidget(text);
+    m_picture = new QLabel(this);
+    lay->addWidget(m_picture);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("lbl_about"));
+    m_text->setTextFormat(Qt::RichText);
+    m_text->setOpenExternalLinks(true);
+    lay->addWidget(m_text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
     lay->addWidget(buttons);
+    retranslate();
+}
+
+void AboutBox::retranslate()
+{
+    setWindowTitle(tr("Info"));
+    m_picture->setPixmap(splashPicture(QSize(360, 180)));
+    m_text->setText(QStringLiteral("<b>Quorvant</b> ") + tr("Version") + u' ' + m_version + QStringLiteral("<br>")
+                    + tr("Kontaktformulare für Ihre Homepage, ohne HTML zu schreiben.")
+                    + QStringLiteral("<br><a href=\"") + makerHomeUrl() + QStringLiteral("\">") + makerHomeUrl()
+                    + QStringLiteral("</a>"));
+    // The box fits its texts in either language.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setFixedSize(sizeHint());
+}
+
+void AboutBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 } // namespace quorvant

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class QWebEngineView;
+class QAction;
+class QLabel;
 class QToolButton;
 
 namespace quorvant {
@@ -30,15 +32,17 @@ signals:
     void closedByUser(); // btn_close
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslate();
     void placeCloseButton();
     QWebEngineView *m_browser;
     QToolButton *m_close;
-    QWidget *m_captionBar;
+    QLabel *m_captionBar;
 };
 
 // The separate browser window "Browservorschau".
@@ -49,8 +53,13 @@ public:
     explicit BrowserPreview(QWidget *parent = nullptr);
     QWebEngineView *browser() const { return m_browser; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     QWebEngineView *m_browser;
+    QAction *m_close;
 };
 
 // The about box: name, version and what the program does.
@@ -59,6 +68,15 @@ class AboutBox : public QDialog
     Q_OBJECT
 public:
     AboutBox(const QString &versionText, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+    QString m_version;
+    QLabel *m_picture;
+    QLabel *m_text;
 };
 
 

@@ -6,6 +6,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QWebEngineView>
@@ -52,6 +53,10 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
     auto *errorPage = w.findChild<QCheckBox *>(QStringLiteral("chk_error_page"));
     if (errorPage->isChecked())
         errorPage->click();
+    // 0: the page written into the browser (internal), 1: loaded from the
+    // preview file (external).
+    if (state.range(0) == 1)
+        w.findChild<QAbstractButton *>(QStringLiteral("rad_preview_ext"))->click();
     auto *title = w.findChild<QLineEdit *>(QStringLiteral("ed_title"));
     auto *browser = w.findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
     int loads = 0;
@@ -70,7 +75,7 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
 }
-BENCHMARK(BM_KeyToLoadedPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyToLoadedPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

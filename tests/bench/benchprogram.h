@@ -38,11 +38,14 @@ struct Program
 };
 
 // The benchmark program: the browser engine is prepared before the
-// application object exists; the windows run on the offscreen platform.
+// application object exists; the windows run on the offscreen platform
+// unless QT_QPA_PLATFORM names another (xcb under Xvfb draws as a desktop
+// does).
 inline int runBenchmarks(int argc, char **argv)
 {
     prepareBrowserEngine();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

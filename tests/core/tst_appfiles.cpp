@@ -268,6 +268,51 @@ private slots:
         QCOMPARE(s.mailerUrls, QStringList({"http://a", "http://b"}));
         QVERIFY(s.captchaUrls.isEmpty()); // a missing list is an empty one
     }
+    void interfaceLanguageInTheSettingsFile_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("language");
+        QTest::newRow("no file") << QString() << int(Language::German);
+        QTest::newRow("older file without the key") << "[Ansicht]\r\nshow_source=1\r\n" << int(Language::German);
+        QTest::newRow("English") << "[Ansicht]\r\nSprache=2\r\n" << int(Language::English);
+        QTest::newRow("German") << "[Ansicht]\r\nSprache=1\r\n" << int(Language::German);
+        QTest::newRow("unknown value") << "[Ansicht]\r\nSprache=7\r\n" << int(Language::German);
+        QTest::newRow("no number") << "[Ansicht]\r\nSprache=en\r\n" << int(Language::German);
+    }
+
+    void interfaceLanguageInTheSettingsFile()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, language);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Einstellungen.ini"));
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content.toLatin1());
+        }
+        const AppSettings settings(path);
+        QCOMPARE(int(settings.interfaceLanguage()), language);
+        // Choosing a language keeps what the file held.
+        const Language other = Language(language) == Language::English ? Language::German : Language::English;
+        QVERIFY(settings.setInterfaceLanguage(other));
+        QCOMPARE(settings.interfaceLanguage(), other);
+        if (content.contains(QLatin1String("show_source")))
+            QVERIFY(settings.readBool(appkeys::View, appkeys::ShowSource, false));
+    }
+
+    // The translations are found beside the program, in the installed data
+    // folder and in the program folder, in this order.
+    void translationFolders()
+    {
+        const QStringList folders = quorvant::translationFolders(QStringLiteral("/home/u/.local/share/quorvant/"),
+                                                                  QStringLiteral("/opt/q/bin"));
+        QCOMPARE(folders, QStringList({QStringLiteral("/opt/q/bin/translations"),
+                                       QStringLiteral("/opt/q/share/quorvant/translations"),
+                                       QStringLiteral("/home/u/.local/share/quorvant/translations")}));
+        // A program folder beside the program is searched once.
+        QCOMPARE(quorvant::translationFolders(QStringLiteral("/opt/q/bin/"), QStringLiteral("/opt/q/bin")).size(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(AppFilesTest)

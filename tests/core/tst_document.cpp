@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app/addresses.h"
+#include "checks/formchecks.h"
 #include "app/stringtable.h"
 #include "document/fieldtype.h"
 #include "document/settingrules.h"
@@ -299,10 +300,60 @@ private slots:
         QCOMPARE(message(1), QString());
         QCOMPARE(englishMessage(703), QStringLiteral("Do you really want to delete this form field?"));
         QVERIFY(message(67).size() <= 254);
-        QCOMPARE(namedString("Tnew_field", "str_accept", Language::English), QStringLiteral("Accept"));
-        QCOMPARE(namedString("Tnew_field", "str_accept", Language::German), QStringLiteral("Übernehmen"));
-        QCOMPARE(namedString("TForm1", "str_accept", Language::German), QString());
+        // Without a translation installed the named strings are German.
+        QCOMPARE(namedString("Tnew_field", "str_accept"), QStringLiteral("Übernehmen"));
+        QCOMPARE(namedString("TForm1", "str_accept"), QString());
         QCOMPARE(fileOpenError("/a b/c.dat"), QStringLiteral("Datei /a b/c.dat kann nicht geöffnet werden"));
+    }
+
+    // The interface language picks the block of the message table; the
+    // German block stays what the pages use.
+    void messagesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("close prompt") << 200 << "Formular speichern?" << "Save form?";
+        QTest::newRow("delete question") << 703 << "Wollen Sie dieses Formularfeld wirklich löschen?"
+                                         << "Do you really want to delete this form field?";
+        QTest::newRow("own English text") << 78 << "Sie wollen die Textlänge zählen lassen?"
+                                          << "Do you want the text length to be counted?";
+        QTest::newRow("unknown id") << 1 << "" << "";
+    }
+
+    void messagesInTheInterfaceLanguage()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        QCOMPARE(interfaceLanguage(), Language::German);
+        QCOMPARE(interfaceMessage(id), german);
+        setInterfaceLanguage(Language::English);
+        const QString shown = interfaceMessage(id);
+        const QString page = message(id);
+        setInterfaceLanguage(Language::German);
+        QCOMPARE(shown, english);
+        QCOMPARE(page, german);
+    }
+
+    void statusLinesInTheInterfaceLanguage()
+    {
+        FormDocument doc;
+        doc.newDocument(NewDocumentSources{});
+        doc.settings.setText(Setting::ed_formname, QString());
+        const QVector<StatusLine> lines = statusLines(doc);
+        QCOMPARE(lines[0].text, QStringLiteral("Formname fehlt!"));
+        QCOMPARE(lines[0].shownText(), lines[0].text);
+        setInterfaceLanguage(Language::English);
+        const QString english = lines[0].shownText();
+        const QString initial = initialStatusLines()[1].shownText();
+        const QString separator = initialStatusLines()[4].shownText();
+        setInterfaceLanguage(Language::German);
+        QCOMPARE(english, QStringLiteral("Form name missing!"));
+        QCOMPARE(initial, QStringLiteral("Own addressee"));
+        QCOMPARE(separator, initialStatusLines()[4].text);
+        // The command-line tool's text stays German.
+        QCOMPARE(lines[0].text, QStringLiteral("Formname fehlt!"));
     }
 };
 

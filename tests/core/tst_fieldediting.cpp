@@ -222,13 +222,13 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QString reserved = message(55) + QStringLiteral("\r\r") + message(56);
         const QString counter = message(78) + QStringLiteral("\r\r") + message(79);
-        const QString tooLong = namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German);
+        const QString tooLong = namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"));
         QTest::newRow("accepted") << "Vorname" << 0 << "" << false << "" << true << "" << "";
         QTest::newRow("no type") << "Vorname" << -1 << "" << false << "" << true
-                                 << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"), Language::German)
+                                 << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"))
                                  << "cmb_feldtyp";
         QTest::newRow("no name") << "" << 0 << "" << false << "" << true
-                                 << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_name"), Language::German)
+                                 << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_name"))
                                  << "ed_name";
         QTest::newRow("EMAIL reserved") << "EMAIL" << 0 << "" << false << "" << true << reserved << "ed_name";
         QTest::newRow("Typ_Sender reserved") << "Typ_Sender" << 0 << "" << false << "" << false << reserved << "ed_name";

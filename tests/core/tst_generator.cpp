@@ -204,6 +204,25 @@ private slots:
         QVERIFY(assemblePage(fresh).warnings.isEmpty());
     }
 
+    // A page does not change with the interface: its scripts keep the
+    // German standard messages; only the warning for the user follows the
+    // interface language.
+    void pageStaysGermanWithAnEnglishInterface()
+    {
+        Gen g;
+        g.doc.settings.setFlag(Setting::rad_dyn_sender, true);
+        g.addField("Name", "Eingabefeld (einzeilig)")[Required] = "-1";
+        GenerationContext english = g.ctx;
+        const PageResult german = assemblePage(g.ctx);
+        setInterfaceLanguage(Language::English);
+        const PageResult inEnglish = assemblePage(english);
+        setInterfaceLanguage(Language::German);
+        QCOMPARE(inEnglish.lines, german.lines);
+        QVERIFY(german.lines.join(u'\n').contains(message(800)));
+        QCOMPARE(german.warnings, QStringList({message(67)}));
+        QCOMPARE(inEnglish.warnings, QStringList({englishMessage(67)}));
+    }
+
     void fieldMarkupTable_data()
     {
         QTest::addColumn<QString>("type");

@@ -132,10 +132,14 @@ inline bool canCreateIn(const QString &folder)
     return true;
 }
 
-// A program folder of its own with the installed data files.
+// A program folder of its own with the installed data files and the
+// built translations (found in the program folder's "translations").
 inline ProgramFolders freshProgramFolder(const QTemporaryDir &dir)
 {
     seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), dir.path());
+    QDir().mkpath(dir.filePath(QStringLiteral("translations")));
+    for (const QFileInfo &qm : QDir(QStringLiteral(QUORVANT_TRANSLATIONS_DIR)).entryInfoList({QStringLiteral("*.qm")}))
+        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("translations/") + qm.fileName()));
     return resolveProgramFolders(dir.path());
 }
 

@@ -1,27 +1,152 @@
-// Takes pictures of the program's windows for looking at them: every page
-// of the main window, the splash, the permanent preview, the about box, the
-// list dialogs, the field editor and the positioning designer.
+// Takes pictures of the program's windows for looking at them, in German
+// and in English: the splash, every page of the main window, the field
+// editor, the positioning designer, the code export, the list dialogs, the
+// permanent preview, the browser preview, the about box, a message box and
+// the file dialog. On an X display with ImageMagick's `import` each picture
+// is the whole screen (`import -window root`), else the window alone.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
+// Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
 #include "app/programfolders.h"
 #include "app/version.h"
 #include "controlhelpers.h"
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"
+#include "dialogs.h"
 #include "document/formdocument.h"
+#include "exportdialog.h"
 #include "fieldeditordialog.h"
+#include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "startupsplash.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace quorvant;
+
+namespace {
+
+class Shooter
+{
+public:
+    explicit Shooter(const QDir &out)
+        : m_out(out), m_root(QGuiApplication::platformName() == QLatin1String("xcb")
+                             && !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+    {
+    }
+
+    void setLanguage(const QString &prefix) { m_prefix = prefix; }
+
+    void shoot(QWidget *window, const QString &name, int settle = 400)
+    {
+        if (window && !window->isVisible())
+            window->show();
+        if (window) {
+            window->raise();
+            window->activateWindow();
+        }
+        QTest::qWait(settle);
+        const QString path = m_out.filePath(m_prefix + u'-' + name + QStringLiteral(".png"));
+        if (m_root)
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+        else if (window)
+            // The screen's picture holds what the browser engine drew, too.
+            QGuiApplication::primaryScreen()->grabWindow(window->winId()).save(path);
+    }
+
+private:
+    QDir m_out;
+    bool m_root;
+    QString m_prefix;
+};
+
+void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &folders, Language language)
+{
+    applyInterfaceLanguage(language, folders);
+    shot.setLanguage(language == Language::English ? QStringLiteral("en") : QStringLiteral("de"));
+
+    {
+        StartupSplash splash(versionText());
+        splash.step(44, QCoreApplication::translate("Startup", startupRows().value(7).status));
+        shot.shoot(&splash, QStringLiteral("splash"));
+    }
+
+    window->chooseLanguage(language);
+    window->showMaximized();
+    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pg_main"));
+    const char *names[] = {"design", "settings", "fields", "source", "preview"};
+    for (int i = 0; i < 5; ++i) {
+        pages->setCurrentIndex(i);
+        shot.shoot(window, QStringLiteral("page%1-%2").arg(i).arg(QLatin1String(names[i])), i == 4 ? 2500 : 400);
+    }
+    pages->setCurrentIndex(0);
+
+    // The field editor with the inputs of three types, and its effects.
+    if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {
+        auto *editorPages = editor->findChild<QTabWidget *>(QStringLiteral("pag_field"));
+        auto *types = editor->findChild<QComboBox *>(QStringLiteral("cmb_feldtyp"));
+        editor->startNew();
+        for (int type : {0, 1, 4}) {
+            editor->show();
+            editorPages->setCurrentIndex(0);
+            types->setCurrentIndex(type);
+            editor->findChild<QAbstractButton *>(QStringLiteral("chk_field"))->setChecked(type == 0);
+            shot.shoot(editor, QStringLiteral("editor-type%1").arg(type));
+        }
+        editorPages->setCurrentIndex(1);
+        editor->findChild<QAbstractButton *>(QStringLiteral("rad_use_effect_1"))->click();
+        shot.shoot(editor, QStringLiteral("editor-effects"), 1500);
+        editor->hide();
+    }
+    // The positioning designer with one control selected.
+    if (auto *designer = window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move"))) {
+        designer->show();
+        DesignSurface *surface = designer->surface();
+        const QVector<QWidget *> &controls = surface->controls();
+        if (!controls.isEmpty())
+            surface->setSelection({controls.value(1, controls.first())});
+        shot.shoot(designer, QStringLiteral("designer"));
+        designer->hide();
+    }
+    if (auto *exportForm = window->findChild<ExportDialog *>(QStringLiteral("Texport_form"))) {
+        exportForm->showMaximized();
+        shot.shoot(exportForm, QStringLiteral("export"), 800);
+        exportForm->hide();
+    }
+    for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list", "TAboutBox", "Tpreview"}) {
+        if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {
+            shot.shoot(dialog, QLatin1String(name));
+            dialog->hide();
+        }
+    }
+    window->setPermanentPreview(true);
+    shot.shoot(window->findChild<QWidget *>(QStringLiteral("Tperm_preview")), QStringLiteral("permanent-preview"), 2000);
+    window->setPermanentPreview(false);
+
+    // Qt's own parts: a message box and the file dialog.
+    const std::unique_ptr<QMessageBox> box = createMessageBox(window, QMessageBox::Question, interfaceMessage(200),
+                                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    shot.shoot(box.get(), QStringLiteral("close-prompt"));
+    box->hide();
+    QFileDialog files(window, MainWindow::tr("Öffnen"), QDir::homePath());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    shot.shoot(&files, QStringLiteral("file-dialog"));
+    files.hide();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -36,89 +161,16 @@ int main(int argc, char **argv)
     QDir().mkpath(out.path());
     QTemporaryDir home;
     seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
+    QDir().mkpath(home.filePath(QStringLiteral("translations")));
+    QFile::copy(QStringLiteral(QUORVANT_TRANSLATIONS_DIR "/quorvant_en.qm"),
+                home.filePath(QStringLiteral("translations/quorvant_en.qm")));
     const ProgramFolders folders = resolveProgramFolders(home.path());
 
-    StartupSplash splash(versionText());
-    splash.show();
-    splash.step(44, QStringLiteral("FormMailer-Lists wird erzeugt"));
-    QTest::qWait(200);
-    splash.grab().save(out.filePath(QStringLiteral("splash.png")));
-    splash.hide();
-
     auto window = startProgram(folders, args.value(2), false, nullptr);
-    window->resize(1029, 722);
-    window->show();
-    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pg_main"));
-    const char *names[] = {"design", "settings", "fields", "source", "preview"};
-    for (int i = 0; i < 5; ++i) {
-        pages->setCurrentIndex(i);
-        QTest::qWait(i == 4 ? 2500 : 300);
-        // The screen's picture holds what the browser engine drew, too.
-        QGuiApplication::primaryScreen()
-            ->grabWindow(window->winId())
-            .save(out.filePath(QStringLiteral("page%1-%2.png").arg(i).arg(QLatin1String(names[i]))));
-    }
-    window->setPermanentPreview(true);
-    QTest::qWait(2000);
-    if (auto *perm = window->findChild<QWidget *>(QStringLiteral("Tperm_preview")))
-        QGuiApplication::primaryScreen()->grabWindow(perm->winId()).save(out.filePath(QStringLiteral("permanent-preview.png")));
-    window->setPermanentPreview(false);
-    if (auto *about = window->findChild<QWidget *>(QStringLiteral("TAboutBox"))) {
-        about->show();
-        QTest::qWait(200);
-        about->grab().save(out.filePath(QStringLiteral("about.png")));
-        about->hide();
-    }
-    // The address list dialogs and the option list editor.
-    for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list"}) {
-        if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {
-            dialog->show();
-            QTest::qWait(200);
-            QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(out.filePath(QLatin1String(name) + QStringLiteral(".png")));
-            dialog->hide();
-        }
-    }
-    // The field editor on both pages for every field of the project.
-    if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {
-        auto *editorPages = editor->findChild<QTabWidget *>(QStringLiteral("pag_field"));
-        for (int slot = 0; slot < SlotCount && window->document().fields[slot].isOccupied(); ++slot) {
-            editor->startEdit(slot);
-            editor->show();
-            for (int page = 0; page < 2; ++page) {
-                editorPages->setCurrentIndex(page);
-                QTest::qWait(page ? 1200 : 200);
-                QGuiApplication::primaryScreen()
-                    ->grabWindow(editor->winId())
-                    .save(out.filePath(QStringLiteral("editor-slot%1-page%2.png").arg(slot).arg(page)));
-            }
-            editor->hide();
-        }
-        editor->startNew();
-        editor->show();
-        editorPages->setCurrentIndex(1);
-        editor->findChild<QAbstractButton *>(QStringLiteral("rad_use_effect_1"))->click();
-        QTest::qWait(1500);
-        QGuiApplication::primaryScreen()->grabWindow(editor->winId()).save(out.filePath(QStringLiteral("editor-effect.png")));
-        editor->hide();
-    }
-    // The positioning designer: one control selected with its handles,
-    // then every control of the first field rows.
-    if (auto *designer = window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move"))) {
-        designer->show();
-        DesignSurface *surface = designer->surface();
-        const QVector<QWidget *> &controls = surface->controls();
-        if (!controls.isEmpty())
-            surface->setSelection({controls.value(1, controls.first())});
-        QTest::qWait(300);
-        QGuiApplication::primaryScreen()->grabWindow(designer->winId()).save(out.filePath(QStringLiteral("designer.png")));
-        surface->setSelection(controls.mid(0, 6));
-        QTest::qWait(300);
-        QGuiApplication::primaryScreen()
-            ->grabWindow(designer->winId())
-            .save(out.filePath(QStringLiteral("designer-selection.png")));
-        designer->hide();
-    }
     window->setUrlOpener([](const QUrl &) {});
+    Shooter shot(out);
+    shootLanguage(shot, window.get(), folders, Language::German);
+    shootLanguage(shot, window.get(), folders, Language::English);
     std::printf("pictures in %s\n", qPrintable(out.absolutePath()));
     std::_Exit(0);
 }

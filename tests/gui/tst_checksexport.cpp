@@ -322,6 +322,24 @@ private slots:
         QCOMPARE(line->text(), previewUrl);
     }
 
+    void pagesBuiltWhileOneLoadsEndInTheNewest()
+    {
+        start();
+        control<QCheckBox>("chk_error_page")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        auto *formName = control<QLineEdit>("ed_formname");
+        formName->setFocus();
+        formName->end(false);
+        const int before = generations();
+        for (const char c : {'a', 'b', 'c', 'd'}) {
+            QTest::keyClick(formName, c);
+            window->regeneration().regenerate();
+        }
+        QCOMPARE(generations(), before + 4);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontaktabcd"), 15000);
+    }
+
     void browserModeOpensTheUsersBrowserOnlyWhenAsked()
     {
         start();

@@ -225,7 +225,7 @@ private slots:
         QTest::newRow("repeated name") << "ort" << 0 << "" << false << message(804) << "ed_name";
         QTest::newRow("201 option characters")
             << "Wahl" << 4 << QString(201, u'a') << false
-            << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"), Language::German)
+            << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"))
             << "cmb_auswahl";
         QTest::newRow("counter without length") << "Text" << 1 << "" << true
                                                 << message(78) + QStringLiteral("\r\r") + message(79) << "ed_lang";
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(editorControl<QComboBox>("cmb_feldtyp")->currentIndex(), -1);
         editorControl<QPushButton>("Btn_TakeForm")->click();
         QCOMPARE(dialogs.messages.constLast().text,
-                 namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"), Language::German));
+                 namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type")));
         QCOMPARE(fields()[0][TypeName], QStringLiteral("Schieberegler"));
     }
 

@@ -48,4 +48,15 @@ bool AppSettings::setLastProjectFolder(const QString &projectFile, QString *erro
     return writeString(appkeys::History, appkeys::LastFile, QFileInfo(projectFile).absolutePath(), error);
 }
 
+Language AppSettings::interfaceLanguage() const
+{
+    const std::optional<int> n = parseInteger(readString(appkeys::View, appkeys::LanguageKey, QString()).trimmed());
+    return n && *n == int(Language::English) ? Language::English : Language::German;
+}
+
+bool AppSettings::setInterfaceLanguage(Language language, QString *error) const
+{
+    return writeString(appkeys::View, appkeys::LanguageKey, QString::number(int(language)), error);
+}
+
 } // namespace quorvant

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/stringtable.h"
+
 #include <QString>
 
 namespace quorvant {
@@ -27,6 +29,12 @@ public:
     QString lastProjectFolder() const;
     bool setLastProjectFolder(const QString &projectFile, QString *error = nullptr) const;
 
+    // The interface language chosen last: [Ansicht] Sprache, "1" German or
+    // "2" English. A file without the key, or with any other value, gives
+    // German.
+    Language interfaceLanguage() const;
+    bool setInterfaceLanguage(Language language, QString *error = nullptr) const;
+
 private:
     QString m_path;
 };
@@ -43,6 +51,7 @@ inline const QString ErrorMessage = QStringLiteral("FehlerMessage");
 inline const QString ErrorMessage2 = QStringLiteral("FehlerMessage2");
 inline const QString View = QStringLiteral("Ansicht");
 inline const QString ShowSource = QStringLiteral("show_source");
+inline const QString LanguageKey = QStringLiteral("Sprache");
 inline const QString History = QStringLiteral("History");
 inline const QString LastFile = QStringLiteral("LastFile");
 inline const QString Sender = QStringLiteral("Sender");

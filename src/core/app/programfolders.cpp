@@ -57,6 +57,21 @@ bool holdsDataFiles(const QString &folder)
     return d.exists(QStringLiteral("css_temp.dat")) && d.exists(QStringLiteral("fehler.dat"));
 }
 
+QStringList translationFolders(const QString &programFolder, const QString &executableFolder)
+{
+    const QString sub = QStringLiteral("translations");
+    QStringList folders;
+    for (const QString &base : {executableFolder, QDir(executableFolder).filePath(installedDataFolderFromBinaries()),
+                                programFolder}) {
+        if (base.isEmpty())
+            continue;
+        const QString folder = QDir::cleanPath(QDir(base).absoluteFilePath(sub));
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
 void seedDataFiles(const QString &source, const QString &target)
 {
     if (source.isEmpty() || QDir(source) == QDir(target))

@@ -35,6 +35,12 @@ ProgramFolders programFoldersAt(const QString &programFolder);
 // True when the folder holds the program's data files.
 bool holdsDataFiles(const QString &folder);
 
+// The folders that may hold the program's translations ("quorvant_en.qm"),
+// in the order they are searched: "translations" beside the program file
+// (a build tree, a portable copy), the installed data folder's
+// "translations", and "translations" in ProgramFolder.
+QStringList translationFolders(const QString &programFolder, const QString &executableFolder);
+
 // Copies into `target` every file of `source` (recursively) that `target`
 // lacks.
 void seedDataFiles(const QString &source, const QString &target);

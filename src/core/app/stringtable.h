@@ -4,24 +4,35 @@
 
 namespace quorvant {
 
-// The numbered messages of the program, always from the German block and
-// cut to 254 characters; an unknown id gives an empty text.
-QString message(int id);
-// The English entry of a message (id + 1000), which the interface does not
-// select; kept for completeness.
-QString englishMessage(int id);
-
 enum class Language { German = 1, English = 2 };
 
-// Texts a window supplies by name in its interface language
-// (`str_no_captcha`, `str_err_miss_name`, ...). Empty for an unknown name.
-QString namedString(const QString &window, const QString &name, Language language);
+// The language of the program's interface. German until the program
+// chooses English; tools without an interface stay German.
+Language interfaceLanguage();
+void setInterfaceLanguage(Language language);
 
-// The captions and button texts of message boxes.
+// The numbered messages of the program from the German block, cut to 254
+// characters; an unknown id gives an empty text. The texts that go into
+// generated pages always come from here.
+QString message(int id);
+// The English entry of a message (id + 1000).
+QString englishMessage(int id);
+// A message in the interface language: the English block with an English
+// interface (the German entry where there is no English one).
+QString interfaceMessage(int id);
+
+// Texts a window supplies by name (`str_no_captcha`, `str_err_miss_name`,
+// ...) in the interface language, through the installed translation.
+// Empty for an unknown name.
+QString namedString(const QString &window, const QString &name);
+
+// The captions and button texts of message boxes in the interface
+// language.
 enum class BoxText { Warning, Error, Information, Confirmation, Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help };
-QString boxText(BoxText item, Language language);
+QString boxText(BoxText item);
 
-// The error box texts for files, with the file's path inserted.
+// The error box texts for files, with the file's path inserted, in the
+// interface language.
 QString fileOpenError(const QString &path);   // "Datei %s kann nicht geöffnet werden"
 QString fileCreateError(const QString &path); // "Datei %s kann nicht erstellt werden"
 QString fileWriteError(const QString &path);  // "In %s kann nicht geschrieben werden"

@@ -16,12 +16,12 @@ namespace {
 
 StatusLine ok(int id)
 {
-    return StatusLine{message(id), StatusLine::Mark::Ok};
+    return StatusLine{message(id), StatusLine::Mark::Ok, id};
 }
 
 StatusLine error(int id)
 {
-    return StatusLine{message(id), StatusLine::Mark::Error};
+    return StatusLine{message(id), StatusLine::Mark::Error, id};
 }
 
 StatusLine check(bool good, int okId, int errorId)
@@ -61,18 +61,25 @@ bool matchMask(QStringView mask, QStringView text)
 
 } // namespace
 
+QString StatusLine::shownText() const
+{
+    if (message == 0 || interfaceLanguage() == Language::German)
+        return text;
+    return interfaceMessage(message);
+}
+
 QVector<StatusLine> initialStatusLines()
 {
     return {
-        {QStringLiteral("Formname vorhanden"), StatusLine::Mark::Ok},
-        {QStringLiteral("Eigner Empfänger"), StatusLine::Mark::Ok},
-        {QStringLiteral("Eigene Folgeseite"), StatusLine::Mark::Ok},
-        {QStringLiteral("Betreff vorhanden"), StatusLine::Mark::Ok},
-        {QStringLiteral("- - - - - - - - - - - - - - - - - - - "), StatusLine::Mark::None},
-        {QStringLiteral("CGI FormName vorhanden"), StatusLine::Mark::Ok},
-        {QStringLiteral("CGI Empfänger vorhanden"), StatusLine::Mark::Ok},
-        {QStringLiteral("CGI Folgeseite vorhanden"), StatusLine::Mark::Ok},
-        {QStringLiteral("CGI Betreff vorhanden"), StatusLine::Mark::Ok},
+        {QStringLiteral("Formname vorhanden"), StatusLine::Mark::Ok, 950},
+        {QStringLiteral("Eigner Empfänger"), StatusLine::Mark::Ok, 952},
+        {QStringLiteral("Eigene Folgeseite"), StatusLine::Mark::Ok, 954},
+        {QStringLiteral("Betreff vorhanden"), StatusLine::Mark::Ok, 956},
+        {QStringLiteral("- - - - - - - - - - - - - - - - - - - "), StatusLine::Mark::None, 0},
+        {QStringLiteral("CGI FormName vorhanden"), StatusLine::Mark::Ok, 960},
+        {QStringLiteral("CGI Empfänger vorhanden"), StatusLine::Mark::Ok, 962},
+        {QStringLiteral("CGI Folgeseite vorhanden"), StatusLine::Mark::Ok, 965},
+        {QStringLiteral("CGI Betreff vorhanden"), StatusLine::Mark::Ok, 967},
     };
 }
 

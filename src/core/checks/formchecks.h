@@ -14,8 +14,11 @@ namespace quorvant {
 struct StatusLine
 {
     enum class Mark { None, Ok, Error };
-    QString text;
+    QString text;      // German, as the command-line tool prints it
     Mark mark = Mark::None;
+    int message = 0;   // the message id of the text; 0 for the separator line
+    // The text in the interface language.
+    QString shownText() const;
     bool operator==(const StatusLine &o) const { return text == o.text && mark == o.mark; }
 };
 

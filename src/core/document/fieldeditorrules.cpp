@@ -4,6 +4,8 @@
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
 
+#include <QCoreApplication>
+
 namespace quorvant {
 
 namespace {
@@ -41,20 +43,28 @@ const char *inputOfCell(int cell)
     }
 }
 
+// The caption of a cell's input in the field editor.
 QString captionOfCell(int cell)
 {
+    const char *caption = nullptr;
     switch (cell) {
-    case FieldName: return QStringLiteral("Name");
-    case LabelText: return QStringLiteral("Beschriftung");
-    case DefaultValue: return QStringLiteral("Vorgabewert");
-    case Size: return QStringLiteral("Grösse");
-    case MaxLength: return QStringLiteral("max. Länge");
-    case Rows: return QStringLiteral("Höhe");
-    case Cols: return QStringLiteral("Breite");
-    case Options: return QStringLiteral("Auswahlliste");
-    case ErrorMessage: return QStringLiteral("erwünschte Meldung");
+    case FieldName: caption = QT_TRANSLATE_NOOP("FieldEditor", "Name"); break;
+    case LabelText: caption = QT_TRANSLATE_NOOP("FieldEditor", "Beschriftung"); break;
+    case DefaultValue: caption = QT_TRANSLATE_NOOP("FieldEditor", "Vorgabewert"); break;
+    case Size: caption = QT_TRANSLATE_NOOP("FieldEditor", "Grösse"); break;
+    case MaxLength: caption = QT_TRANSLATE_NOOP("FieldEditor", "max. Länge"); break;
+    case Rows: caption = QT_TRANSLATE_NOOP("FieldEditor", "Höhe"); break;
+    case Cols: caption = QT_TRANSLATE_NOOP("FieldEditor", "Breite"); break;
+    case Options: caption = QT_TRANSLATE_NOOP("FieldEditor", "Auswahlliste"); break;
+    case ErrorMessage: caption = QT_TRANSLATE_NOOP("FieldEditor", "erwünschte Meldung"); break;
     default: return QString();
     }
+    return QCoreApplication::translate("FieldEditor", caption);
+}
+
+QString editorString(const char *name)
+{
+    return namedString(QStringLiteral("Tnew_field"), QLatin1String(name));
 }
 
 } // namespace
@@ -116,27 +126,25 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
 {
     const FieldRow &row = values.row;
     if (values.typeCode < 0 || values.typeCode >= FieldTypeCount)
-        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"),
-                                             Language::German),
+        return AcceptanceProblem{editorString("str_err_miss_type"),
                                  QStringLiteral("cmb_feldtyp")};
     if (row[FieldName].isEmpty())
-        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_name"),
-                                             Language::German),
+        return AcceptanceProblem{editorString("str_err_miss_name"),
                                  QStringLiteral("ed_name")};
     if (isReservedFieldName(asciiLower(row[FieldName])))
-        return AcceptanceProblem{message(55) + QStringLiteral("\r\r") + message(56), QStringLiteral("ed_name")};
+        return AcceptanceProblem{interfaceMessage(55) + QStringLiteral("\r\r") + interfaceMessage(56), QStringLiteral("ed_name")};
     if (row[Options].size() > MaxOptionsLength)
-        return AcceptanceProblem{namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"),
-                                             Language::German),
+        return AcceptanceProblem{editorString("str_err_tomuch_signs"),
                                  QStringLiteral("cmb_auswahl")};
     if (isFlagSet(row[CountChars]) && row[MaxLength].isEmpty())
-        return AcceptanceProblem{message(78) + QStringLiteral("\r\r") + message(79), QStringLiteral("ed_lang")};
+        return AcceptanceProblem{interfaceMessage(78) + QStringLiteral("\r\r") + interfaceMessage(79), QStringLiteral("ed_lang")};
     // Text a row cannot store would shift the following cells when the
     // project is read again.
     for (const int cell : kEditorCells) {
         if (!isStorableCell(row[cell]))
             return AcceptanceProblem{
-                QStringLiteral("Die Eingabe \"%1\" darf weder \"$$\" enthalten noch mit \"$\" enden.")
+                QCoreApplication::translate("FieldEditor",
+                                            "Die Eingabe \"%1\" darf weder \"$$\" enthalten noch mit \"$\" enden.")
                     .arg(captionOfCell(cell)),
                 QLatin1String(inputOfCell(cell))};
     }
@@ -146,7 +154,7 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
         const QString name = asciiLower(row[FieldName]);
         for (int slot = 0; slot < SlotCount; ++slot)
             if (fields[slot].isOccupied() && asciiLower(fields[slot][FieldName]) == name)
-                return AcceptanceProblem{message(804), QStringLiteral("ed_name")};
+                return AcceptanceProblem{interfaceMessage(804), QStringLiteral("ed_name")};
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "document/fieldtype.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace quorvant {
@@ -36,8 +38,8 @@ void swapRows(FieldList &fields, int a, int b)
 
 QString listFullMessage()
 {
-    return QStringLiteral("Die Liste ist voll: Ein Formular kann höchstens %1 Felder haben. Es wurde kein Feld "
-                          "hinzugefügt.")
+    return QCoreApplication::translate("FieldList", "Die Liste ist voll: Ein Formular kann höchstens %1 Felder "
+                                                    "haben. Es wurde kein Feld hinzugefügt.")
         .arg(SlotCount);
 }
 

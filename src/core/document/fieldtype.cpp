@@ -1,5 +1,7 @@
 #include "fieldtype.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace quorvant {
@@ -16,16 +18,16 @@ struct TypeInfo
 const std::array<TypeInfo, FieldTypeCount> &types()
 {
     static const std::array<TypeInfo, FieldTypeCount> t{{
-        {"Eingabefeld (einzeilig)", "<input type=\"text\">", true},
-        {"Eingabefeld (mehrzeilig)", "<textarea>", true},
-        {"Eingabefeld (Password)", "<input type=\"password\">", true},
-        {"Checkbox", "<input type=\"checkbox\">", true},
-        {"Radiobutton", "<input type=\"radio\">", true},
-        {"Liste", "Liste", false},
-        {"DropdownMenue", "DropdownMenue", false},
-        {"Text ohne Formularfeld", "nothing", true},
-        {"Dateianhang", "<input type=\"file\">", true},
-        {"Captcha", "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (einzeilig)"), "<input type=\"text\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (mehrzeilig)"), "<textarea>", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (Password)"), "<input type=\"password\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Checkbox"), "<input type=\"checkbox\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Radiobutton"), "<input type=\"radio\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Liste"), "Liste", false},
+        {QT_TRANSLATE_NOOP("FieldType", "DropdownMenue"), "DropdownMenue", false},
+        {QT_TRANSLATE_NOOP("FieldType", "Text ohne Formularfeld"), "nothing", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Dateianhang"), "<input type=\"file\">", true},
+        {QT_TRANSLATE_NOOP("FieldType", "Captcha"), "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">", true},
     }};
     return t;
 }
@@ -35,6 +37,17 @@ const std::array<TypeInfo, FieldTypeCount> &types()
 QString fieldTypeName(FieldType type)
 {
     return QString::fromUtf8(types()[size_t(type)].name);
+}
+
+QString fieldTypeDisplayName(FieldType type)
+{
+    return QCoreApplication::translate("FieldType", types()[size_t(type)].name);
+}
+
+QString typeNameForDisplay(const QString &typeName)
+{
+    const int code = typeCodeOfName(typeName);
+    return code < 0 ? typeName : fieldTypeDisplayName(FieldType(code));
 }
 
 QString fieldTypePrototype(FieldType type)

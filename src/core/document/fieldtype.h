@@ -23,6 +23,11 @@ constexpr int FieldTypeCount = 10;
 
 // The German name of a type ("Eingabefeld (einzeilig)", ...).
 QString fieldTypeName(FieldType type);
+// The name of a type as the interface shows it, in the interface language.
+QString fieldTypeDisplayName(FieldType type);
+// A stored type name as the interface shows it: one of the ten German names
+// in the interface language, any other text as it is.
+QString typeNameForDisplay(const QString &typeName);
 // The prototype listed for a type ("<input type=\"text\">", ...).
 QString fieldTypePrototype(FieldType type);
 

@@ -165,7 +165,7 @@ PageResult assemblePage(GenerationContext &ctx)
     PageResult result;
     const FormSettings &s = ctx.settings();
     if (lacksSenderField(*ctx.doc))
-        ctx.warnings << message(67);
+        ctx.warnings << interfaceMessage(67);
 
     QStringList &page = result.lines;
     page.reserve(256);

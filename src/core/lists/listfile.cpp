@@ -3,6 +3,7 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ bool removeListFile(const QString &path, QString *error)
     if (!QFileInfo::exists(path) || QFile::remove(path))
         return true;
     if (error)
-        *error = QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(path);
+        *error = QCoreApplication::translate("Files", "Datei %1 kann nicht gelöscht werden").arg(path);
     return false;
 }
 

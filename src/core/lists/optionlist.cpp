@@ -2,6 +2,7 @@
 
 #include "app/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace quorvant {
@@ -23,9 +24,10 @@ std::optional<QString> newListFileName(const QString &typed, QString *refusal)
         return std::nullopt;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")) || name.startsWith(u'.')) {
         if (refusal)
-            *refusal = QStringLiteral("Der Name \"%1\" ist kein Listenname: Listen liegen im Listenordner, ihr Name "
-                                      "darf weder \"/\" noch \"\\\" noch \"..\" enthalten und nicht mit einem Punkt "
-                                      "beginnen.")
+            *refusal = QCoreApplication::translate("OptionLists",
+                                                   "Der Name \"%1\" ist kein Listenname: Listen liegen im "
+                                                   "Listenordner, ihr Name darf weder \"/\" noch \"\\\" noch "
+                                                   "\"..\" enthalten und nicht mit einem Punkt beginnen.")
                            .arg(name);
         return std::nullopt;
     }

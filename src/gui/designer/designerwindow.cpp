@@ -50,6 +50,13 @@ DesignerWindow::DesignerWindow(RegenerationController *regen, QWidget *parent)
 
 DesignerWindow::~DesignerWindow() = default;
 
+void DesignerWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 bool DesignerWindow::isShowing() const
 {
     return isVisible();

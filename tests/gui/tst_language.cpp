@@ -1,0 +1,492 @@
+// One interface language at a time: German at start, English after
+// "Englisch" in every window, German again after "Deutsch", the choice back
+// after a restart, and the document untouched by the switch.
+
+#include "guitestsupport.h"
+
+#include "app/appsettings.h"
+#include "app/stringtable.h"
+#include "designer/designerwindow.h"
+#include "documenthistory.h"
+#include "exportdialog.h"
+#include "fieldeditordialog.h"
+#include "interfacelanguage.h"
+#include "optionlistdialog.h"
+#include "project/inifile.h"
+#include "startupsplash.h"
+#include "windowset.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QXmlStreamReader>
+
+using namespace quorvant;
+
+namespace {
+
+// Runs `trigger` and hands the first modal dialog of type D that it opens
+// to `handle`, which must close it.
+template<class D> bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            seen = true;
+            handle(d);
+        }
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    return seen;
+}
+
+// The captions of a message box's or a button box's buttons, sorted.
+template<class Box> QStringList buttonTexts(const Box *box)
+{
+    QStringList texts;
+    for (QAbstractButton *b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+// The German texts of the program whose English differs, from the
+// translation file.
+QSet<QString> germanOnlyTexts()
+{
+    QSet<QString> texts;
+    QFile file(QStringLiteral(QUORVANT_SOURCE_DIR "/translations/quorvant_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no translation file");
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString english = xml.readElementText();
+            if (english != source)
+                texts.insert(source);
+        }
+    }
+    return texts;
+}
+
+// Every text the interface shows in its windows, shown or hidden: window
+// titles, labels, buttons, group titles, tabs, menus, tool-tips, fixed
+// choice lists and table headers; the designer's controls and the browsers
+// show the document and are left out. Each as "object path: text".
+QStringList interfaceTexts()
+{
+    QStringList texts;
+    const auto add = [&texts](const QObject *o, const QString &what, const QString &text) {
+        if (text.isEmpty())
+            return;
+        QString path;
+        for (const QObject *p = o; p; p = p->parent())
+            path.prepend(p->objectName() + u'/');
+        texts << path + what + QStringLiteral(": ") + text;
+    };
+    const auto inDocumentView = [](const QWidget *w) {
+        for (const QWidget *p = w; p; p = p->parentWidget())
+            if (p->objectName() == QLatin1String("designSurface") || qobject_cast<const QWebEngineView *>(p)
+                || qobject_cast<const QsciScintilla *>(p))
+                return true;
+        return false;
+    };
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<QWidget *> all = top->findChildren<QWidget *>();
+        all.prepend(top);
+        for (QWidget *w : all) {
+            if (inDocumentView(w))
+                continue;
+            if (w->isWindow())
+                add(w, QStringLiteral("title"), w->windowTitle());
+            add(w, QStringLiteral("tip"), w->toolTip());
+            if (auto *l = qobject_cast<QLabel *>(w))
+                add(w, QStringLiteral("text"), l->text());
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                add(w, QStringLiteral("text"), b->text());
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                add(w, QStringLiteral("title"), g->title());
+            if (auto *t = qobject_cast<QTabWidget *>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    add(w, QStringLiteral("tab%1").arg(i), t->tabText(i));
+            if (auto *c = qobject_cast<QComboBox *>(w)) {
+                add(w, QStringLiteral("placeholder"), c->placeholderText());
+                if (!c->isEditable() && !c->objectName().startsWith(QLatin1String("cmb_fonts")))
+                    for (int i = 0; i < c->count(); ++i)
+                        add(w, QStringLiteral("item%1").arg(i), c->itemText(i));
+            }
+            if (auto *m = qobject_cast<QMenu *>(w))
+                add(w, QStringLiteral("title"), m->title());
+            if (auto *t = qobject_cast<QTableWidget *>(w))
+                for (int i = 0; i < t->columnCount(); ++i)
+                    if (QTableWidgetItem *h = t->horizontalHeaderItem(i))
+                        add(w, QStringLiteral("header%1").arg(i), h->text());
+            if (auto *t = qobject_cast<QTreeWidget *>(w))
+                for (int i = 0; i < t->topLevelItemCount(); ++i)
+                    add(w, QStringLiteral("line%1").arg(i), t->topLevelItem(i)->text(0));
+            for (QAction *a : w->actions())
+                add(a, QStringLiteral("action"), a->text());
+        }
+    }
+    return texts;
+}
+
+// The texts among `shown` that are German texts of the program with a
+// different English, also inside rich text.
+QStringList germanAmong(const QStringList &shown)
+{
+    static const QSet<QString> german = germanOnlyTexts();
+    static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
+    QStringList found;
+    for (const QString &entry : shown) {
+        const QString text = entry.mid(entry.indexOf(QStringLiteral(": ")) + 2);
+        QStringList pieces = text.split(tags, Qt::SkipEmptyParts);
+        pieces << text;
+        for (const QString &piece : std::as_const(pieces))
+            if (german.contains(piece.trimmed())) {
+                found << entry;
+                break;
+            }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLanguage : public QObject, public test::ProgramFixture
+{
+    Q_OBJECT
+
+    QAction *action(const char *name) { return control<QAction>(name); }
+
+    void choose(Language language)
+    {
+        action(language == Language::English ? "act_english" : "act_german")->trigger();
+    }
+
+    // The entries of a context menu without their shortcuts.
+    static QStringList menuEntries(QMenu *menu)
+    {
+        QStringList entries;
+        for (QAction *a : menu->actions())
+            entries << a->text().section(u'\t', 0, 0);
+        return entries;
+    }
+
+    // The real close prompt (read and cancelled), the real open dialog's
+    // buttons and a text input's context menu speak one language.
+    void expectPromptAndQtTexts(const QString &title, const QString &prompt, const QStringList &buttons,
+                                const QStringList &fileButtons, const QString &undo)
+    {
+        setDialogService(nullptr);
+        QString shownTitle, shownPrompt;
+        QStringList shownButtons, shownFileButtons;
+        const bool prompted = withModal<QMessageBox>([this] { window->close(); },
+                                                     [&](QMessageBox *box) {
+                                                         shownTitle = box->windowTitle();
+                                                         shownPrompt = box->text();
+                                                         shownButtons = buttonTexts(box);
+                                                         box->button(QMessageBox::Cancel)->click();
+                                                     });
+        const bool opened = withModal<QFileDialog>([this] { action("act_open")->trigger(); },
+                                                   [&](QFileDialog *d) {
+                                                       shownFileButtons = buttonTexts(d->findChild<QDialogButtonBox *>());
+                                                       d->reject();
+                                                   });
+        setDialogService(&dialogs);
+        QVERIFY(prompted && opened);
+        QVERIFY(window->isVisible());
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownPrompt, prompt);
+        QCOMPARE(shownButtons, buttons);
+        QCOMPARE(shownFileButtons, fileButtons);
+        const std::unique_ptr<QMenu> edit(control<QLineEdit>("ed_formname")->createStandardContextMenu());
+        QCOMPARE(menuEntries(edit.get()).value(0), undo);
+    }
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void germanAtStartEvenInQtsOwnTexts()
+    {
+        start();
+        QVERIFY(action("act_german")->isChecked());
+        QVERIFY(!action("act_english")->isChecked());
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular speichern?"),
+                               {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
+                               {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
+        // The code views' and the browser's context menus.
+        const std::unique_ptr<QMenu> code(control<QsciScintilla>("mem_head")->createStandardContextMenu());
+        const QStringList entries = menuEntries(code.get());
+        QVERIFY2(entries.contains(QStringLiteral("&Rückgängig")) && entries.contains(QStringLiteral("Alle auswählen")),
+                 qPrintable(entries.join(u',')));
+        const QString back = control<QWebEngineView>("WebBrowser1")->pageAction(QWebEnginePage::Back)->text();
+        QCOMPARE(back, QStringLiteral("Zurück"));
+    }
+
+    void boxCaptionsFollowTheIcon_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("warning") << int(QMessageBox::Warning) << "Warnung" << "Warning";
+        QTest::newRow("error") << int(QMessageBox::Critical) << "Fehler" << "Error";
+        QTest::newRow("information") << int(QMessageBox::Information) << "Information" << "Information";
+        QTest::newRow("confirmation") << int(QMessageBox::Question) << "Bestätigung" << "Confirmation";
+    }
+
+    void boxCaptionsFollowTheIcon()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        start();
+        const auto caption = [this, icon] {
+            return createMessageBox(window.get(), QMessageBox::Icon(icon), QStringLiteral("x"), QMessageBox::Ok)
+                ->windowTitle();
+        };
+        QCOMPARE(caption(), german);
+        choose(Language::English);
+        QCOMPARE(caption(), english);
+    }
+
+    void senderWarningIsAWarningBoxInTheInterfaceLanguage()
+    {
+        start();
+        window->document().settings.setFlag(Setting::rad_dyn_sender, true);
+        window->document().fields[0][FieldName] = QStringLiteral("Name");
+        window->document().fields[0][TypeName] = QStringLiteral("Eingabefeld (einzeilig)");
+        choose(Language::English);
+        pages()->setCurrentIndex(4);
+        window->regeneration().regenerate();
+        QVERIFY(!dialogs.messages.isEmpty());
+        QCOMPARE(dialogs.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(dialogs.messages.last().text, englishMessage(67));
+    }
+
+    void englishEverywhereAndGermanAgain()
+    {
+        start();
+        // Every window once shown, so that each has its layout.
+        const QStringList german = interfaceTexts();
+        QVERIFY(germanAmong(german).size() > 100);
+
+        choose(Language::English);
+        QCOMPARE(interfaceLanguage(), Language::English);
+        QVERIFY(action("act_english")->isChecked());
+        QVERIFY(!action("act_german")->isChecked());
+        const QStringList english = interfaceTexts();
+        QCOMPARE(english.size(), german.size());
+        const QStringList left = germanAmong(english);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still German:\n") + left.join(u'\n')));
+
+        // Texts of every window in English.
+        QCOMPARE(control<QMenu>("mnu_form")->title(), QStringLiteral("Form"));
+        QCOMPARE(control<QMenu>("mnu_language")->title(), QStringLiteral("Language"));
+        QCOMPARE(action("act_german")->text(), QStringLiteral("German"));
+        QCOMPARE(action("act_export_form")->text(), QStringLiteral("Export only form code"));
+        QCOMPARE(pages()->tabText(2), QStringLiteral("Form fields"));
+        QCOMPARE(control<QLabel>("lbl_head_settings")->text(), QStringLiteral("Select preferences"));
+        QCOMPARE(control<QLabel>("Panel7")->text(), QStringLiteral("Preview and test of the form"));
+        QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("untitled.qvt"));
+        QCOMPARE(control<QWidget>("Tnew_field")->windowTitle(), QStringLiteral("Form field editor"));
+        QCOMPARE(control<QComboBox>("cmb_feldtyp")->itemText(0), QStringLiteral("Input field (single line)"));
+        QCOMPARE(control<QWidget>("Turl_list")->windowTitle(), QStringLiteral("FormMail list"));
+        QCOMPARE(control<QWidget>("Temail_list")->windowTitle(), QStringLiteral("E-mail address administration"));
+        QCOMPARE(control<QWidget>("Tcaptcha_list")->windowTitle(), QStringLiteral("Captcha script list"));
+        QCOMPARE(control<QWidget>("Tmenu_list")->windowTitle(), QStringLiteral("Adding / editing menu lists"));
+        QCOMPARE(control<QWidget>("Texport_form")->windowTitle(), QStringLiteral("Form export"));
+        QCOMPARE(control<QWidget>("Tctrl_move")->windowTitle(), QStringLiteral("Moving the form controls"));
+        QCOMPARE(control<QLabel>("lbl_prev_caption")->text(), QStringLiteral("Permanent preview"));
+        QCOMPARE(control<QWidget>("TAboutBox")->windowTitle(), QStringLiteral("Info"));
+        QVERIFY(control<QLabel>("lbl_about")->text().contains(QStringLiteral("without writing HTML")));
+        QCOMPARE(control<QTreeWidget>("CheckView")->topLevelItem(0)->text(0), QStringLiteral("Form name exists"));
+
+        // The close prompt, and Qt's own dialogs and menus, too.
+        expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save form?"),
+                               {QStringLiteral("Cancel"), QStringLiteral("No"), QStringLiteral("Yes")},
+                               {QStringLiteral("&Open"), QStringLiteral("Cancel")}, QStringLiteral("&Undo"));
+        QCOMPARE(control<QWebEngineView>("WebBrowser1")->pageAction(QWebEnginePage::Back)->text(),
+                 QStringLiteral("Back"));
+
+        // Clicking the chosen entry keeps it chosen.
+        action("act_english")->trigger();
+        QVERIFY(action("act_english")->isChecked());
+        QVERIFY(action("act_german")->isEnabled() && action("act_english")->isEnabled());
+
+        choose(Language::German);
+        QCOMPARE(interfaceLanguage(), Language::German);
+        QCOMPARE(interfaceTexts(), german);
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular speichern?"),
+                               {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
+                               {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
+    }
+
+    void namedStringsAndMessagesFollowTheLanguage()
+    {
+        start();
+        choose(Language::English);
+        // The captcha note of the HTML export.
+        dialogs.saveFiles = {QString()};
+        action("act_export_html")->trigger();
+        QCOMPARE(dialogs.messages.first().text, QStringLiteral("Attention, you didn't add a captcha to the form!\n"
+                                                              "Please add a captcha to the form!\n"
+                                                              "The Formmailer of Velmora is only forwarding contents "
+                                                              "of forms with a captcha."));
+        // The input box of a new option list.
+        auto *lists = window->findChild<OptionListDialog *>(QStringLiteral("Tmenu_list"));
+        lists->show();
+        control<QAbstractButton>("btn_new_list")->click();
+        QCOMPARE(dialogs.inputBoxes.size(), 1);
+        QCOMPARE(dialogs.inputBoxes[0].caption, QStringLiteral("Request"));
+        QCOMPARE(dialogs.inputBoxes[0].prompt, QStringLiteral("Please insert a name for the new list."));
+        lists->hide();
+        // A refused recipient.
+        auto *emails = control<QDialog>("Temail_list");
+        emails->show();
+        control<QAbstractButton>("btn_add_email")->click();
+        QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not an e-mail address!"));
+        emails->hide();
+    }
+
+    void switchingKeepsEveryValueAndTheDocument()
+    {
+        start();
+        auto *formName = control<QLineEdit>("ed_formname");
+        formName->selectAll();
+        QTest::keyClicks(formName, "Anfrage");
+        auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"));
+        editor->startNew();
+        editor->show();
+        control<QComboBox>("cmb_feldtyp")->setCurrentIndex(4);
+        QTest::keyClicks(control<QLineEdit>("ed_name"), "Anrede");
+        QTest::keyClicks(control<QLineEdit>("ed_beschr"), "Ihre Anrede");
+        auto *entry = control<QLineEdit>("ed_content_item");
+        entry->setText(QStringLiteral("halb getippt"));
+        const FormSettings settings = window->document().settings;
+        const bool modified = window->isWindowModified();
+        const int steps = window->history().stack()->count();
+        const int method = control<QComboBox>("cmb_action")->currentIndex();
+
+        choose(Language::English);
+        QCOMPARE(formName->text(), QStringLiteral("Anfrage"));
+        QCOMPARE(control<QComboBox>("cmb_feldtyp")->currentIndex(), 4);
+        QCOMPARE(control<QLineEdit>("ed_name")->text(), QStringLiteral("Anrede"));
+        QCOMPARE(control<QLineEdit>("ed_beschr")->text(), QStringLiteral("Ihre Anrede"));
+        QCOMPARE(control<QAbstractButton>("Btn_TakeForm")->text(), QStringLiteral("Accept"));
+        QCOMPARE(entry->text(), QStringLiteral("halb getippt"));
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), method);
+        QVERIFY(window->document().settings == settings);
+        QCOMPARE(window->isWindowModified(), modified);
+        QCOMPARE(window->history().stack()->count(), steps);
+        editor->reject();
+    }
+
+    void englishTypeNameStoresTheGermanOneAndProjectsAreTheSame()
+    {
+        start();
+        choose(Language::English);
+        auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"));
+        editor->startNew();
+        editor->show();
+        auto *types = control<QComboBox>("cmb_feldtyp");
+        types->setCurrentIndex(types->findText(QStringLiteral("Input field (single line)")));
+        QCOMPARE(types->currentIndex(), 0);
+        QTest::keyClicks(control<QLineEdit>("ed_name"), "Ort");
+        QVERIFY(editor->acceptField());
+        const FieldRow &row = window->document().fields[0];
+        QCOMPARE(row[TypeName], QStringLiteral("Eingabefeld (einzeilig)"));
+        QCOMPARE(row[TypeCode], QStringLiteral("0"));
+        // The grid shows the type in the interface language.
+        QCOMPARE(control<QTableWidget>("StringGrid1")->item(0, 4)->text(), QStringLiteral("Input field (single line)"));
+
+        const QString english = home->filePath(QStringLiteral("english.qvt"));
+        const QString german = home->filePath(QStringLiteral("german.qvt"));
+        dialogs.saveFiles = {english};
+        QVERIFY(window->saveAsCommand());
+        choose(Language::German);
+        QCOMPARE(control<QTableWidget>("StringGrid1")->item(0, 4)->text(), QStringLiteral("Eingabefeld (einzeilig)"));
+        dialogs.saveFiles = {german};
+        QVERIFY(window->saveAsCommand());
+        QFile a(english), b(german);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+    }
+
+    void choiceIsBackAfterARestart()
+    {
+        start();
+        choose(Language::English);
+        QCOMPARE(IniFile::load(settingsFile()).value(appkeys::View, appkeys::LanguageKey), QStringLiteral("2"));
+        tearDown();
+        setDialogService(&dialogs);
+
+        // The splash of the next start already speaks English.
+        {
+            StartupSplash splash(QStringLiteral("1.0.0"));
+            window = startProgram(folders, QString(), false, &splash);
+            QCOMPARE(splash.status(), QStringLiteral("Creating the form field editor"));
+        }
+        window->show();
+        QCOMPARE(interfaceLanguage(), Language::English);
+        QVERIFY(action("act_english")->isChecked());
+        QCOMPARE(pages()->tabText(1), QStringLiteral("Settings"));
+        QCOMPARE(control<QWidget>("Tnew_field")->windowTitle(), QStringLiteral("Form field editor"));
+
+        choose(Language::German);
+        tearDown();
+        setDialogService(&dialogs);
+        start();
+        QCOMPARE(interfaceLanguage(), Language::German);
+        QCOMPARE(pages()->tabText(1), QStringLiteral("Einstellungen"));
+    }
+
+    void missingTranslationKeepsGermanAndSaysSo()
+    {
+        QFile::remove(folders.file(QStringLiteral("translations/quorvant_en.qm")));
+        start();
+        if (!programTranslationFile(Language::English, folders).isEmpty())
+            QSKIP("a translation lies beside the test program");
+        choose(Language::English);
+        QCOMPARE(interfaceLanguage(), Language::German);
+        QVERIFY(action("act_german")->isChecked());
+        QCOMPARE(pages()->tabText(1), QStringLiteral("Einstellungen"));
+        QVERIFY(!dialogs.messages.isEmpty());
+        QVERIFY(dialogs.messages.last().text.contains(QStringLiteral("quorvant_en.qm")));
+    }
+};
+
+QUORVANT_GUI_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"

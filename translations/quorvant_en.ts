@@ -1,0 +1,1712 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AddressListDialog</name>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Eintrag nach oben</source>
+        <translation>Move entry up</translation>
+    </message>
+    <message>
+        <source>Eintrag nach unten</source>
+        <translation>Move entry down</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Löscht den markierten Eintrag</source>
+        <translation>Deletes the selected entry</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>HG-Farbe</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>Farbe zurücksetzen</source>
+        <translation>Reset colour</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schriftgrösse</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>HG-Bild</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Choose background picture</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild entfernen</source>
+        <translation>Remove background picture</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Überschrift</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Ausrichtungen</source>
+        <translation>Alignments</translation>
+    </message>
+    <message>
+        <source>Ausrichtung des Formulars</source>
+        <translation>Alignment of the form</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centred</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Ausrichtung der Buttons</source>
+        <translation>Alignment of the buttons</translation>
+    </message>
+    <message>
+        <source>Formularzeile</source>
+        <translation>Form row</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe benutzen</source>
+        <translation>Use background colour</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe benutzen</source>
+        <translation>Use font colour</translation>
+    </message>
+    <message>
+        <source>Upload-Zusatz</source>
+        <translation>Upload notice</translation>
+    </message>
+    <message>
+        <source>Beim Versenden =&gt; Formular ausblenden</source>
+        <translation>While sending =&gt; hide the form</translation>
+    </message>
+    <message>
+        <source>und folgenden Text anzeigen</source>
+        <translation>and show the following text</translation>
+    </message>
+    <message>
+        <source>Tabellenangaben</source>
+        <translation>Table settings</translation>
+    </message>
+    <message>
+        <source>Ausrichtung der Zellen</source>
+        <translation>Alignment of the cells</translation>
+    </message>
+    <message>
+        <source>vertikal</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>Zeilenhöhe</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>eingeben ?</source>
+        <translation>set it?</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Zellabstand</source>
+        <translation>Cell spacing</translation>
+    </message>
+    <message>
+        <source>Zellinnenabstand</source>
+        <translation>Cell padding</translation>
+    </message>
+    <message>
+        <source>Beschriftung direkt über das Feld</source>
+        <translation>Label right above the field</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Breitenangaben</source>
+        <translation>Widths</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>1. Spalte</source>
+        <translation>1st column</translation>
+    </message>
+    <message>
+        <source>Beschriftungen alle so breit wie längster Text</source>
+        <translation>All labels as wide as the longest text</translation>
+    </message>
+</context>
+<context>
+    <name>DesignerWindow</name>
+    <message>
+        <source>Verschieben der Formular-Controls</source>
+        <translation>Moving the form controls</translation>
+    </message>
+    <message>
+        <source>Aktionen</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Browser-Vorschau [F9]</source>
+        <translation>Browser preview [F9]</translation>
+    </message>
+    <message>
+        <source>Positionen löschen</source>
+        <translation>Delete positions</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Gestrichelter Kasten stellt Formularbreite dar</source>
+        <translation>The dashed box shows the width of the form</translation>
+    </message>
+    <message>
+        <source>Formular hat eine Breite von:</source>
+        <translation>The form is this wide:</translation>
+    </message>
+    <message>
+        <source>Breite ändern</source>
+        <translation>Change width</translation>
+    </message>
+    <message>
+        <source>Postionen</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>von links</source>
+        <translation>from left</translation>
+    </message>
+    <message>
+        <source>von oben</source>
+        <translation>from top</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Speichern und Schliessen</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Formular-Export</source>
+        <translation>Form export</translation>
+    </message>
+    <message>
+        <source>Code &lt;Head&gt;</source>
+        <translation>Code &lt;Head&gt;</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Code &lt;Form&gt;</source>
+        <translation>Code &lt;Form&gt;</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FieldEditor</name>
+    <message>
+        <source>Formularfeld-Editor</source>
+        <translation>Form field editor</translation>
+    </message>
+    <message>
+        <source>Feldangaben</source>
+        <translation>Field data</translation>
+    </message>
+    <message>
+        <source>Feldtyp wählen</source>
+        <translation>Choose field type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Vorgabewert</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <source>Grösse</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>max. Länge</source>
+        <translation>max. length</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Auswahlliste definieren, Trennen Sie die Werte einfach mit einer Raute #</source>
+        <translation>Define the choices: separate the values with a hash sign #</translation>
+    </message>
+    <message>
+        <source>Listen...</source>
+        <translation>Lists...</translation>
+    </message>
+    <message>
+        <source>Öffnet die vordefinierten Listen: dort angelegte Listen stehen hier zur Wahl, und &quot;Übernehmen&quot; trägt die Einträge einer Liste als Auswahl ein</source>
+        <translation>Opens the predefined lists: the lists made there can be chosen here, and &quot;Accept&quot; enters the entries of a list as the choices</translation>
+    </message>
+    <message>
+        <source>Mehrfachauswahl aktivieren</source>
+        <translation>Allow multiple selection</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe überprüfen</source>
+        <translation>Check required field</translation>
+    </message>
+    <message>
+        <source>erwünschte Meldung</source>
+        <translation>Custom message</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einen eigenen Text für Ihre Fehlermeldung eingeben. Wenn Sie die Feldprüfung aktiviert haben und keine Meldung eingegeben haben, erfolgt die Ausgabe einer Standardmeldung.</source>
+        <translation>Here you can enter a text of your own for the error message. If the field is checked and you have not entered a message, a standard message is shown.</translation>
+    </message>
+    <message>
+        <source>Feld ist E-Mail-Feld</source>
+        <translation>Field is an e-mail field</translation>
+    </message>
+    <message>
+        <source>Benutze die gesamte Zeile für dieses Feld</source>
+        <translation>Use the whole row for this field</translation>
+    </message>
+    <message>
+        <source>Checkbox vorbelegt/aktiviert</source>
+        <translation>Checkbox ticked in advance</translation>
+    </message>
+    <message>
+        <source>Zeichen zählen und anzeigen</source>
+        <translation>Count and show the characters</translation>
+    </message>
+    <message>
+        <source>Farbeffekte</source>
+        <translation>Colour effects</translation>
+    </message>
+    <message>
+        <source>MouseOverEffekt benutzen</source>
+        <translation>Use mouse-over effect</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>OnMouseOver:</source>
+        <translation>OnMouseOver:</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>OnMouseOut:</source>
+        <translation>OnMouseOut:</translation>
+    </message>
+    <message>
+        <source>Effekt benutzen</source>
+        <translation>Use effect</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Auswahlliste</source>
+        <translation>Choices</translation>
+    </message>
+    <message>
+        <source>Die Eingabe &quot;%1&quot; darf weder &quot;$$&quot; enthalten noch mit &quot;$&quot; enden.</source>
+        <translation>The input &quot;%1&quot; must neither contain &quot;$$&quot; nor end with &quot;$&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldList</name>
+    <message>
+        <source>Die Liste ist voll: Ein Formular kann höchstens %1 Felder haben. Es wurde kein Feld hinzugefügt.</source>
+        <translation>The list is full: a form can have at most %1 fields. No field was added.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldType</name>
+    <message>
+        <source>Eingabefeld (einzeilig)</source>
+        <translation>Input field (single line)</translation>
+    </message>
+    <message>
+        <source>Eingabefeld (mehrzeilig)</source>
+        <translation>Input field (multi-line)</translation>
+    </message>
+    <message>
+        <source>Eingabefeld (Password)</source>
+        <translation>Input field (password)</translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation>Checkbox</translation>
+    </message>
+    <message>
+        <source>Radiobutton</source>
+        <translation>Radio button</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>DropdownMenue</source>
+        <translation>Drop-down menu</translation>
+    </message>
+    <message>
+        <source>Text ohne Formularfeld</source>
+        <translation>Text without form field</translation>
+    </message>
+    <message>
+        <source>Dateianhang</source>
+        <translation>File attachment</translation>
+    </message>
+    <message>
+        <source>Captcha</source>
+        <translation>Captcha</translation>
+    </message>
+</context>
+<context>
+    <name>FieldsPage</name>
+    <message>
+        <source>Formularfelder erstellen</source>
+        <translation>Create form fields</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Verschiebt das gewählte Feld um eine Zeile nach oben (Strg+Pfeil nach oben)</source>
+        <translation>Moves the selected field one row up (Ctrl+Up)</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Verschiebt das gewählte Feld um eine Zeile nach unten (Strg+Pfeil nach unten)</source>
+        <translation>Moves the selected field one row down (Ctrl+Down)</translation>
+    </message>
+    <message>
+        <source>Vorlagen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Text ohne Feld</source>
+        <translation>Text without field</translation>
+    </message>
+    <message>
+        <source>Dateianhang</source>
+        <translation>File attachment</translation>
+    </message>
+    <message>
+        <source>Captcha-Code</source>
+        <translation>Captcha code</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Datei %s kann nicht geöffnet werden</source>
+        <translation>File %s cannot be opened</translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht erstellt werden</source>
+        <translation>File %s cannot be created</translation>
+    </message>
+    <message>
+        <source>In %s kann nicht geschrieben werden</source>
+        <translation>Cannot write to %s</translation>
+    </message>
+    <message>
+        <source>Datei %s ist keine Textdatei und wird nicht gelesen</source>
+        <translation>File %s is no text file and is not read</translation>
+    </message>
+    <message>
+        <source>Datei %s ist keine Formulardatei</source>
+        <translation>File %s is no form project</translation>
+    </message>
+    <message>
+        <source>Datei %s wird nicht neben die Seite kopiert: als Stylesheet dient nur eine lesbare Datei mit der Endung &quot;.css&quot;</source>
+        <translation>File %s is not copied beside the page: only a readable file whose name ends in &quot;.css&quot; serves as a style sheet</translation>
+    </message>
+    <message>
+        <source>Ordner %s kann nicht angelegt werden</source>
+        <translation>Folder %s cannot be created</translation>
+    </message>
+    <message>
+        <source>Im Programmordner %s fehlen die Datendateien: es gelten die eingebauten Vorlagen, die gespeicherten Listen sind leer</source>
+        <translation>The program folder %s lacks its data files: the built-in templates apply and the stored lists are empty</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelöscht werden</source>
+        <translation>File %1 cannot be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>Die englische Übersetzung &quot;quorvant_en.qm&quot; wurde nicht gefunden (gesucht in: %1). Die Oberfläche bleibt deutsch.</source>
+        <translation>The English translation &quot;quorvant_en.qm&quot; was not found (searched in: %1). The interface stays German.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Formular</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Erneut öffnen</source>
+        <translation>Reopen</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei</source>
+        <translation>Export as HTML file</translation>
+    </message>
+    <message>
+        <source>Exportieren nur Formular-Code</source>
+        <translation>Export only form code</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Alles markieren</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>FormMailer-URL`s</source>
+        <translation>FormMailer URLs</translation>
+    </message>
+    <message>
+        <source>Captcha-URL´s</source>
+        <translation>Captcha URLs</translation>
+    </message>
+    <message>
+        <source>Email-Adressliste</source>
+        <translation>E-mail address list</translation>
+    </message>
+    <message>
+        <source>Vordefinierte Listen</source>
+        <translation>Predefined lists</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>&amp;Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Nein</source>
+        <translation>No to All</translation>
+    </message>
+    <message>
+        <source>A&amp;lle Ja</source>
+        <translation>Yes to All</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>OptionListDialog</name>
+    <message>
+        <source>Hinzufügen / Editieren von Menülisten</source>
+        <translation>Adding / editing menu lists</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Menü-Liste aus</source>
+        <translation>Please choose a menu list</translation>
+    </message>
+    <message>
+        <source>(keine Liste gewählt)</source>
+        <translation>(no list chosen)</translation>
+    </message>
+    <message>
+        <source>Neue Liste</source>
+        <translation>New list</translation>
+    </message>
+    <message>
+        <source>Legt eine neue, leere Liste an</source>
+        <translation>Makes a new, empty list</translation>
+    </message>
+    <message>
+        <source>Liste löschen</source>
+        <translation>Delete list</translation>
+    </message>
+    <message>
+        <source>Löscht die gewählte Liste</source>
+        <translation>Deletes the chosen list</translation>
+    </message>
+    <message>
+        <source>(Neuer) Listeneintrag</source>
+        <translation>(New) list entry</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Hängt den Eintrag am Ende der Liste an</source>
+        <translation>Adds the entry at the end of the list</translation>
+    </message>
+    <message>
+        <source>Listeninhalt</source>
+        <translation>List contents</translation>
+    </message>
+    <message>
+        <source>Eintrag nach oben</source>
+        <translation>Move entry up</translation>
+    </message>
+    <message>
+        <source>Eintrag nach unten</source>
+        <translation>Move entry down</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Löscht den markierten Eintrag</source>
+        <translation>Deletes the selected entry</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichert die Einträge in der gewählten Liste</source>
+        <translation>Saves the entries in the chosen list</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OptionLists</name>
+    <message>
+        <source>Der Name &quot;%1&quot; ist kein Listenname: Listen liegen im Listenordner, ihr Name darf weder &quot;/&quot; noch &quot;\&quot; noch &quot;..&quot; enthalten und nicht mit einem Punkt beginnen.</source>
+        <translation>The name &quot;%1&quot; is no list name: lists are kept in the lists folder, and their names must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot; and must not begin with a dot.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*</source>
+        <translation>GIF files|*.gif|JPEG files|*.jpg|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Bild wählen</source>
+        <translation>Choose picture</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPage</name>
+    <message>
+        <source>Vorschau und Test des Formulars</source>
+        <translation>Preview and test of the form</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vorwärts</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Meldung über Offlinezustand ausgeben</source>
+        <translation>Report when offline</translation>
+    </message>
+    <message>
+        <source>Fehlerseite anzeigen, wenn Daten fehlen</source>
+        <translation>Show the error page when data are missing</translation>
+    </message>
+    <message>
+        <source>Information zum Fehlerstatus anzeigen</source>
+        <translation>Show information on the error status</translation>
+    </message>
+    <message>
+        <source>interne Vorschau</source>
+        <translation>internal preview</translation>
+    </message>
+    <message>
+        <source>externe Vorschau</source>
+        <translation>external preview</translation>
+    </message>
+    <message>
+        <source>Vorschau in Browser</source>
+        <translation>Preview in browser</translation>
+    </message>
+    <message>
+        <source>Standard-Vorschau</source>
+        <translation>Standard preview</translation>
+    </message>
+    <message>
+        <source>Spezial-Vorschau</source>
+        <translation>Special preview</translation>
+    </message>
+    <message>
+        <source>Formularfelder verschieben</source>
+        <translation>Move form fields</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Vorgaben wählen</source>
+        <translation>Select preferences</translation>
+    </message>
+    <message>
+        <source>Wichtige Formularinformationen</source>
+        <translation>Important form information</translation>
+    </message>
+    <message>
+        <source>Name des Formulares</source>
+        <translation>Name of the form</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse des Empfängers</source>
+        <translation>E-mail address of the recipient</translation>
+    </message>
+    <message>
+        <source>Empfänger-EMail-Adressen verwalten</source>
+        <translation>Manage the recipient e-mail addresses</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse des Empfängers 2</source>
+        <translation>E-mail address of recipient 2</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>URL der Danke- oder Folgeseite:</source>
+        <translation>URL of the thank-you or follow-up page:</translation>
+    </message>
+    <message>
+        <source>CGI-Feldnamen</source>
+        <translation>CGI field names</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Folgeseite</source>
+        <translation>Follow-up page</translation>
+    </message>
+    <message>
+        <source>Formularname</source>
+        <translation>Form name</translation>
+    </message>
+    <message>
+        <source>Formularverarbeitung per</source>
+        <translation>Process the form by</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>eigenes_CGI</source>
+        <translation>own CGI</translation>
+    </message>
+    <message>
+        <source>php-FormMailer (gehosted by Velmora)</source>
+        <translation>PHP FormMailer (hosted by Velmora)</translation>
+    </message>
+    <message>
+        <source>php-FormMailer (selbst gehosted)</source>
+        <translation>PHP FormMailer (self-hosted)</translation>
+    </message>
+    <message>
+        <source>EMail-Format</source>
+        <translation>E-mail format</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Html</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Senderinfos</source>
+        <translation>Sender information</translation>
+    </message>
+    <message>
+        <source>fixierter Absender</source>
+        <translation>fixed sender</translation>
+    </message>
+    <message>
+        <source>dynamischer Absender</source>
+        <translation>dynamic sender</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse des Absenders</source>
+        <translation>E-mail address of the sender</translation>
+    </message>
+    <message>
+        <source>generiert aus Formularfeld</source>
+        <translation>taken from a form field</translation>
+    </message>
+    <message>
+        <source>Buttons verwenden</source>
+        <translation>Use buttons</translation>
+    </message>
+    <message>
+        <source>Senden-Button</source>
+        <translation>Send button</translation>
+    </message>
+    <message>
+        <source>Beschriftung des Senden-Buttons</source>
+        <translation>Caption of the send button</translation>
+    </message>
+    <message>
+        <source>Löschen-Button</source>
+        <translation>Reset button</translation>
+    </message>
+    <message>
+        <source>Beschriftung des Löschen-Buttons</source>
+        <translation>Caption of the reset button</translation>
+    </message>
+    <message>
+        <source>Drucken-Button</source>
+        <translation>Print button</translation>
+    </message>
+    <message>
+        <source>Beschriftung des Drucken-Buttons</source>
+        <translation>Caption of the print button</translation>
+    </message>
+    <message>
+        <source>Zeichenzähler</source>
+        <translation>Character counter</translation>
+    </message>
+    <message>
+        <source>Folgenden Text anhängen</source>
+        <translation>Append this text</translation>
+    </message>
+    <message>
+        <source>Script-Adressen</source>
+        <translation>Script addresses</translation>
+    </message>
+    <message>
+        <source>URL des FormMailer-Scriptes:</source>
+        <translation>URL of the FormMailer script:</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>FormMailer verwalten</source>
+        <translation>Manage FormMailers</translation>
+    </message>
+    <message>
+        <source>URL des Captcha-Scriptes:</source>
+        <translation>URL of the captcha script:</translation>
+    </message>
+    <message>
+        <source>Captcha-Pfade verwalten</source>
+        <translation>Manage captcha paths</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopie an Absender</source>
+        <translation>Copy to the sender</translation>
+    </message>
+    <message>
+        <source>Verwende CSS aus</source>
+        <translation>Use CSS from</translation>
+    </message>
+    <message>
+        <source>Dialoge</source>
+        <translation>Dialogs</translation>
+    </message>
+    <message>
+        <source>CSS-Code</source>
+        <translation>CSS code</translation>
+    </message>
+    <message>
+        <source>CSS-Datei</source>
+        <translation>CSS file</translation>
+    </message>
+    <message>
+        <source>Button editieren</source>
+        <translation>Edit buttons</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CSS-Style</source>
+        <translation>CSS style</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>HG-Farbe</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Bilder für Buttons benutzen</source>
+        <translation>Use pictures for buttons</translation>
+    </message>
+    <message>
+        <source>Bildpfad für das Hintergrundbild</source>
+        <translation>Path of the background picture</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Choose background picture</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild entfernen</source>
+        <translation>Remove background picture</translation>
+    </message>
+    <message>
+        <source>Felder editieren</source>
+        <translation>Edit fields</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schriftgrösse</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Generierten Code übernehmen</source>
+        <translation>Take the generated code</translation>
+    </message>
+    <message>
+        <source>Generierten CSS-Code übernehmen</source>
+        <translation>Takes the generated CSS code</translation>
+    </message>
+    <message>
+        <source>Vorlage laden</source>
+        <translation>Load template</translation>
+    </message>
+    <message>
+        <source>CSS-Vorlage laden</source>
+        <translation>Loads the CSS template</translation>
+    </message>
+    <message>
+        <source>CSS-Datei wählen</source>
+        <translation>Choose CSS file</translation>
+    </message>
+    <message>
+        <source>CSS-Datei entfernen</source>
+        <translation>Remove CSS file</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Barrierefreie und mobile Ausgabe</source>
+        <translation>Accessible and mobile output</translation>
+    </message>
+    <message>
+        <source>Die Seite bekommt Dokumenttyp, Sprache, Beschriftungen für jedes Feld, Kennzeichen für Pflichtfelder und eine Darstellung für schmale Bildschirme (Handys).</source>
+        <translation>The page gets a document type, a language, a label for every field, marks for required fields and a layout for narrow screens (phones).</translation>
+    </message>
+    <message>
+        <source>Zeichensatz der Seite</source>
+        <translation>Character set of the page</translation>
+    </message>
+    <message>
+        <source>UTF-8, wenn der Webserver die Seiten als UTF-8 ausliefert: sonst erscheinen Umlaute falsch.</source>
+        <translation>UTF-8 when the web server delivers the pages as UTF-8: otherwise umlauts and other special characters appear garbled.</translation>
+    </message>
+</context>
+<context>
+    <name>SourcePage</name>
+    <message>
+        <source>Quelltext ansehen</source>
+        <translation>View source code</translation>
+    </message>
+    <message>
+        <source>Eigene Quelltexte anzeigen</source>
+        <translation>Show own source code</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>HTML-Datei öffnen...</source>
+        <translation>Open HTML file...</translation>
+    </message>
+    <message>
+        <source>Quelltexte einbinden</source>
+        <translation>Include source code</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Auto update</translation>
+    </message>
+    <message>
+        <source>Body vor dem Formular</source>
+        <translation>Body before the form</translation>
+    </message>
+    <message>
+        <source>Body nach dem Formular</source>
+        <translation>Body after the form</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Hauptfenster wird erzeugt</source>
+        <translation>Creating the main window</translation>
+    </message>
+    <message>
+        <source>Permanenter Preview wird erzeugt</source>
+        <translation>Creating the permanent preview</translation>
+    </message>
+    <message>
+        <source>Captcha-Lists wird erzeugt</source>
+        <translation>Creating the captcha list</translation>
+    </message>
+    <message>
+        <source>Exportfenster wird erzeugt</source>
+        <translation>Creating the export window</translation>
+    </message>
+    <message>
+        <source>Verschiebefenster wird erzeugt...Bitte warten</source>
+        <translation>Creating the positioning window... please wait</translation>
+    </message>
+    <message>
+        <source>ext. Preview wird erzeugt</source>
+        <translation>Creating the ext. preview</translation>
+    </message>
+    <message>
+        <source>FormMailer-Lists wird erzeugt</source>
+        <translation>Creating the FormMailer list</translation>
+    </message>
+    <message>
+        <source>EMail-Lists wird erzeugt</source>
+        <translation>Creating the e-mail list</translation>
+    </message>
+    <message>
+        <source>Menu-Lists wird erzeugt</source>
+        <translation>Creating the menu lists</translation>
+    </message>
+    <message>
+        <source>Aboutbox wird erzeugt</source>
+        <translation>Creating the about box</translation>
+    </message>
+    <message>
+        <source>Formularfeldgenerator wird erzeugt</source>
+        <translation>Creating the form field editor</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSplash</name>
+    <message>
+        <source>Kontaktformulare ohne HTML</source>
+        <translation>Contact forms without HTML</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Achtung, Sie haben kein Captcha im Formular platziert!</source>
+        <translation>Attention, you didn&apos;t add a captcha to the form!</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie dem Formular ein Captcha hinzu!</source>
+        <translation>Please add a captcha to the form!</translation>
+    </message>
+    <message>
+        <source>Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha beinhalten.</source>
+        <translation>The Formmailer of Velmora is only forwarding contents of forms with a captcha.</translation>
+    </message>
+</context>
+<context>
+    <name>Tmenu_list</name>
+    <message>
+        <source>Bitte geben Sie einen Namen für die neue Liste ein.</source>
+        <translation>Please insert a name for the new list.</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Request</translation>
+    </message>
+</context>
+<context>
+    <name>Tnew_field</name>
+    <message>
+        <source>Bitte wählen Sie einen Feldtyp!</source>
+        <translation>Please select a field type</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen für dieses Feld ein!</source>
+        <translation>Please insert a valid name for this field!</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Sie dürfen maximal 200 Zeichen hier eintragen. Wenn Sie mehr als 200 Zeichen benötigen können Sie vorgefertigte Listen als Datei hinzufügen, indem Sie aus der Combobox eine der vorhandenen Listen auswählen.</source>
+        <translation>It&apos;s not allowed to use more than 200 characters. If you need more than 200, you should create a template list and add it with the combo box.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kontaktformulare für Ihre Homepage, ohne HTML zu schreiben.</source>
+        <translation>Contact forms for your homepage without writing HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::AddressListDialog</name>
+    <message>
+        <source>FormMailer-Liste</source>
+        <translation>FormMail list</translation>
+    </message>
+    <message>
+        <source>Neuer URL-Pfad zu einem FormMailer-Script</source>
+        <translation>New URL path of a FormMailer script</translation>
+    </message>
+    <message>
+        <source>Vorhandene Scriptpfade</source>
+        <translation>Script paths</translation>
+    </message>
+    <message>
+        <source>EMail-Adressverwaltung</source>
+        <translation>E-mail address administration</translation>
+    </message>
+    <message>
+        <source>Neue Email-Adresse eintragen</source>
+        <translation>Enter a new e-mail address</translation>
+    </message>
+    <message>
+        <source>Vorhandene EMail-Adressen</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>CaptchaScript-Liste</source>
+        <translation>Captcha script list</translation>
+    </message>
+    <message>
+        <source>Neuer URL-Pfad zu einem Captcha-Script</source>
+        <translation>New URL path of a captcha script</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::BrowserPreview</name>
+    <message>
+        <source>Browservorschau</source>
+        <translation>Browser preview</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::FieldsPage</name>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Neues Feld</source>
+        <translation>New field</translation>
+    </message>
+    <message>
+        <source>Feld bearbeiten</source>
+        <translation>Edit field</translation>
+    </message>
+    <message>
+        <source>Feld löschen</source>
+        <translation>Delete field</translation>
+    </message>
+    <message>
+        <source>Feld verschieben</source>
+        <translation>Move field</translation>
+    </message>
+    <message>
+        <source>Vorlage einfügen</source>
+        <translation>Insert preset</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::MainWindow</name>
+    <message>
+        <source>Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*</source>
+        <translation>Form file (*.qvt)|*.qvt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Html-Datei|*.html;*.htm</source>
+        <translation>HTML file|*.html;*.htm</translation>
+    </message>
+    <message>
+        <source>unbenannt.qvt</source>
+        <translation>untitled.qvt</translation>
+    </message>
+    <message>
+        <source>Erzeugt neues Dokument</source>
+        <translation>Makes a new document</translation>
+    </message>
+    <message>
+        <source>Öffnet ein als QVT-Datei gespeichertes Formular</source>
+        <translation>Opens a form saved as a QVT file</translation>
+    </message>
+    <message>
+        <source>Speichert ein Formular als QVT-Datei ab</source>
+        <translation>Saves the form as a QVT file</translation>
+    </message>
+    <message>
+        <source>Speichert ein Formular als QVT-Datei unter anderem Namen ab</source>
+        <translation>Saves the form as a QVT file under another name</translation>
+    </message>
+    <message>
+        <source>Zeigt/Versteckt die permanente Sofortvorschau</source>
+        <translation>Shows/hides the permanent instant preview</translation>
+    </message>
+    <message>
+        <source>Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder pixelgenau verschieben und platzieren können.</source>
+        <translation>Opens the positioning dialog, where you can move and place every form field to the pixel.</translation>
+    </message>
+    <message>
+        <source>Exporttiert das Formular als HTML-Datei.
+
+Wichtig: Ohne Captcha kein Export!!!</source>
+        <translation>Exports the form as an HTML file.
+
+Important: no export without a captcha!!!</translation>
+    </message>
+    <message>
+        <source>Exporttiert gewünschte Codefragmente in HTML</source>
+        <translation>Exports the wanted code parts as HTML</translation>
+    </message>
+    <message>
+        <source>Öffnet Dialog zur Verwaltung der FormMailer</source>
+        <translation>Opens the dialog to manage the FormMailers</translation>
+    </message>
+    <message>
+        <source>Öffnet Dialog zur Verwaltung der Captcha-Pfade</source>
+        <translation>Opens the dialog to manage the captcha paths</translation>
+    </message>
+    <message>
+        <source>Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen</source>
+        <translation>Opens the dialog to manage the recipient e-mail addresses</translation>
+    </message>
+    <message>
+        <source>Öffnet Dialog zur Verwaltung der Listeneinträge</source>
+        <translation>Opens the dialog to manage the list entries</translation>
+    </message>
+    <message>
+        <source>Kopiert HTML-Code des Formulares in die Zwischenablage</source>
+        <translation>Copies the HTML code of the form to the clipboard</translation>
+    </message>
+    <message>
+        <source>Öffnet die Homepage von Velmora</source>
+        <translation>Opens the homepage of Velmora</translation>
+    </message>
+    <message>
+        <source>Zeigt den Versions-Dialog an</source>
+        <translation>Shows the version dialog</translation>
+    </message>
+    <message>
+        <source>Öffnet die Hilfe</source>
+        <translation>Opens the help</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Ends the program</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Formularfelder</source>
+        <translation>Form fields</translation>
+    </message>
+    <message>
+        <source>Quelltext</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Positionen ändern</source>
+        <translation>Change positions</translation>
+    </message>
+    <message>
+        <source>Permanente Vorschau</source>
+        <translation>Permanent preview</translation>
+    </message>
+    <message>
+        <source>Formularfelder verschieben</source>
+        <translation>Move form fields</translation>
+    </message>
+    <message>
+        <source>Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an &quot;%1&quot; gespeichert wurden. Sollen die ungespeicherten Änderungen wiederhergestellt werden?</source>
+        <translation>Last time Quorvant ended without saving the changes to &quot;%1&quot;. Shall the unsaved changes be restored?</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei</source>
+        <translation>Export as HTML file</translation>
+    </message>
+    <message>
+        <source>Sie sind leider nicht mit dem Internet verbunden! Wollen Sie es trotzdem probieren?</source>
+        <translation>Unfortunately you are not connected to the Internet! Do you want to try anyway?</translation>
+    </message>
+    <message>
+        <source>Einstellung ändern</source>
+        <translation>Change setting</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::OptionListDialog</name>
+    <message>
+        <source>Übernimmt die Einträge als Auswahlliste des Formularfeldes</source>
+        <translation>Takes the entries as the choices of the form field</translation>
+    </message>
+    <message>
+        <source>Übernimmt die Einträge in ein Formularfeld, wenn die Listen aus dem Formularfeld-Editor geöffnet wurden</source>
+        <translation>Takes the entries into a form field when the lists were opened from the form field editor</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Liste %1 wirklich löschen?</source>
+        <translation>Do you really want to delete the list %1?</translation>
+    </message>
+    <message>
+        <source>Die Liste %1 gibt es schon. Wollen Sie sie ersetzen?</source>
+        <translation>The list %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Die Einträge gehören noch zu keiner Liste. Wollen Sie sie als neue Liste speichern?</source>
+        <translation>The entries don&apos;t belong to a list yet. Do you want to save them as a new list?</translation>
+    </message>
+    <message>
+        <source>Die Einträge der Liste %1 sind nicht gespeichert. Wollen Sie sie speichern?</source>
+        <translation>The entries of the list %1 are not saved. Do you want to save them?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::PermanentPreview</name>
+    <message>
+        <source>Permanent-Vorschau</source>
+        <translation>Permanent preview</translation>
+    </message>
+    <message>
+        <source>Schliesst diesen Dialog</source>
+        <translation>Closes this dialog</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::SettingsPage</name>
+    <message>
+        <source>CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*</source>
+        <translation>CSS file (*.css)|*.css|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Stilvorlage wählen</source>
+        <translation>Choose style sheet</translation>
+    </message>
+    <message>
+        <source>Stilvorlage ändern</source>
+        <translation>Change style sheet</translation>
+    </message>
+    <message>
+        <source>CSS-Datei öffnen</source>
+        <translation>Open CSS file</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::SourcePage</name>
+    <message>
+        <source>HTML-Dateien|*.*htm*|Alle Dateien|*.*</source>
+        <translation>HTML files|*.*htm*|All files|*.*</translation>
+    </message>
+    <message>
+        <source>HTML-Datei öffnen</source>
+        <translation>Open HTML file</translation>
+    </message>
+</context>
+</TS>
