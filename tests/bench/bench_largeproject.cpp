@@ -1,7 +1,7 @@
 // A large project from its bytes to the page: reading the project file,
 // building the page and encoding it, as `quorvant-cli page` does; the same
 // for the positioned page, and saving the project onto an existing file.
-// Project sizes of 0.5, 1 and 2 MB: the time grows with the size, not with
+// Project sizes of 0.5 to 8 MB: the time grows with the size, not with
 // its square.
 #include "benchdocument.h"
 
@@ -66,7 +66,7 @@ void BM_LargeProjectPage(benchmark::State &state)
     }
     state.counters["project_bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_LargeProjectPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
 
 void BM_LargeProjectPositionedPage(benchmark::State &state)
 {
@@ -83,7 +83,7 @@ void BM_LargeProjectPositionedPage(benchmark::State &state)
     }
     state.counters["project_bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_LargeProjectPositionedPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectPositionedPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
 
 // Saving onto an existing project whose style sheet section ends in a
 // blank line: every new key goes before it.
@@ -98,7 +98,7 @@ void BM_LargeProjectSaveOntoExisting(benchmark::State &state)
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_LargeProjectSaveOntoExisting)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectSaveOntoExisting)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
