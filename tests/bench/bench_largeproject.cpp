@@ -51,7 +51,9 @@ QByteArray projectBytes(const FormDocument &doc)
     return test::writeToBytes(doc);
 }
 
-void BM_LargeProjectPage(benchmark::State &state)
+// Reads the project from its bytes and builds one page of it with `build`.
+template<typename Build>
+void pageFromBytes(benchmark::State &state, Build build)
 {
     const QByteArray bytes = projectBytes(largeDocument(state.range(0)));
     for (auto _ : state) {
@@ -61,27 +63,21 @@ void BM_LargeProjectPage(benchmark::State &state)
         GenerationContext ctx;
         ctx.doc = &doc;
         ctx.versionText = QStringLiteral("1.0.0");
-        QByteArray page = encodeLines(assemblePage(ctx).lines);
+        QByteArray page = encodeLines(build(ctx).lines);
         benchmark::DoNotOptimize(page);
     }
     state.counters["project_bytes"] = double(bytes.size());
+}
+
+void BM_LargeProjectPage(benchmark::State &state)
+{
+    pageFromBytes(state, [](GenerationContext &ctx) { return assemblePage(ctx); });
 }
 BENCHMARK(BM_LargeProjectPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
 
 void BM_LargeProjectPositionedPage(benchmark::State &state)
 {
-    const QByteArray bytes = projectBytes(largeDocument(state.range(0)));
-    for (auto _ : state) {
-        FormDocument doc;
-        doc.newDocument(test::plainSources());
-        readProject(IniFile::parse(bytes), doc);
-        GenerationContext ctx;
-        ctx.doc = &doc;
-        ctx.versionText = QStringLiteral("1.0.0");
-        QByteArray page = encodeLines(positionedPageOfDocument(ctx).lines);
-        benchmark::DoNotOptimize(page);
-    }
-    state.counters["project_bytes"] = double(bytes.size());
+    pageFromBytes(state, [](GenerationContext &ctx) { return positionedPageOfDocument(ctx); });
 }
 BENCHMARK(BM_LargeProjectPositionedPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
 
