@@ -634,104 +634,104 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Formular</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Erneut öffnen</source>
-        <translation>Reopen</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Werkzeuge</source>
         <translation>Tools</translation>
     </message>
     <message>
-        <source>Neu</source>
-        <translation>New</translation>
+        <source>&amp;Formular</source>
+        <translation>&amp;Form</translation>
     </message>
     <message>
-        <source>Öffnen...</source>
-        <translation>Open...</translation>
+        <source>&amp;Erneut öffnen</source>
+        <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Speichern unter...</source>
-        <translation>Save as...</translation>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>Exportieren als HTML-Datei</source>
-        <translation>Export as HTML file</translation>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Exportieren nur Formular-Code</source>
-        <translation>Export only form code</translation>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Beenden</source>
-        <translation>Exit</translation>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
-        <source>Rückgängig</source>
-        <translation>Undo</translation>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Wiederholen</source>
-        <translation>Redo</translation>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
+        <source>Exportieren als &amp;HTML-Datei</source>
+        <translation>Export as &amp;HTML file</translation>
     </message>
     <message>
-        <source>Alles markieren</source>
-        <translation>Select all</translation>
+        <source>Exportieren nur Formular-&amp;Code</source>
+        <translation>Export only form &amp;code</translation>
     </message>
     <message>
-        <source>FormMailer-URL`s</source>
-        <translation>FormMailer URLs</translation>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Captcha-URL´s</source>
-        <translation>Captcha URLs</translation>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Email-Adressliste</source>
-        <translation>E-mail address list</translation>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>Vordefinierte Listen</source>
-        <translation>Predefined lists</translation>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
+        <source>&amp;Alles markieren</source>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
-        <source>Englisch</source>
-        <translation>English</translation>
+        <source>&amp;FormMailer-URL`s</source>
+        <translation>&amp;FormMailer URLs</translation>
     </message>
     <message>
-        <source>Homepage</source>
-        <translation>Homepage</translation>
+        <source>&amp;Captcha-URL´s</source>
+        <translation>Cap&amp;tcha URLs</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
+        <source>&amp;Email-Adressliste</source>
+        <translation>&amp;E-mail address list</translation>
+    </message>
+    <message>
+        <source>&amp;Vordefinierte Listen</source>
+        <translation>&amp;Predefined lists</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Home&amp;page</source>
+        <translation>Home&amp;page</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
     </message>
 </context>
 <context>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation>Retry</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Ignorieren</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ private slots:
                     return true;
             return false;
         };
-        QVERIFY(has("MainWindow", "Sprache"));
+        QVERIFY(has("MainWindow", "&Sprache"));
         QVERIFY(has("MessageBox", "&Ja"));
         QVERIFY(has("FieldType", "Eingabefeld (einzeilig)"));
     }

@@ -296,6 +296,58 @@ private slots:
         QCOMPARE(dialogs.messages.last().text, englishMessage(67));
     }
 
+    // Every menu and every entry of the menu bar has its own Alt letter in
+    // both languages, and Alt with a menu's letter opens that menu.
+    void menusHaveTheirOwnLetters_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("German Alt+F") << Language::German << Qt::Key_F << "mnu_form";
+        QTest::newRow("German Alt+B") << Language::German << Qt::Key_B << "mnu_edit";
+        QTest::newRow("German Alt+S") << Language::German << Qt::Key_S << "mnu_language";
+        QTest::newRow("German Alt+H") << Language::German << Qt::Key_H << "mnu_help";
+        QTest::newRow("English Alt+F") << Language::English << Qt::Key_F << "mnu_form";
+        QTest::newRow("English Alt+E") << Language::English << Qt::Key_E << "mnu_edit";
+        QTest::newRow("English Alt+L") << Language::English << Qt::Key_L << "mnu_language";
+        QTest::newRow("English Alt+H") << Language::English << Qt::Key_H << "mnu_help";
+    }
+    void menusHaveTheirOwnLetters()
+    {
+        QFETCH(Language, language);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, menu);
+        start();
+        choose(language);
+
+        const auto checkLetters = [](const QList<QAction *> &entries, const QString &where) {
+            QSet<QChar> letters;
+            for (const QAction *a : entries) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QString text = a->menu() ? a->menu()->title() : a->text();
+                const QKeySequence letter = QKeySequence::mnemonic(text);
+                QVERIFY2(!letter.isEmpty(), qPrintable(where + QStringLiteral(": no letter in ") + text));
+                const QChar c = text.at(text.indexOf(u'&') + 1).toLower();
+                QVERIFY2(!letters.contains(c), qPrintable(where + QStringLiteral(": letter taken twice: ") + text));
+                letters.insert(c);
+            }
+        };
+        QMenuBar *bar = window->menuBar();
+        checkLetters(bar->actions(), QStringLiteral("menu bar"));
+        for (QAction *top : bar->actions())
+            if (top->menu())
+                checkLetters(top->menu()->actions(), top->menu()->title());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *opened = control<QMenu>(qPrintable(menu));
+        QVERIFY(!opened->isVisible());
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
+    }
+
     void englishEverywhereAndGermanAgain()
     {
         start();
@@ -313,10 +365,10 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still German:\n") + left.join(u'\n')));
 
         // Texts of every window in English.
-        QCOMPARE(control<QMenu>("mnu_form")->title(), QStringLiteral("Form"));
-        QCOMPARE(control<QMenu>("mnu_language")->title(), QStringLiteral("Language"));
-        QCOMPARE(action("act_german")->text(), QStringLiteral("German"));
-        QCOMPARE(action("act_export_form")->text(), QStringLiteral("Export only form code"));
+        QCOMPARE(control<QMenu>("mnu_form")->title(), QStringLiteral("&Form"));
+        QCOMPARE(control<QMenu>("mnu_language")->title(), QStringLiteral("&Language"));
+        QCOMPARE(action("act_german")->text(), QStringLiteral("&German"));
+        QCOMPARE(action("act_export_form")->text(), QStringLiteral("Export only form &code"));
         QCOMPARE(pages()->tabText(2), QStringLiteral("Form fields"));
         QCOMPARE(control<QLabel>("lbl_head_settings")->text(), QStringLiteral("Select preferences"));
         QCOMPARE(control<QLabel>("Panel7")->text(), QStringLiteral("Preview and test of the form"));
