@@ -5,10 +5,27 @@
 #include "project/inifile.h"
 #include "project/projectfile.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace quorvant::test {
+
+// Writes a fixture file byte for byte; the test program stops when that
+// fails, since every check after it would be void.
+inline void writeFileAsIs(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline QByteArray writeToBytes(const FormDocument &doc)
 {

@@ -39,20 +39,6 @@ Run cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnviro
     return Run{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QString fixtures()
 {
     return QStringLiteral(QUORVANT_SOURCE_DIR "/tests/core/fixtures/");
@@ -78,14 +64,14 @@ private slots:
         const Run r = cli({"--home", home, "new", out});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err.constData());
-        const IniFile ini = IniFile::parse(readAll(out));
+        const IniFile ini = IniFile::parse(fileBytes(out));
         QCOMPARE(ini.value("Design", "ed_action", {}), QStringLiteral("http://mailer.example.net/m.php"));
         QCOMPARE(ini.value("Design", "ed_empfaenger", {}), QStringLiteral("team@example.net"));
         QCOMPARE(ini.value("CSS-Code", "row1", {}), QStringLiteral("p { }"));
         // The installed data files the home folder lacked were copied in.
         QVERIFY(QFileInfo::exists(home + "/fehler.dat"));
         QVERIFY(QFileInfo(home + "/preview").isDir());
-        QCOMPARE(readFromBytes(readAll(out)).settings.text(Setting::ed_formname), QStringLiteral("Kontakt"));
+        QCOMPARE(readFromBytes(fileBytes(out)).settings.text(Setting::ed_formname), QStringLiteral("Kontakt"));
     }
 
     void environmentChoosesTheHomeFolder()
@@ -96,7 +82,7 @@ private slots:
         env.insert("QUORVANT_HOME", dir.path());
         const Run r = cli({"new", dir.filePath("b.qvt")}, env);
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(IniFile::parse(readAll(dir.filePath("b.qvt"))).value("Design", "cmb_url_captcha", {}),
+        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("b.qvt"))).value("Design", "cmb_url_captcha", {}),
                  QStringLiteral("http://captcha.example.net/c.php"));
     }
 
@@ -108,13 +94,13 @@ private slots:
         const QString b = dir.filePath("b.qvt");
         QCOMPARE(cli({"--home", dir.path(), "resave", a, b}).exitCode, 0);
         // Only the menu-colour swatches are derived anew from their texts.
-        QCOMPARE(readAll(b), readAll(a).replace("=clMenu", "=$00CCCCCC"));
+        QCOMPARE(fileBytes(b), fileBytes(a).replace("=clMenu", "=$00CCCCCC"));
 
         const QString full = dir.filePath("full.qvt");
         QVERIFY(writeProjectFile(full, fullyChangedDocument(), versionText(), nullptr));
         const QString again = dir.filePath("again.qvt");
         QCOMPARE(cli({"--home", dir.path(), "resave", full, again}).exitCode, 0);
-        QCOMPARE(readAll(again), readAll(full));
+        QCOMPARE(fileBytes(again), fileBytes(full));
     }
 
     void errors_data()
@@ -155,14 +141,14 @@ private slots:
         QDir().mkpath(home.filePath("templates/lists"));
         QFile::copy(fixtures() + "home/templates/lists/Farben.men", home.filePath("templates/lists/Farben.men"));
         const QString qvt = fixtures() + "pages/" + name + ".qvt";
-        const QByteArray expected = readAll(fixtures() + "pages/" + name + ".html");
+        const QByteArray expected = fileBytes(fixtures() + "pages/" + name + ".html");
         const Run toStdout = cli({"--home", home.path(), "page", qvt});
         QCOMPARE(toStdout.exitCode, 0);
         QCOMPARE(toStdout.out, expected);
         const Run toFile = cli({"--home", home.path(), "page", qvt, "-o", home.filePath("p.html")});
         QCOMPARE(toFile.exitCode, 0);
         QVERIFY(toFile.out.isEmpty());
-        QCOMPARE(readAll(home.filePath("p.html")), expected);
+        QCOMPARE(fileBytes(home.filePath("p.html")), expected);
     }
 
     void pageOfNewDocument()
@@ -205,7 +191,7 @@ private slots:
         const Run r = cli({"--home", dir.path(), "positioned", fixtures() + "pages/presets_m0.qvt", "-o",
                            dir.filePath("pos.html")});
         QCOMPARE(r.exitCode, 0);
-        const QByteArray page = readAll(dir.filePath("pos.html"));
+        const QByteArray page = fileBytes(dir.filePath("pos.html"));
         QVERIFY(page.startsWith("<html>\r\n"));
         // The rows stand 36 pixels apart, those of the text area and the
         // captcha further; the fields and buttons right of the widest label
@@ -232,7 +218,7 @@ private slots:
         QVERIFY(head.out.contains("function checkSenderMail(){"));
         const Run body = cli({"--home", dir.path(), "export", qvt, "--body", "-o", dir.filePath("body.html")});
         QCOMPARE(body.exitCode, 0);
-        const QByteArray b = readAll(dir.filePath("body.html"));
+        const QByteArray b = fileBytes(dir.filePath("body.html"));
         QVERIFY(b.startsWith("<form name=\"Kontakt\" action=\"Mailto:info@example.com?subject=Formular\" method=POST "
                              "enctype=\"text/plain\" onSubmit=\"return chkFormular()\">\r\n\r\n"
                              "<table cellpadding=\"3\" cellspacing=\"2\">\r\n"));
@@ -267,12 +253,12 @@ private slots:
         QStringList args{"--home", dir.path(), command.first(), qvt};
         args << command.mid(1) << "-o" << out;
         QCOMPARE(cli(args).exitCode, 0);
-        const QByteArray bytes = readAll(out);
+        const QByteArray bytes = fileBytes(out);
         QVERIFY(bytes.contains("Stra\xC3\x9F" "e in \xE5\x8C\x97\xE4\xBA\xAC"));
         QVERIFY(bytes.contains("accept-charset=\"UTF-8\""));
         QCOMPARE(bytes.contains("charset=utf-8\">"), command.first() != QLatin1String("export"));
         // The project file itself stays Windows-1252, with references.
-        QVERIFY(readAll(qvt).contains("Stra\xDF" "e in &#21271;&#20140;"));
+        QVERIFY(fileBytes(qvt).contains("Stra\xDF" "e in &#21271;&#20140;"));
     }
 
     void checkReportsAndErrorPage()
@@ -289,7 +275,7 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("2\terror\tkeine eigene Folgeseite"));
         QCOMPARE(lines[4], QStringLiteral("4\tnone\t- - - - - - - - - - - - - - - - - - - "));
         QCOMPARE(lines[6], QStringLiteral("6\tnone\t"));
-        const QByteArray page = readAll(dir.filePath("fehler.html"));
+        const QByteArray page = fileBytes(dir.filePath("fehler.html"));
         QVERIFY(page.contains("<li>Sie haben noch keine Formularfelder angelegt!<br>\r\n"));
 
         // A complete document: no report, no error page, exit 0.
@@ -330,7 +316,7 @@ private slots:
         QCOMPARE(cli({"--home", dir.path(), "new", in}).exitCode, 0);
         const QString out = fs.filePath("out.qvt");
         QCOMPARE(cli({"--home", dir.path(), "new", out}).exitCode, 0);
-        const QByteArray old = readAll(out);
+        const QByteArray old = fileBytes(out);
         QVERIFY(old.size() > 1000);
         fs.fill();
         args.replaceInStrings(QRegularExpression("^IN$"), in);
@@ -338,7 +324,7 @@ private slots:
         const Run r = cli(QStringList{"--home", dir.path()} + args);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(QString::fromUtf8(r.err), message.replace("OUT", out) + "\n");
-        QCOMPARE(readAll(out), old);
+        QCOMPARE(fileBytes(out), old);
     }
 
     void onlyRegularFilesAreWritten_data()
@@ -403,18 +389,18 @@ private slots:
         const QString full = dir.filePath("voll.qvt");
         QVERIFY(writeProjectFile(full, fullyChangedDocument(), versionText(), nullptr));
         const QString marked = dir.filePath("bom.qvt");
-        writeRaw(marked, "\xEF\xBB\xBF" + readAll(full));
+        writeFileAsIs(marked, "\xEF\xBB\xBF" + fileBytes(full));
         const QString again = dir.filePath("again.qvt");
         const Run r = cli({"--home", dir.path(), "resave", marked, again});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(readAll(again), readAll(full));
+        QCOMPARE(fileBytes(again), fileBytes(full));
     }
 
     void fileThatIsNoProjectIsRefused()
     {
         QTemporaryDir dir;
         const QString junk = dir.filePath("bild.qvt");
-        writeRaw(junk, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
+        writeFileAsIs(junk, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20));
         for (const QStringList &args : {QStringList{"page", junk}, QStringList{"resave", junk, dir.filePath("o.qvt")},
                                         QStringList{"check", junk}}) {
             const Run r = cli(QStringList{"--home", dir.path()} + args);
@@ -433,7 +419,7 @@ private slots:
 
         // A program folder that cannot be created: the page comes from the
         // built-in templates, and standard error says why.
-        writeRaw(dir.filePath("datei"), "x");
+        writeFileAsIs(dir.filePath("datei"), "x");
         const QString impossible = dir.filePath("datei/home");
         for (const char *command : {"page", "positioned", "check"}) {
             const Run r = cli({"--home", impossible, QString::fromLatin1(command), qvt});
@@ -451,12 +437,12 @@ private slots:
         // document.
         const QString junkHome = dir.filePath("junk");
         QDir().mkpath(junkHome);
-        writeRaw(junkHome + "/scripts.dat", QByteArray("\x7F" "ELF\x02\x01\0\0\x03\0\x3E\0", 12));
+        writeFileAsIs(junkHome + "/scripts.dat", QByteArray("\x7F" "ELF\x02\x01\0\0\x03\0\x3E\0", 12));
         const Run r = cli({"--home", junkHome, "new", dir.filePath("neu.qvt")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QString::fromUtf8(r.err),
                  QStringLiteral("Datei %1/scripts.dat ist keine Textdatei und wird nicht gelesen\n").arg(junkHome));
-        QCOMPARE(IniFile::parse(readAll(dir.filePath("neu.qvt"))).value("Design", "ed_action", {}),
+        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("neu.qvt"))).value("Design", "ed_action", {}),
                  QStringLiteral("http://www.example.com/formmailer/formmailer.php"));
     }
 

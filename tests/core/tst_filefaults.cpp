@@ -24,20 +24,6 @@ namespace {
 enum class Kind { Project, Settings, List, ExportedPage, RecentList };
 enum class Fault { Full, ReadOnly, Vanished };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // What a kind of file held before, as the program would have written it.
 QByteArray oldContent(Kind kind)
 {
@@ -139,7 +125,7 @@ private slots:
         QFETCH(bool, large);
         QTemporaryDir elsewhere;
         const QString project = elsewhere.filePath("projekt.qvt");
-        writeRaw(project, oldContent(Kind::Project));
+        writeFileAsIs(project, oldContent(Kind::Project));
 
         SmallFileSystem fs;
         QString folder;
@@ -158,7 +144,7 @@ private slots:
         const QString path = folder + "/datei";
         const QByteArray old = oldContent(kind);
         if (fault != Fault::Vanished)
-            writeRaw(path, old);
+            writeFileAsIs(path, old);
         if (fault == Fault::Full)
             fs.fill();
         if (fault == Fault::ReadOnly) {
@@ -175,7 +161,7 @@ private slots:
         if (fault == Fault::Vanished) {
             QVERIFY(!QFileInfo::exists(folder));
         } else {
-            QCOMPARE(readAll(path), old);
+            QCOMPARE(fileBytes(path), old);
             QCOMPARE(entriesOf(folder), before); // no temporary file left behind
         }
         if (!fs.isMounted())
@@ -243,10 +229,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString real = dir.filePath("echt.dat");
-        writeRaw(real, "alt\r\n");
+        writeFileAsIs(real, "alt\r\n");
         QVERIFY(QFile::link(real, dir.filePath("verweis.dat")));
         QVERIFY(writeTextLines(dir.filePath("verweis.dat"), {"neu"}));
-        QCOMPARE(readAll(real), QByteArray("neu\r\n"));
+        QCOMPARE(fileBytes(real), QByteArray("neu\r\n"));
         QVERIFY(QFileInfo(dir.filePath("verweis.dat")).isSymLink());
     }
 

@@ -1,3 +1,5 @@
+#include "testsupport.h"
+
 #include "app/textfile.h"
 #include "lists/addresslist.h"
 #include "lists/listfile.h"
@@ -16,13 +18,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -71,7 +66,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, entries);
         QTemporaryDir dir;
-        writeBytes(dir.filePath("x.dat"), bytes);
+        test::writeFileAsIs(dir.filePath("x.dat"), bytes);
         QStringList read;
         QVERIFY(readListFile(dir.filePath("x.dat"), &read));
         QCOMPARE(read, entries);
@@ -110,7 +105,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Farben.men");
-        writeBytes(path, "rot\r\n");
+        test::writeFileAsIs(path, "rot\r\n");
         QString error;
         QVERIFY(removeListFile(path, &error));
         QVERIFY(!QFile::exists(path));
@@ -173,10 +168,10 @@ private slots:
     {
         QTemporaryDir dir;
         for (const char *name : {"b.men", "A.men", "c.MEN", "x.txt", "men", ".versteckt.men"})
-            writeBytes(dir.filePath(QLatin1String(name)), "x\r\n");
+            test::writeFileAsIs(dir.filePath(QLatin1String(name)), "x\r\n");
         QVERIFY(QDir(dir.path()).mkpath("ordner.men"));
         QVERIFY(QDir(dir.path()).mkpath("unter"));
-        writeBytes(dir.filePath("unter/d.men"), "x\r\n");
+        test::writeFileAsIs(dir.filePath("unter/d.men"), "x\r\n");
         QCOMPARE(listNames(dir.path() + u'/'), (QStringList{"A.men", "b.men", "c.MEN"}));
         QCOMPARE(listNames(dir.filePath("fehlt/")), QStringList());
         QCOMPARE(listNames(QString()), QStringList());

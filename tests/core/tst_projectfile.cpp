@@ -548,10 +548,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("kein.qvt");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        writeFileAsIs(path, bytes);
         FormDocument doc = fullyChangedDocument();
         QString error;
         QVERIFY(!readProjectFile(path, doc, &error));
@@ -571,10 +568,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("p.qvt");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        writeFileAsIs(path, bytes);
         FormDocument doc = newDoc();
         QVERIFY(readProjectFile(path, doc));
     }
