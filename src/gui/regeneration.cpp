@@ -90,20 +90,24 @@ void RegenerationController::refreshPreview(PreviewRequest request)
         return;
     m_runRequest = request;
     if (m_layout == PreviewLayout::Standard) {
-        PageResult result;
+        CheckOutcome checks;
         {
             InProgress guard(m_inProgress);
             GenerationContext ctx = context();
-            result = assemblePage(ctx);
+            const PageResult result = assemblePage(ctx);
             ++m_count;
             m_lastPage = result.lines;
             m_view->showSource(result.lines);
             copyStyleSheet();
-            writePreview(result.lines);
+            // The checks come first: while the error page is to take the
+            // browser, the form is not loaded into it only to be replaced.
+            checks = checkDocument();
+            writePreview(result.lines, checks.errorPage.isEmpty());
             m_view->tableLayoutBuilt(result);
         }
         m_runRequest = PreviewRequest::Update;
-        runChecks();
+        if (!checks.errorPage.isEmpty())
+            m_view->navigateBrowser(checks.errorPage);
         return;
     }
     // The Special layout builds its page through the designer window: the
@@ -164,10 +168,18 @@ void RegenerationController::copyStyleSheet()
 
 bool RegenerationController::runChecks()
 {
+    const CheckOutcome checks = checkDocument();
+    if (!checks.errorPage.isEmpty())
+        m_view->navigateBrowser(checks.errorPage);
+    return checks.complete;
+}
+
+RegenerationController::CheckOutcome RegenerationController::checkDocument()
+{
     m_view->showStatusLines(statusLines(*m_doc));
     const std::optional<QStringList> page = buildErrorPage(*m_doc, errorPageTemplate(m_folders.program));
     if (!page)
-        return true;
+        return {};
     const QString file = errorPageFile();
     if (!writeTextLines(file, *page)) {
         // Told once until a write succeeds again; an older error page is
@@ -175,15 +187,13 @@ bool RegenerationController::runChecks()
         if (!m_errorPageWriteFailed)
             m_view->reportError(fileCreateError(file));
         m_errorPageWriteFailed = true;
-        return false;
+        return {false, QUrl()};
     }
     m_errorPageWriteFailed = false;
-    if (m_view->errorPageWanted())
-        m_view->navigateBrowser(QUrl::fromLocalFile(file));
-    return false;
+    return {false, m_view->errorPageWanted() ? QUrl::fromLocalFile(file) : QUrl()};
 }
 
-void RegenerationController::writePreview(const QStringList &lines)
+void RegenerationController::writePreview(const QStringList &lines, bool showInBrowser)
 {
     const QString file = previewFile();
     if (writePageFile(file, lines, m_doc->settings)) {
@@ -195,6 +205,8 @@ void RegenerationController::writePreview(const QStringList &lines)
     }
     switch (m_mode) {
     case PreviewMode::Internal: {
+        if (!showInBrowser)
+            break;
         QString text;
         for (const QString &line : lines)
             text += line + QStringLiteral("\r\n");
@@ -202,10 +214,12 @@ void RegenerationController::writePreview(const QStringList &lines)
         break;
     }
     case PreviewMode::External:
-        m_view->navigateBrowser(QUrl::fromLocalFile(file));
+        if (showInBrowser)
+            m_view->navigateBrowser(QUrl::fromLocalFile(file));
         break;
     case PreviewMode::Browser:
-        m_view->navigateBrowser(QUrl::fromLocalFile(m_folders.file(QStringLiteral("preview_browser.html"))));
+        if (showInBrowser)
+            m_view->navigateBrowser(QUrl::fromLocalFile(m_folders.file(QStringLiteral("preview_browser.html"))));
         // A new browser window at every key typed would bury the program:
         // the user's browser opens when the user asks for the preview, and
         // a reload there shows later changes.

@@ -76,7 +76,11 @@ public:
     // answers them.
     void requestRegenerate(PreviewRequest request = PreviewRequest::Update);
     void refreshPreview(PreviewRequest request = PreviewRequest::Update);
-    void writePreview(const QStringList &lines);
+    // Writes preview.html and shows it in WebBrowser1 as the preview mode
+    // says; with `showInBrowser` false the browser is left as it is (the
+    // error page is about to take its place). The user's browser opens
+    // when the user asked for the preview either way.
+    void writePreview(const QStringList &lines, bool showInBrowser = true);
     // The designer's "Browser-Vorschau": stores the arrangement on screen,
     // builds the positioned page from it, shows it and closes the designer.
     void designerPreview(PreviewRequest request = PreviewRequest::Show);
@@ -108,6 +112,15 @@ public:
     GenerationContext context() const;
 
 private:
+    // What the checks found: whether nothing is missing, and the error
+    // page to show in WebBrowser1 (empty when none is to be shown).
+    struct CheckOutcome
+    {
+        bool complete = true;
+        QUrl errorPage;
+    };
+    // Fills the status lines and writes the error page.
+    CheckOutcome checkDocument();
     // Copies a linked style sheet beside the preview; tells a problem once.
     void copyStyleSheet();
     void runDesignerPreview();
