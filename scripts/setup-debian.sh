@@ -12,6 +12,7 @@ packages=(
   fonts-liberation breeze-icon-theme
   xvfb xauth
   chromium
+  php-cli php-gd php-mbstring libphp-phpmailer
 )
 # The browser tests run on Node.js; a machine that has it keeps its own.
 command -v node >/dev/null || packages+=(nodejs)

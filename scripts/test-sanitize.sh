@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 (cd tests/browser && npm ci --no-audit --no-fund --silent)
+(cd tests/server && npm ci --no-audit --no-fund --silent)
 export BUILD_DIR="${BUILD_DIR:-build-sanitize}"
 bash scripts/build.sh -DQUORVANT_SANITIZE=ON
 cd "$BUILD_DIR"

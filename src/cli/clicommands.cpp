@@ -9,6 +9,7 @@
 #include "document/formdocument.h"
 #include "generator/codeexport.h"
 #include "generator/pageassembly.h"
+#include "mailer/mailerexport.h"
 #include "positioning/positionedpage.h"
 #include "project/projectfile.h"
 
@@ -26,6 +27,7 @@ const char *const kUsage =
     "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
     "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
     "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
+    "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--positioned]\n"
     "  quorvant-cli --version | --help\n"
     "\n"
     "  new      writes a new document with the default settings\n"
@@ -35,6 +37,9 @@ const char *const kUsage =
     "  export   the head or the body part of the code export\n"
     "  check    the status lines of the checks (INDEX, MARK, TEXT); exit 1 and\n"
     "           the error page when something is missing\n"
+    "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
+    "           configuration, PHPMailer and LIESMICH.txt, into FOLDER\n"
+    "           (--positioned: the page with the designer's positions)\n"
     "  -o       write to a file instead of standard output\n"
     "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
     "           the folder of the program, or the per-user data folder)\n";
@@ -135,6 +140,30 @@ GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, c
     return ctx;
 }
 
+// Writes the folder for the user's web space: page, form mailer, captcha,
+// configuration and PHPMailer.
+int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *err)
+{
+    const int method = ctx.number(Setting::rad_action);
+    if (method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
+        print(err, QStringLiteral("The form is sent %1; the exported page sends it to the form mailer beside it.\n")
+                       .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script")));
+    MailerExportRequest request;
+    request.folder = folder;
+    request.pageFileName = mailerPageFileName(ctx.doc->currentFileName);
+    request.positioned = positioned;
+    const MailerExportResult result = exportFormMailer(ctx, request);
+    for (const QString &w : result.warnings)
+        print(err, w + u'\n');
+    if (!result.styleSheetProblem.isEmpty())
+        print(err, result.styleSheetProblem + u'\n');
+    if (!result.ok()) {
+        print(err, result.message + u'\n');
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const QStringList &argsIn, FILE *out, FILE *err)
@@ -185,7 +214,7 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         return writeDocument(doc, args[1], err);
     }
     if (command != QLatin1String("page") && command != QLatin1String("positioned") && command != QLatin1String("export")
-        && command != QLatin1String("check"))
+        && command != QLatin1String("check") && command != QLatin1String("mailer"))
         return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
 
     QString outPath, errorPagePath;
@@ -196,6 +225,11 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         return usageError(err, QStringLiteral("--error-page needs a file name"));
     const bool head = args.removeAll(QStringLiteral("--head")) > 0;
     const bool body = args.removeAll(QStringLiteral("--body")) > 0;
+    const bool positioned = args.removeAll(QStringLiteral("--positioned")) > 0;
+    if (command != QLatin1String("mailer") && positioned)
+        return usageError(err, QStringLiteral("--positioned goes with mailer"));
+    if (command == QLatin1String("mailer") && !toFile)
+        return usageError(err, QStringLiteral("mailer needs -o FOLDER"));
     if (command == QLatin1String("export") && head == body)
         return usageError(err, QStringLiteral("export takes one of --head and --body"));
     if (command != QLatin1String("export") && (head || body))
@@ -230,6 +264,8 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
             print(err, error + u'\n');
         return written ? 0 : 2;
     }
+    if (command == QLatin1String("mailer"))
+        return mailerCommand(ctx, outPath, positioned, err);
     if (command == QLatin1String("export")) {
         const QStringList headPart = exportHeadPart(ctx);
         return writeOutput(head ? headPart : exportBodyPart(ctx), doc.settings, outPath, toFile, out, err);

@@ -39,6 +39,16 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        QFileDialog dialog(parent, caption, folder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
+
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons) override
     {

@@ -32,6 +32,8 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter, const QString &defaultSuffix,
                                  SaveOption option = NoConfirm) = 0;
+    // An existing folder to write into; empty when cancelled.
+    virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) = 0;
     // A message box; returns the button the user chose.
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                                 QMessageBox::StandardButtons buttons) = 0;

@@ -16,6 +16,7 @@
 #include "fieldspage.h"
 #include "generator/pageassembly.h"
 #include "interfacelanguage.h"
+#include "mailer/mailerexport.h"
 #include "optionlistdialog.h"
 #include "previewpage.h"
 #include "project/projectfile.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -365,6 +367,7 @@ void MainWindow::connectCommands()
     connect(ui->act_save_as, &QAction::triggered, this, &MainWindow::saveAsCommand);
     connect(ui->act_export_html, &QAction::triggered, this, &MainWindow::exportPageCommand);
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
+    connect(ui->act_export_mailer, &QAction::triggered, this, &MainWindow::exportMailerCommand);
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
     connect(ui->act_copy, &QAction::triggered, this, &MainWindow::copyCommand);
     ui->act_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
@@ -635,6 +638,63 @@ void MainWindow::exportPageCommand()
     QString error;
     if (!exportPageFiles(m_doc, m_regen->lastPage(), path, &error))
         showError(this, error);
+}
+
+void MainWindow::exportMailerCommand()
+{
+    const int method = m_doc.settings.number(Setting::rad_action);
+    if ((method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
+        && dialogs().message(this, QMessageBox::Question,
+                             tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
+                                "Soll das Formular auf \"php-FormMailer (selbst gehosted)\" umgestellt werden?"),
+                             QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const QString start = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
+                                                          : QFileInfo(m_doc.currentFileName).absolutePath();
+    const QString folder = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), start);
+    if (folder.isEmpty())
+        return;
+    const QString pageFile = mailerPageFileName(m_doc.currentFileName);
+    QStringList present;
+    for (const QString &f : mailerExportFiles(pageFile))
+        if (QFileInfo::exists(QDir(folder).filePath(f)))
+            present << f;
+    if (!present.isEmpty()
+        && dialogs().message(this, QMessageBox::Question,
+                             tr("Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?")
+                                 .arg(QDir::toNativeSeparators(folder), present.join(QStringLiteral(", "))),
+                             QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+
+    MailerExportRequest request;
+    request.folder = folder;
+    request.pageFileName = pageFile;
+    request.positioned = m_regen->previewLayout() == PreviewLayout::Special;
+    const MailerExportResult result = exportFormMailer(m_regen->context(), request);
+    if (!result.ok()) {
+        showError(this, result.message);
+        return;
+    }
+    if (!result.styleSheetProblem.isEmpty())
+        dialogs().message(this, QMessageBox::Warning, result.styleSheetProblem, QMessageBox::Ok);
+    // The form now is the one beside the mailer: the settings say so, and
+    // the checks no longer report placeholder addresses.
+    if (needsSelfHostedSettings(m_doc)) {
+        const FormDocument adopted = selfHostedMailerDocument(m_doc);
+        for (Setting s : {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha}) {
+            if (adopted.settings.text(s) == m_doc.settings.text(s) && adopted.settings.number(s) == m_doc.settings.number(s))
+                continue;
+            m_doc.settings.setText(s, adopted.settings.text(s));
+            m_doc.settings.setNumber(s, adopted.settings.number(s));
+            m_binder->loadSetting(s);
+        }
+        m_history->commit(tr("Formmailer exportieren"));
+        m_regen->regenerate();
+    }
+    ui->statusb->showMessage(tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, QDir::toNativeSeparators(folder)),
+                             15000);
 }
 
 void MainWindow::exportCodeCommand()

@@ -92,6 +92,7 @@ public:
     bool saveAsCommand();
     void exportPageCommand();
     void exportCodeCommand();
+    void exportMailerCommand();
     void copyCommand();
     void selectAllCommand();
     void helpCommand();

@@ -40,6 +40,7 @@ public:
     QList<std::optional<QColor>> colours;
     QList<QString> openFiles;
     QList<QString> saveFiles;
+    QList<QString> folders; // answers of the folder dialog; none left: cancelled
     QList<QMessageBox::StandardButton> answers;
     QVector<QColor> colourDialogOpenedWith;
     QVector<Shown> messages;
@@ -75,6 +76,10 @@ public:
                 return QString();
         }
         return path;
+    }
+    QString existingFolder(QWidget *, const QString &, const QString &) override
+    {
+        return folders.isEmpty() ? QString() : folders.takeFirst();
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons) override

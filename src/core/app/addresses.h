@@ -12,4 +12,14 @@ inline QString defaultCaptchaUrl() { return QStringLiteral("http://www.example.c
 inline QString makerHomeUrl() { return QStringLiteral("http://www.example.com/"); }
 inline QString webmasterAddress() { return QStringLiteral("webmaster@example.com"); }
 
+// The scripts of the self-hosted form mailer, addressed from the page that
+// is exported beside them.
+inline QString selfHostedMailerScript() { return QStringLiteral("formmailer.php"); }
+inline QString selfHostedCaptchaScript() { return QStringLiteral("captcha.php"); }
+
+// An address that cannot serve a real form: empty (or blanks only), or an
+// address on one of the example domains the defaults use (example.com,
+// example.org, example.net and their sub-domains).
+bool isPlaceholderAddress(const QString &address);
+
 } // namespace quorvant

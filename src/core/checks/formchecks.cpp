@@ -155,6 +155,24 @@ std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QString
     if (!hasCaptchaField(doc.fields))
         insert(20, QStringLiteral("<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden "
                                   "nicht mehr verarbeitet!!<br>"));
+    // A form whose script addresses are placeholders looks finished and
+    // delivers nothing: that goes first.
+    const int method = s.number(Setting::rad_action);
+    if (method != int(ProcessingMethod::Mail)) {
+        if (rendersCaptchaInput(doc.fields) && isPlaceholderAddress(s.text(Setting::cmb_url_captcha)))
+            insert(13, QStringLiteral(
+                           "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist "
+                           "leer oder nur ein Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, "
+                           "<b>Formmailer exportieren...</b>) bringt ein Captcha-Script mit; die Adresse eines eigenen "
+                           "Scripts tragen Sie auf der Seite <b>Einstellungen</b> ein.<br>"));
+        if (isPlaceholderAddress(s.text(Setting::ed_action)))
+            insert(13, QStringLiteral(
+                           "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des "
+                           "Scripts, an das es gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren "
+                           "Sie den mitgelieferten Formmailer (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) und "
+                           "laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf der Seite <b>Einstellungen</b> "
+                           "die Adresse Ihres eigenen Scripts ein.<br>"));
+    }
     if (!found)
         return std::nullopt;
     return page;

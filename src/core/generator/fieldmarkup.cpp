@@ -93,12 +93,16 @@ QStringList splitChoices(const QString &options)
     return choices;
 }
 
-QString optionTags(const GenerationContext &ctx, const QString &options)
+QStringList optionChoices(const GenerationContext &ctx, const QString &options)
 {
     const std::optional<QStringList> list = readOptionList(ctx.listsFolder, options);
-    const QStringList choices = list ? *list : splitChoices(options);
+    return list ? *list : splitChoices(options);
+}
+
+QString optionTags(const GenerationContext &ctx, const QString &options)
+{
     QString out;
-    for (const QString &c : choices)
+    for (const QString &c : optionChoices(ctx, options))
         out += QLatin1String("<option value=\"") + c + QLatin1String("\">") + c + QLatin1String("</option>");
     return out;
 }

@@ -35,6 +35,9 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &args);
 // The choices of an options text: the parts between the "#" characters
 // ("a##b" gives a, an empty choice and b; "a#" only a).
 QStringList splitChoices(const QString &options);
+// The choices of a list or drop-down: the lines of the option list file
+// its options text names, or the parts between the "#" characters.
+QStringList optionChoices(const GenerationContext &ctx, const QString &options);
 // The <option> elements of a list or drop-down; an options text naming an
 // option list file in the lists folder takes its lines.
 QString optionTags(const GenerationContext &ctx, const QString &options);

@@ -1,0 +1,259 @@
+#include "mailerconfig.h"
+
+#include "app/addresses.h"
+#include "checks/formchecks.h"
+#include "document/fieldtype.h"
+#include "generator/fieldmarkup.h"
+#include "generator/pageassembly.h"
+
+#include <QRegularExpression>
+
+namespace quorvant {
+
+namespace {
+
+// What the mailer allows by default: attachments of common documents and
+// pictures, a few mails a minute from one visitor.
+constexpr int MaxAttachmentFiles = 3;
+constexpr int MaxAttachmentBytes = 5 * 1024 * 1024;
+constexpr int CaptchaLifetimeSeconds = 600;
+constexpr int RateLimitMails = 5;
+constexpr int RateLimitSeconds = 60;
+
+QString phpBool(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString phpList(const QStringList &items)
+{
+    QStringList quoted;
+    for (const QString &i : items)
+        quoted << phpString(i);
+    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+}
+
+// The named references an owner is likely to type; the rest stays as it is.
+char16_t namedReference(QStringView name)
+{
+    static const struct
+    {
+        const char *name;
+        char16_t c;
+    } names[] = {{"amp", u'&'},     {"lt", u'<'},      {"gt", u'>'},      {"quot", u'"'},    {"apos", u'\''},
+                 {"nbsp", 0xA0},    {"auml", 0xE4},    {"ouml", 0xF6},    {"uuml", 0xFC},    {"Auml", 0xC4},
+                 {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},   {"euro", 0x20AC},  {"copy", 0xA9},
+                 {"reg", 0xAE},     {"eacute", 0xE9},  {"egrave", 0xE8},  {"agrave", 0xE0},  {"ccedil", 0xE7},
+                 {"ndash", 0x2013}, {"mdash", 0x2014}, {"bdquo", 0x201E}, {"ldquo", 0x201C}, {"rdquo", 0x201D},
+                 {"laquo", 0xAB},   {"raquo", 0xBB},   {"sect", 0xA7},    {"deg", 0xB0},     {"middot", 0xB7}};
+    for (const auto &n : names)
+        if (name == QLatin1String(n.name))
+            return n.c;
+    return 0;
+}
+
+// The type of a field as the mailer knows it, from the markup its page
+// has; empty for items that send nothing (free text, the captcha, the
+// attachment, markup the program does not know).
+QString mailerFieldType(const FieldRow &row)
+{
+    const QString &p = row[Prototype];
+    if (p == QLatin1String("<input type=\"text\">"))
+        return QStringLiteral("text");
+    if (isTextAreaPrototype(p))
+        return QStringLiteral("textarea");
+    if (p == QLatin1String("<input type=\"password\">"))
+        return QStringLiteral("password");
+    if (p == QLatin1String("<input type=\"checkbox\">"))
+        return QStringLiteral("checkbox");
+    if (p == QLatin1String("<input type=\"radio\">"))
+        return QStringLiteral("radio");
+    if (p == QLatin1String("Liste"))
+        return QStringLiteral("list");
+    if (p == QLatin1String("DropdownMenue"))
+        return QStringLiteral("dropdown");
+    return QString();
+}
+
+// The limit the page sets on a field's length; 0 where it sets none.
+int maxLength(const FieldRow &row, const QString &type)
+{
+    const bool limited = type == QLatin1String("text") || (type == QLatin1String("textarea") && isCountedTextArea(row));
+    if (!limited)
+        return 0;
+    const std::optional<int> n = wholeNumber(row[MaxLength].trimmed());
+    return n && *n > 0 ? *n : 0;
+}
+
+QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QString &type)
+{
+    const QString name = row[FieldName];
+    QString label = plainTextOfHtml(row[LabelText]);
+    if (label.isEmpty())
+        label = name;
+    QStringList choices;
+    if (type == QLatin1String("radio"))
+        choices = splitChoices(row[Options]);
+    else if (type == QLatin1String("list") || type == QLatin1String("dropdown"))
+        choices = optionChoices(ctx, row[Options]);
+    for (QString &c : choices)
+        c = attributeValueText(c);
+    const QString value = type == QLatin1String("checkbox") ? attributeValueText(row[DefaultValue]) : QString();
+    return QLatin1String("        ['name' => ") + phpString(resolveCharacterReferences(name))
+        + QLatin1String(", 'label' => ") + phpString(label) + QLatin1String(", 'type' => ") + phpString(type)
+        + QLatin1String(",\n         'required' => ") + phpBool(row[Required] == QLatin1String("-1"))
+        + QLatin1String(", 'email' => ") + phpBool(row[IsEmail] == QLatin1String("-1"))
+        + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
+        + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row[MultiSelect] == QLatin1String("-1"))
+        + QLatin1String(",\n         'value' => ") + phpString(value) + QLatin1String(", 'choices' => ") + phpList(choices)
+        + QLatin1String("],\n");
+}
+
+// The field that carries the visitor's address: "SenderMail", or else the
+// first e-mail field.
+QString senderField(const FieldList &fields)
+{
+    if (hasSenderMailField(fields))
+        return QStringLiteral("SenderMail");
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
+        if (fields[slot][IsEmail] == QLatin1String("-1") && !mailerFieldType(fields[slot]).isEmpty())
+            return fields[slot][FieldName];
+    return QString();
+}
+
+// The file input's name as PHP lists its uploads ("upload[]" as "upload").
+QString attachmentField(const FieldList &fields)
+{
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
+        if (fields[slot][Prototype] == QLatin1String("<input type=\"file\">")) {
+            QString name = fields[slot][FieldName];
+            if (name.endsWith(QLatin1String("[]")))
+                name.chop(2);
+            return name;
+        }
+    return QString();
+}
+
+} // namespace
+
+QString phpString(const QString &text)
+{
+    QString out = QStringLiteral("'");
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'\'')
+            out += u'\\';
+        out += c;
+    }
+    return out + u'\'';
+}
+
+QString attributeValueText(const QString &value)
+{
+    const QString text = resolveCharacterReferences(value);
+    if (!text.contains(u'&'))
+        return text;
+    static const QRegularExpression ref(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]{2,8});"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = ref.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString body = m.captured(1);
+        char32_t code = 0;
+        if (body.startsWith(u'#')) {
+            bool ok = false;
+            const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+            code = char32_t(hex ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10));
+            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                continue;
+        } else {
+            code = namedReference(body);
+            if (!code)
+                continue;
+        }
+        out += QStringView(text).mid(done, m.capturedStart() - done);
+        out += QString::fromUcs4(&code, 1);
+        done = m.capturedEnd();
+    }
+    return out + QStringView(text).mid(done);
+}
+
+QString plainTextOfHtml(const QString &html)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.replace(lineBreak, QStringLiteral(" "));
+    text.remove(tag);
+    return attributeValueText(text).simplified();
+}
+
+QString formMailerConfig(const GenerationContext &ctx)
+{
+    const FormSettings &s = ctx.settings();
+    const FieldList &fields = ctx.fields();
+    auto text = [&](Setting setting) { return resolveCharacterReferences(s.text(setting).trimmed()); };
+
+    QStringList recipients{text(Setting::ed_empfaenger)};
+    if (!text(Setting::ed_empfaenger2).isEmpty())
+        recipients << text(Setting::ed_empfaenger2);
+    QString thanks = text(Setting::ed_dankepage);
+    if (isPlaceholderAddress(thanks))
+        thanks.clear();
+    const QString sender = s.flag(Setting::rad_fix_sender) ? text(Setting::ed_sender) : QString();
+    const QString attachments = attachmentField(fields);
+
+    QString fieldLines;
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot) {
+        const QString type = mailerFieldType(fields[slot]);
+        if (!type.isEmpty())
+            fieldLines += fieldEntry(ctx, fields[slot], type);
+    }
+
+    // No text of the project goes into a comment: a line break or "?>" there
+    // would end it. Texts are only ever single-quoted string literals.
+    QString out = QStringLiteral(
+        "<?php\n"
+        "// Konfiguration des Formmailers, geschrieben von Quorvant beim Export des\n"
+        "// Formmailers. Der Formmailer nimmt Empfänger, Betreff, Absender und\n"
+        "// Dankeseite nur von hier, nie aus dem, was die Seite sendet.\n"
+        "//\n"
+        "// Versand: 'transport' => 'mail' nutzt PHPs mail()-Funktion (bei fast allen\n"
+        "// Webhostern vorhanden). Für den Versand über den Mailserver Ihres Anbieters\n"
+        "// setzen Sie 'transport' => 'smtp' und tragen unter 'smtp' Server ('host'),\n"
+        "// Port (587 mit 'tls' oder 465 mit 'ssl'), Benutzername und Passwort Ihres\n"
+        "// Postfachs ein.\n"
+        "return [\n");
+    auto line = [&](const char *key, const QString &value) {
+        out += QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value + QLatin1String(",\n");
+    };
+    line("form_name", phpString(text(Setting::ed_formname)));
+    line("page_charset", phpString(isUtf8Page(s) ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252")));
+    line("recipients", phpList(recipients));
+    line("subject", phpString(text(Setting::ed_betreff)));
+    line("thanks_url", phpString(thanks));
+    line("sender", phpString(sender));
+    line("sender_field", phpString(senderField(fields)));
+    line("copy_to_visitor", phpBool(s.flag(Setting::chk_copyto_sender)));
+    line("mail_format", phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")));
+    line("captcha", phpBool(rendersCaptchaInput(fields)));
+    line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds));
+    out += QLatin1String("    'fields' => [\n") + fieldLines + QLatin1String("    ],\n");
+    line("attachments",
+         attachments.isEmpty()
+             ? QStringLiteral("null")
+             : QStringLiteral("['field' => %1, 'max_files' => %2, 'max_bytes' => %3,\n"
+                              "                    'extensions' => ['pdf', 'jpg', 'jpeg', 'png', 'docx', 'odt']]")
+                   .arg(phpString(attachments))
+                   .arg(MaxAttachmentFiles)
+                   .arg(MaxAttachmentBytes));
+    line("rate_limit", QStringLiteral("['max' => %1, 'seconds' => %2]").arg(RateLimitMails).arg(RateLimitSeconds));
+    line("min_fill_seconds", QStringLiteral("0"));
+    line("data_dir", QStringLiteral("''"));
+    line("transport", QStringLiteral("'mail'"));
+    line("smtp", QStringLiteral("['host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '']"));
+    line("from_address", QStringLiteral("''"));
+    out += QLatin1String("];\n");
+    return out;
+}
+
+} // namespace quorvant

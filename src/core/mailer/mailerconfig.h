@@ -1,0 +1,27 @@
+#pragma once
+
+#include "generator/generationcontext.h"
+
+#include <QString>
+
+namespace quorvant {
+
+// The configuration of the self-hosted form mailer for one form: a PHP file
+// ("formmailer-config.php") that returns an array. The mailer takes
+// recipients, subject, sender, thank-you page and the fields' rules from
+// it and never from what the page posts. UTF-8 text.
+QString formMailerConfig(const GenerationContext &ctx);
+
+// A text as a single-quoted PHP string literal.
+QString phpString(const QString &text);
+
+// The text a visitor sees for owner text that may hold markup: tags gone
+// (a line break as a blank), character references and the common named
+// references resolved, runs of blanks as one.
+QString plainTextOfHtml(const QString &html);
+
+// An attribute value as the browser reads it: character references and the
+// common named references resolved.
+QString attributeValueText(const QString &value);
+
+} // namespace quorvant

@@ -1,0 +1,275 @@
+#include "mailerexport.h"
+
+#include "app/addresses.h"
+#include "app/stringtable.h"
+#include "app/textfile.h"
+#include "checks/formchecks.h"
+#include "generator/pageassembly.h"
+#include "generator/stylesheet.h"
+#include "mailer/mailerconfig.h"
+#include "positioning/positionedpage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace quorvant {
+
+namespace {
+
+// The scripts built into the program, as they go beside the page.
+const QString kScriptResources = QStringLiteral(":/quorvant/server");
+
+QStringList scriptNames()
+{
+    QStringList names = QDir(kScriptResources).entryList(QDir::Files, QDir::Name);
+    return names;
+}
+const char *const kPhpMailerFiles[] = {"PHPMailer.php", "SMTP.php", "Exception.php"};
+
+QString readme(const QString &pageFileName, const QString &versionText)
+{
+    return QStringLiteral(
+               "Formmailer für Ihr Kontaktformular\r\n"
+               "==================================\r\n"
+               "\r\n"
+               "Dieser Ordner enthält Ihr Formular (%1) und alles, was es braucht, um die\r\n"
+               "Nachrichten Ihrer Besucher per E-Mail an Sie zu senden:\r\n"
+               "\r\n"
+               "  %1                 die Formularseite\r\n"
+               "  formmailer.php          nimmt das Formular an und sendet die E-Mail\r\n"
+               "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
+               "  formmailer-config.php   Empfänger, Betreff, Dankeseite, Felder, Grenzen\r\n"
+               "  PHPMailer/              die Versandbibliothek PHPMailer (LGPL 2.1, siehe\r\n"
+               "                          PHPMailer/COPYING und PHPMailer/copyright)\r\n"
+               "\r\n"
+               "So geht es online\r\n"
+               "-----------------\r\n"
+               "1. Laden Sie den ganzen Ordner (mit dem Unterordner PHPMailer) per FTP oder\r\n"
+               "   über die Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
+               "2. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
+               "   senden Sie es ab. Die E-Mail kommt an die Adresse, die in Quorvant unter\r\n"
+               "   \"Einstellungen\" als Empfänger steht.\r\n"
+               "\r\n"
+               "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
+               "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
+               "\r\n"
+               "Versand per SMTP\r\n"
+               "----------------\r\n"
+               "Der Formmailer sendet über PHPs mail()-Funktion. Kommen die E-Mails nicht an\r\n"
+               "(manche Anbieter sperren mail() oder markieren solche E-Mails als Spam),\r\n"
+               "senden Sie über den Mailserver Ihres Postfachs: öffnen Sie\r\n"
+               "formmailer-config.php in einem Texteditor, setzen Sie 'transport' => 'smtp'\r\n"
+               "und tragen Sie unter 'smtp' den Server ('host'), den Port (587 mit 'tls'\r\n"
+               "oder 465 mit 'ssl') sowie Benutzername und Passwort ein.\r\n"
+               "\r\n"
+               "Sicherheit\r\n"
+               "----------\r\n"
+               "Der Formmailer sendet nur an die Empfänger aus formmailer-config.php und\r\n"
+               "leitet nur auf die dort eingetragene Dankeseite weiter; was die Seite in\r\n"
+               "versteckten Feldern mitsendet (Empfänger, Betreff, Absender, Dankeseite),\r\n"
+               "wird nicht verwendet. Pflichtfelder, E-Mail-Adressen und Längen prüft er\r\n"
+               "erneut, den Sicherheitscode nur einmal und nur einige Minuten lang.\r\n"
+               "Dateianhänge nimmt er bis 5 MB als PDF, JPEG, PNG, DOCX oder ODT an und\r\n"
+               "speichert sie nicht. Von einer Adresse nimmt er höchstens 5 Formulare in\r\n"
+               "der Minute an. Eine Kopie an den Absender sendet er nur bei Formularen mit\r\n"
+               "Captcha. Die Grenzen stehen in formmailer-config.php.\r\n"
+               "\r\n"
+               "Ändern Sie das Formular in Quorvant und exportieren Sie den Formmailer neu;\r\n"
+               "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
+               "\r\n"
+               "Geschrieben von Quorvant %2.\r\n")
+        .arg(pageFileName, versionText);
+}
+
+// A file of the staging folder, written whole or reported.
+bool stageFile(const QString &staging, const QString &relative, const QByteArray &bytes, MailerExportResult &result)
+{
+    const QString path = QDir(staging).filePath(relative);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeBytesAtomically(path, bytes)) {
+        result.problem = MailerExportResult::Problem::CannotWrite;
+        result.path = path;
+        result.message = fileCreateError(path);
+        return false;
+    }
+    result.written << relative;
+    return true;
+}
+
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+// Moves the staged files into the folder: the whole staging folder when
+// the folder is new, file by file into an existing one.
+bool moveIntoPlace(const QString &staging, const QString &folder, const QStringList &files, MailerExportResult &result)
+{
+    const QFileInfo target(folder);
+    if (!target.exists()) {
+        QDir().mkpath(target.absolutePath());
+        if (QDir().rename(staging, folder))
+            return true;
+    }
+    for (const QString &relative : files) {
+        const QString to = QDir(folder).filePath(relative);
+        if (!QDir().mkpath(QFileInfo(to).absolutePath())
+            || std::rename(QFile::encodeName(QDir(staging).filePath(relative)).constData(), QFile::encodeName(to).constData())
+                != 0) {
+            result.problem = MailerExportResult::Problem::CannotWrite;
+            result.path = to;
+            result.message = fileCreateError(to);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+FormDocument selfHostedMailerDocument(const FormDocument &doc)
+{
+    FormDocument out = doc;
+    FormSettings &s = out.settings;
+    const int method = s.number(Setting::rad_action);
+    const bool php = method == int(ProcessingMethod::HostedPhp) || method == int(ProcessingMethod::OwnPhp);
+    if (!php) {
+        s.setNumber(Setting::rad_action, int(ProcessingMethod::OwnPhp));
+        s.setText(Setting::ed_action, selfHostedMailerScript());
+    } else if (isPlaceholderAddress(s.text(Setting::ed_action))) {
+        s.setText(Setting::ed_action, selfHostedMailerScript());
+    }
+    if (isPlaceholderAddress(s.text(Setting::cmb_url_captcha)))
+        s.setText(Setting::cmb_url_captcha, selfHostedCaptchaScript());
+    return out;
+}
+
+bool needsSelfHostedSettings(const FormDocument &doc)
+{
+    return !(selfHostedMailerDocument(doc).settings == doc.settings);
+}
+
+PhpMailerSource phpMailerSource()
+{
+    const QString env = qEnvironmentVariable("QUORVANT_PHPMAILER_DIR");
+    PhpMailerSource src;
+    src.sourceFolder = env.isEmpty() ? QStringLiteral("/usr/share/php/libphp-phpmailer/src") : env;
+    src.copyrightFile = QStringLiteral("/usr/share/doc/libphp-phpmailer/copyright");
+    src.licenceFile = QStringLiteral("/usr/share/common-licenses/LGPL-2.1");
+    return src;
+}
+
+QStringList mailerExportFiles(const QString &pageFileName)
+{
+    QStringList files{pageFileName};
+    files << scriptNames() << QStringLiteral("formmailer-config.php");
+    for (const char *f : kPhpMailerFiles)
+        files << QLatin1String("PHPMailer/") + QLatin1String(f);
+    files << QStringLiteral("PHPMailer/COPYING") << QStringLiteral("PHPMailer/copyright") << QStringLiteral("LIESMICH.txt");
+    return files;
+}
+
+QString mailerPageFileName(const QString &projectPath)
+{
+    const QString base = QFileInfo(projectPath).completeBaseName();
+    return (projectPath.isEmpty() || base.isEmpty() ? QStringLiteral("formular") : base) + QStringLiteral(".html");
+}
+
+MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest &request)
+{
+    MailerExportResult result;
+    const QString recipient = ctxIn.text(Setting::ed_empfaenger).trimmed();
+    if (!isValidRecipient(recipient) || isPlaceholderAddress(recipient.section(u'@', 1))) {
+        result.problem = MailerExportResult::Problem::NoRecipient;
+        result.message = QCoreApplication::translate("Mailer", "Der Formmailer braucht Ihre E-Mail-Adresse als "
+                                                               "Empfänger: bitte unter \"Einstellungen\" eine gültige "
+                                                               "Adresse eintragen.");
+        return result;
+    }
+
+    // Everything that is read comes first: nothing is written while a part
+    // is missing.
+    QList<QPair<QString, QByteArray>> files;
+    for (const char *f : kPhpMailerFiles) {
+        const QString path = QDir(request.phpMailer.sourceFolder).filePath(QLatin1String(f));
+        const std::optional<QByteArray> bytes = readWhole(path);
+        if (!bytes) {
+            result.problem = MailerExportResult::Problem::NoPhpMailer;
+            result.path = path;
+            result.message = QCoreApplication::translate(
+                                 "Mailer", "PHPMailer fehlt (%1): bitte das Debian-Paket libphp-phpmailer installieren.")
+                                 .arg(path);
+            return result;
+        }
+        files.append({QLatin1String("PHPMailer/") + QLatin1String(f), *bytes});
+    }
+    for (const auto &[from, to] : {std::pair{request.phpMailer.licenceFile, QStringLiteral("PHPMailer/COPYING")},
+                                   std::pair{request.phpMailer.copyrightFile, QStringLiteral("PHPMailer/copyright")}}) {
+        const std::optional<QByteArray> bytes = readWhole(from);
+        if (!bytes) {
+            result.problem = MailerExportResult::Problem::NoPhpMailer;
+            result.path = from;
+            result.message = QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): bitte das "
+                                                                   "Debian-Paket libphp-phpmailer installieren.")
+                                 .arg(from);
+            return result;
+        }
+        files.append({to, *bytes});
+    }
+    for (const QString &name : scriptNames())
+        files.append({name, readWhole(QDir(kScriptResources).filePath(name)).value_or(QByteArray())});
+
+    FormDocument doc = selfHostedMailerDocument(*ctxIn.doc);
+    GenerationContext ctx = ctxIn;
+    ctx.doc = &doc;
+    ctx.warnings.clear();
+    const PageResult page = request.positioned ? positionedPageOfDocument(ctx) : assemblePage(ctx);
+    result.warnings = page.warnings;
+    files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
+    files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx).toUtf8()});
+    files.append({QStringLiteral("LIESMICH.txt"), readme(request.pageFileName, ctx.versionText).toUtf8()});
+
+    const QFileInfo target(request.folder);
+    if (target.exists() && !target.isDir()) {
+        result.problem = MailerExportResult::Problem::CannotWrite;
+        result.path = request.folder;
+        result.message = fileCreateError(request.folder);
+        return result;
+    }
+    // The staging folder sits beside the target, on the same file system,
+    // so that the files move into place without copying.
+    const QString parent = target.absolutePath();
+    QDir().mkpath(parent);
+    QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".quorvant-mailer-XXXXXX")));
+    if (!staging.isValid()) {
+        result.problem = MailerExportResult::Problem::CannotWrite;
+        result.path = parent;
+        result.message = fileWriteError(parent);
+        return result;
+    }
+    for (const auto &[relative, bytes] : files)
+        if (!stageFile(staging.path(), relative, bytes, result))
+            return result;
+    // A linked style sheet goes beside the page, as with the HTML export.
+    const QStringList before = QDir(staging.path()).entryList(QDir::Files);
+    copyExternalStyleSheet(doc, staging.path(), &result.styleSheetProblem);
+    for (const QString &f : QDir(staging.path()).entryList(QDir::Files))
+        if (!before.contains(f))
+            result.written << f;
+
+    if (moveIntoPlace(staging.path(), request.folder, result.written, result))
+        // A new folder was the staging folder, which only its owner could
+        // read: the web server must read it too.
+        QFile::setPermissions(request.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return result;
+}
+
+} // namespace quorvant

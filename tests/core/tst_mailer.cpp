@@ -1,0 +1,391 @@
+// The self-hosted form mailer: the configuration written from a project,
+// the page beside it and the export of the folder.
+#include "testsupport.h"
+
+#include "app/addresses.h"
+#include "checks/formchecks.h"
+#include "document/fieldtype.h"
+#include "document/settingrules.h"
+#include "mailer/mailerconfig.h"
+#include "mailer/mailerexport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvant;
+using namespace quorvant::test;
+
+namespace {
+
+void setField(FormDocument &doc, int slot, FieldType type, const QString &name, const QString &label = QString())
+{
+    FieldRow &row = doc.fields[slot];
+    row[FieldName] = name;
+    row[LabelText] = label;
+    row[TypeName] = fieldTypeName(type);
+    row[Prototype] = fieldTypePrototype(type);
+    row[TypeCode] = QString::number(int(type));
+}
+
+FormDocument mailerDoc()
+{
+    FormDocument doc = newDoc();
+    FormSettings &s = doc.settings;
+    s.setText(Setting::ed_empfaenger, QStringLiteral("info@tischlerei-holz.de"));
+    s.setText(Setting::ed_betreff, QStringLiteral("Anfrage"));
+    s.setText(Setting::ed_dankepage, QStringLiteral("danke.html"));
+    s.setText(Setting::ed_action, defaultMailerUrl());
+    s.setText(Setting::cmb_url_captcha, defaultCaptchaUrl());
+    s.setNumber(Setting::rad_action, int(ProcessingMethod::HostedPhp));
+    setField(doc, 0, FieldType::TextInput, QStringLiteral("Vorname"), QStringLiteral("<b>Vorname</b>"));
+    doc.fields[0][MaxLength] = QStringLiteral("40");
+    doc.fields[0][Required] = QStringLiteral("-1");
+    setField(doc, 1, FieldType::TextInput, QStringLiteral("SenderMail"), QStringLiteral("E-Mail"));
+    doc.fields[1][IsEmail] = QStringLiteral("-1");
+    setField(doc, 2, FieldType::TextArea, QStringLiteral("Text"), QStringLiteral("Ihre Nachricht"));
+    doc.fields[2][MaxLength] = QStringLiteral("400");
+    doc.fields[2][CountChars] = QStringLiteral("-1");
+    setField(doc, 3, FieldType::Captcha, QStringLiteral("Captcha"), QStringLiteral("Code"));
+    return doc;
+}
+
+GenerationContext contextOf(FormDocument &doc, const QString &listsFolder = QString())
+{
+    GenerationContext ctx;
+    ctx.doc = &doc;
+    ctx.versionText = QStringLiteral("1.0.0");
+    ctx.listsFolder = listsFolder;
+    return ctx;
+}
+
+// The configuration as PHP reads it, through JSON.
+QJsonObject phpReads(const QString &config)
+{
+    const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+    if (php.isEmpty())
+        qFatal("php-cli is needed (scripts/setup-debian.sh installs it)");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formmailer-config.php"));
+    writeFileAsIs(path, config.toUtf8());
+    QProcess p;
+    p.start(php, {QStringLiteral("-r"), QStringLiteral("echo json_encode(require $argv[1]);"), path});
+    p.waitForFinished(30000);
+    const QByteArray out = p.readAllStandardOutput();
+    const QJsonDocument json = QJsonDocument::fromJson(out);
+    if (!json.isObject())
+        qWarning("php printed: %s %s", out.constData(), p.readAllStandardError().constData());
+    return json.object();
+}
+
+// A PHPMailer source folder with the three files and the licence.
+PhpMailerSource fakePhpMailer(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const char *f : {"PHPMailer.php", "SMTP.php", "Exception.php"})
+        writeFileAsIs(QDir(folder).filePath(QLatin1String(f)), QByteArray("<?php // ") + f + '\n');
+    writeFileAsIs(QDir(folder).filePath(QStringLiteral("copyright")), "Files: *\nLicense: LGPL-2.1+\n");
+    writeFileAsIs(QDir(folder).filePath(QStringLiteral("LGPL-2.1")), "GNU LESSER GENERAL PUBLIC LICENSE\n");
+    return {folder, QDir(folder).filePath(QStringLiteral("copyright")), QDir(folder).filePath(QStringLiteral("LGPL-2.1"))};
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList out;
+    QDir dir(folder);
+    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden))
+        out << f;
+    for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QString &f : filesUnder(dir.filePath(d)))
+            out << d + u'/' + f;
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestMailer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placeholderAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("blanks") << QStringLiteral("   ") << true;
+        QTest::newRow("default mailer") << defaultMailerUrl() << true;
+        QTest::newRow("default captcha") << defaultCaptchaUrl() << true;
+        QTest::newRow("other example domain") << QStringLiteral("https://example.org/mail.php") << true;
+        QTest::newRow("sub-domain") << QStringLiteral("http://forms.example.net/x") << true;
+        QTest::newRow("without scheme") << QStringLiteral("www.example.com/formmailer.php") << true;
+        QTest::newRow("capitals") << QStringLiteral("HTTP://WWW.EXAMPLE.COM/") << true;
+        QTest::newRow("own site") << QStringLiteral("https://www.tischlerei-holz.de/formmailer.php") << false;
+        QTest::newRow("look-alike") << QStringLiteral("https://myexample.com/formmailer.php") << false;
+        QTest::newRow("relative script") << selfHostedMailerScript() << false;
+        QTest::newRow("relative captcha") << selfHostedCaptchaScript() << false;
+    }
+    void placeholderAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, placeholder);
+        QCOMPARE(isPlaceholderAddress(address), placeholder);
+    }
+
+    // The page beside the mailer is sent to it; what the user entered stays.
+    void selfHostedDocument_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("captcha");
+        QTest::addColumn<int>("expectedMethod");
+        QTest::addColumn<QString>("expectedAction");
+        QTest::addColumn<QString>("expectedCaptcha");
+        const QString own = QStringLiteral("https://www.tischlerei-holz.de/cgi-bin/mail.php");
+        const QString ownCaptcha = QStringLiteral("https://www.tischlerei-holz.de/bild.php");
+        QTest::newRow("hosted, placeholders") << 2 << defaultMailerUrl() << defaultCaptchaUrl() << 2
+                                              << selfHostedMailerScript() << selfHostedCaptchaScript();
+        QTest::newRow("self-hosted, empty") << 3 << QString() << QString() << 3 << selfHostedMailerScript()
+                                            << selfHostedCaptchaScript();
+        QTest::newRow("own addresses stay") << 3 << own << ownCaptcha << 3 << own << ownCaptcha;
+        QTest::newRow("own script, placeholder captcha") << 2 << own << defaultCaptchaUrl() << 2 << own
+                                                         << selfHostedCaptchaScript();
+        QTest::newRow("mail switches") << 0 << defaultMailerUrl() << ownCaptcha << 3 << selfHostedMailerScript()
+                                       << ownCaptcha;
+        QTest::newRow("own CGI switches") << 1 << own << defaultCaptchaUrl() << 3 << selfHostedMailerScript()
+                                          << selfHostedCaptchaScript();
+    }
+    void selfHostedDocument()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, action);
+        QFETCH(QString, captcha);
+        FormDocument doc = mailerDoc();
+        doc.settings.setNumber(Setting::rad_action, method);
+        doc.settings.setText(Setting::ed_action, action);
+        doc.settings.setText(Setting::cmb_url_captcha, captcha);
+        const FormDocument out = selfHostedMailerDocument(doc);
+        QTEST(out.settings.number(Setting::rad_action), "expectedMethod");
+        QTEST(out.settings.text(Setting::ed_action), "expectedAction");
+        QTEST(out.settings.text(Setting::cmb_url_captcha), "expectedCaptcha");
+        QVERIFY(out.fields == doc.fields);
+        const bool same = out.settings == doc.settings;
+        QCOMPARE(needsSelfHostedSettings(doc), !same);
+        QVERIFY(!needsSelfHostedSettings(out));
+    }
+
+    void configAsPhpReadsIt()
+    {
+        QTemporaryDir lists;
+        writeFileAsIs(lists.filePath(QStringLiteral("holz.men")), "Eiche\r\nBuche\r\n&#321;\xF3" "d&#378;\r\n");
+        FormDocument doc = mailerDoc();
+        FormSettings &s = doc.settings;
+        s.setText(Setting::ed_empfaenger2, QStringLiteral("werkstatt@tischlerei-holz.de"));
+        s.setText(Setting::ed_betreff, QStringLiteral("Anfrage über \"Möbel\" & 'Türen' \\ ?> <?php"));
+        s.setFlag(Setting::rad_fix_sender, true);
+        s.setText(Setting::ed_sender, QStringLiteral("formular@tischlerei-holz.de"));
+        s.setFlag(Setting::chk_copyto_sender, true);
+        s.setNumber(Setting::rad_mail_format, 1);
+        s.setNumber(Setting::cmb_charset, 1);
+        setField(doc, 4, FieldType::Checkbox, QStringLiteral("Rueckruf"), QStringLiteral("R&uuml;ckruf<br>erw&#252;nscht"));
+        doc.fields[4][DefaultValue] = QStringLiteral("Ja &amp; gern");
+        setField(doc, 5, FieldType::Radio, QStringLiteral("Anrede"));
+        doc.fields[5][Options] = QStringLiteral("Herr#Frau##Divers");
+        doc.fields[5][Required] = QStringLiteral("-1");
+        setField(doc, 6, FieldType::List, QStringLiteral("Holz"), QStringLiteral("Holzart"));
+        doc.fields[6][Options] = QStringLiteral("holz.men");
+        doc.fields[6][MultiSelect] = QStringLiteral("-1");
+        setField(doc, 7, FieldType::Dropdown, QStringLiteral("Ort"), QStringLiteral("Ort"));
+        doc.fields[7][Options] = QStringLiteral("Berlin#Köln");
+        setField(doc, 8, FieldType::FreeText, QStringLiteral("Hinweis"), QStringLiteral("Nur Text"));
+        setField(doc, 9, FieldType::Attachment, QStringLiteral("upload[]"), QStringLiteral("Anhang"));
+        setField(doc, 10, FieldType::Password, QStringLiteral("Kennwort"), QString());
+        // A field behind a free slot is not on the page, nor in the mailer.
+        setField(doc, 12, FieldType::TextInput, QStringLiteral("Versteckt"));
+
+        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/')));
+        QVERIFY2(!c.isEmpty(), "PHP reads the configuration");
+        QCOMPARE(c[QStringLiteral("recipients")].toArray(),
+                 QJsonArray({QStringLiteral("info@tischlerei-holz.de"), QStringLiteral("werkstatt@tischlerei-holz.de")}));
+        QCOMPARE(c[QStringLiteral("subject")].toString(), s.text(Setting::ed_betreff));
+        QCOMPARE(c[QStringLiteral("thanks_url")].toString(), QStringLiteral("danke.html"));
+        QCOMPARE(c[QStringLiteral("sender")].toString(), QStringLiteral("formular@tischlerei-holz.de"));
+        QCOMPARE(c[QStringLiteral("sender_field")].toString(), QStringLiteral("SenderMail"));
+        QCOMPARE(c[QStringLiteral("copy_to_visitor")].toBool(), true);
+        QCOMPARE(c[QStringLiteral("mail_format")].toString(), QStringLiteral("html"));
+        QCOMPARE(c[QStringLiteral("page_charset")].toString(), QStringLiteral("UTF-8"));
+        QCOMPARE(c[QStringLiteral("captcha")].toBool(), true);
+        QCOMPARE(c[QStringLiteral("attachments")].toObject()[QStringLiteral("field")].toString(), QStringLiteral("upload"));
+        QCOMPARE(c[QStringLiteral("rate_limit")].toObject()[QStringLiteral("max")].toInt(), 5);
+        QCOMPARE(c[QStringLiteral("transport")].toString(), QStringLiteral("mail"));
+
+        const QJsonArray fields = c[QStringLiteral("fields")].toArray();
+        QStringList names;
+        for (const QJsonValue &f : fields)
+            names << f.toObject()[QStringLiteral("name")].toString();
+        QCOMPARE(names, QStringList({QStringLiteral("Vorname"), QStringLiteral("SenderMail"), QStringLiteral("Text"),
+                                     QStringLiteral("Rueckruf"), QStringLiteral("Anrede"), QStringLiteral("Holz"),
+                                     QStringLiteral("Ort"), QStringLiteral("Kennwort")}));
+        auto field = [&](int i) { return fields[i].toObject(); };
+        QCOMPARE(field(0)[QStringLiteral("label")].toString(), QStringLiteral("Vorname"));
+        QCOMPARE(field(0)[QStringLiteral("required")].toBool(), true);
+        QCOMPARE(field(0)[QStringLiteral("max_length")].toInt(), 40);
+        QCOMPARE(field(1)[QStringLiteral("email")].toBool(), true);
+        QCOMPARE(field(2)[QStringLiteral("type")].toString(), QStringLiteral("textarea"));
+        QCOMPARE(field(2)[QStringLiteral("max_length")].toInt(), 400);
+        QCOMPARE(field(3)[QStringLiteral("label")].toString(), QStringLiteral("Rückruf erwünscht"));
+        QCOMPARE(field(3)[QStringLiteral("value")].toString(), QStringLiteral("Ja & gern"));
+        QCOMPARE(field(4)[QStringLiteral("choices")].toArray(),
+                 QJsonArray({QStringLiteral("Herr"), QStringLiteral("Frau"), QString(), QStringLiteral("Divers")}));
+        QCOMPARE(field(5)[QStringLiteral("choices")].toArray(),
+                 QJsonArray({QStringLiteral("Eiche"), QStringLiteral("Buche"), QStringLiteral("Łódź")}));
+        QCOMPARE(field(5)[QStringLiteral("multiple")].toBool(), true);
+        QCOMPARE(field(6)[QStringLiteral("choices")].toArray(), QJsonArray({QStringLiteral("Berlin"), QStringLiteral("Köln")}));
+        QCOMPARE(field(7)[QStringLiteral("label")].toString(), QStringLiteral("Kennwort"));
+    }
+
+    // Texts of a project someone sent are data in the configuration, never
+    // code: whatever they hold, PHP reads them back as they were.
+    void configTextsCannotBreakOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quote") << QStringLiteral("x'; system('id'); $a='");
+        QTest::newRow("backslash before quote") << QStringLiteral("x\\'; echo 1; //");
+        QTest::newRow("trailing backslash") << QStringLiteral("x\\");
+        QTest::newRow("end of PHP") << QStringLiteral("?><?php echo 'pwned'; ?>");
+        QTest::newRow("line break") << QStringLiteral("a\n// b\r\nsystem('id');");
+        QTest::newRow("nul") << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    }
+    void configTextsCannotBreakOut()
+    {
+        QFETCH(QString, text);
+        FormDocument doc = mailerDoc();
+        doc.settings.setText(Setting::ed_betreff, text);
+        doc.settings.setText(Setting::ed_formname, text);
+        doc.fields[0][LabelText] = text;
+        doc.fields[0][FieldName] = text;
+        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc)));
+        QVERIFY2(!c.isEmpty(), "PHP reads the configuration");
+        QCOMPARE(c[QStringLiteral("subject")].toString(), text.trimmed());
+        QCOMPARE(c[QStringLiteral("fields")].toArray()[0].toObject()[QStringLiteral("name")].toString(), text);
+    }
+
+    void placeholderThanksPageIsLeftToTheMailer()
+    {
+        FormDocument doc = mailerDoc();
+        doc.settings.setText(Setting::ed_dankepage, makerHomeUrl());
+        QCOMPARE(phpReads(formMailerConfig(contextOf(doc)))[QStringLiteral("thanks_url")].toString(), QString());
+    }
+
+    void exportWritesTheWholeFolder()
+    {
+        QTemporaryDir dir;
+        FormDocument doc = mailerDoc();
+        MailerExportRequest request;
+        request.folder = dir.filePath(QStringLiteral("web/kontakt"));
+        request.pageFileName = mailerPageFileName(QStringLiteral("/home/u/kontakt.qvt"));
+        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        const MailerExportResult result = exportFormMailer(contextOf(doc), request);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QStringList expected = mailerExportFiles(QStringLiteral("kontakt.html"));
+        expected.sort();
+        QCOMPARE(filesUnder(request.folder), expected);
+        QVERIFY(expected.contains(QStringLiteral("formmailer.php")));
+        QVERIFY(expected.contains(QStringLiteral("captcha.php")));
+        // The web server reads the folder; no staging folder is left.
+        QVERIFY(QFileInfo(request.folder).permissions().testFlag(QFile::ReadOther));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("web"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("kontakt")});
+
+        // The page is sent to the scripts beside it; the document is unchanged.
+        const QString page = QString::fromLatin1(fileBytes(QDir(request.folder).filePath(QStringLiteral("kontakt.html"))));
+        QVERIFY(page.contains(QStringLiteral("action=\"formmailer.php\"")));
+        QVERIFY(page.contains(QStringLiteral("src=\"captcha.php\"")));
+        QVERIFY(!page.contains(QStringLiteral("example.com")));
+        QCOMPARE(doc.settings.text(Setting::ed_action), defaultMailerUrl());
+        QCOMPARE(fileBytes(QDir(request.folder).filePath(QStringLiteral("PHPMailer/SMTP.php"))),
+                 QByteArray("<?php // SMTP.php\n"));
+        QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("PHPMailer/COPYING"))).startsWith("GNU LESSER"));
+        QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("LIESMICH.txt"))).contains("kontakt.html"));
+        QVERIFY(!phpReads(QString::fromUtf8(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")))))
+                     .isEmpty());
+
+        // A second export replaces the files of the first.
+        doc.settings.setText(Setting::ed_betreff, QStringLiteral("Zweite Anfrage"));
+        QVERIFY(exportFormMailer(contextOf(doc), request).ok());
+        QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php"))).contains("Zweite Anfrage"));
+        QCOMPARE(filesUnder(request.folder), expected);
+    }
+
+    // Nothing is written unless everything can be.
+    void exportRefusals_data()
+    {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<bool>("phpMailerThere");
+        QTest::addColumn<bool>("targetIsFile");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("no recipient") << QString() << true << false << int(MailerExportResult::Problem::NoRecipient);
+        QTest::newRow("invalid recipient") << QStringLiteral("info") << true << false
+                                           << int(MailerExportResult::Problem::NoRecipient);
+        QTest::newRow("placeholder recipient") << webmasterAddress() << true << false
+                                               << int(MailerExportResult::Problem::NoRecipient);
+        QTest::newRow("no PHPMailer") << QStringLiteral("info@tischlerei-holz.de") << false << false
+                                      << int(MailerExportResult::Problem::NoPhpMailer);
+        QTest::newRow("target is a file") << QStringLiteral("info@tischlerei-holz.de") << true << true
+                                          << int(MailerExportResult::Problem::CannotWrite);
+    }
+    void exportRefusals()
+    {
+        QFETCH(QString, recipient);
+        QFETCH(bool, phpMailerThere);
+        QFETCH(bool, targetIsFile);
+        QTemporaryDir dir;
+        FormDocument doc = mailerDoc();
+        doc.settings.setText(Setting::ed_empfaenger, recipient);
+        MailerExportRequest request;
+        request.folder = dir.filePath(QStringLiteral("out/site"));
+        request.pageFileName = QStringLiteral("kontakt.html");
+        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        if (!phpMailerThere)
+            QFile::remove(QDir(request.phpMailer.sourceFolder).filePath(QStringLiteral("SMTP.php")));
+        if (targetIsFile) {
+            QDir().mkpath(dir.filePath(QStringLiteral("out")));
+            writeFileAsIs(request.folder, "a file");
+        }
+        const MailerExportResult result = exportFormMailer(contextOf(doc), request);
+        QTEST(int(result.problem), "problem");
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!result.message.contains(u'\n'));
+        if (targetIsFile)
+            QCOMPARE(fileBytes(request.folder), QByteArray("a file"));
+        else
+            QVERIFY(!QFileInfo::exists(request.folder));
+        // No staging folder is left behind.
+        const QStringList left = QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("site")}, qPrintable(left.join(u',')));
+    }
+
+    void pageFileNames_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("project") << QStringLiteral("/home/u/kontakt.qvt") << QStringLiteral("kontakt.html");
+        QTest::newRow("dots") << QStringLiteral("/home/u/kontakt.v2.qvt") << QStringLiteral("kontakt.v2.html");
+        QTest::newRow("unsaved") << QString() << QStringLiteral("formular.html");
+    }
+    void pageFileNames()
+    {
+        QFETCH(QString, project);
+        QTEST(mailerPageFileName(project), "page");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMailer)
+#include "tst_mailer.moc"
