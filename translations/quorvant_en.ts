@@ -632,6 +632,21 @@
     </message>
 </context>
 <context>
+    <name>Mailer</name>
+    <message>
+        <source>Der Formmailer braucht Ihre E-Mail-Adresse als Empfänger: bitte unter &quot;Einstellungen&quot; eine gültige Adresse eintragen.</source>
+        <translation>The form mailer needs your e-mail address as the recipient: please enter a valid address under &quot;Settings&quot;.</translation>
+    </message>
+    <message>
+        <source>PHPMailer fehlt (%1): bitte das Debian-Paket libphp-phpmailer installieren.</source>
+        <translation>PHPMailer is missing (%1): please install the Debian package libphp-phpmailer.</translation>
+    </message>
+    <message>
+        <source>Die Lizenz von PHPMailer fehlt (%1): bitte das Debian-Paket libphp-phpmailer installieren.</source>
+        <translation>The licence of PHPMailer is missing (%1): please install the Debian package libphp-phpmailer.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Werkzeuge</source>
@@ -732,6 +747,14 @@
     <message>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Form&amp;mailer exportieren...</source>
+        <translation>Export form &amp;mailer...</translation>
+    </message>
+    <message>
+        <source>Die Seite mit dem Formmailer und dem Captcha für Ihren eigenen Webspace in einen Ordner schreiben</source>
+        <translation>Write the page with the form mailer and the captcha for your own web space into a folder</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1662,26 @@ Important: no export without a captcha!!!</translation>
     <message>
         <source>Einstellung ändern</source>
         <translation>Change setting</translation>
+    </message>
+    <message>
+        <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
+        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to Switch the form to &quot;php-FormMailer (self-hosted)&quot;?quot;PHP FormMailer (self-hosted)Switch the form to &quot;php-FormMailer (self-hosted)&quot;?quot;?</translation>
+    </message>
+    <message>
+        <source>Ordner für den Formmailer wählen</source>
+        <translation>Choose a folder for the form mailer</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?</source>
+        <translation>The folder %1 already holds files of the form mailer (%2). Replace them?</translation>
+    </message>
+    <message>
+        <source>Formmailer exportieren</source>
+        <translation>Export form mailer</translation>
+    </message>
+    <message>
+        <source>Formmailer mit %1 nach %2 geschrieben</source>
+        <translation>Form mailer with %1 written to %2</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@ QStringList numberedTemplate()
     return t;
 }
 
+const QString kDeliveryReport = QStringLiteral(
+    "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des Scripts, an das es "
+    "gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren Sie den mitgelieferten Formmailer (Menü "
+    "<b>Formular</b>, <b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf "
+    "der Seite <b>Einstellungen</b> die Adresse Ihres eigenen Scripts ein.<br>");
+const QString kCaptchaReport = QStringLiteral(
+    "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist leer oder nur ein "
+    "Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) "
+    "bringt ein Captcha-Script mit; die Adresse eines eigenen Scripts tragen Sie auf der Seite <b>Einstellungen</b> "
+    "ein.<br>");
+
 QString marks(const QVector<StatusLine> &lines)
 {
     QString m;
@@ -127,8 +138,11 @@ private slots:
         // Each report goes in at its index in the list as it stands then, so
         // later reports land among earlier ones: the recipient (test 3 before
         // test 2), the maker's thank-you page, the missing SenderMail field
-        // (two lines) with the missing fields and captcha between them.
-        QCOMPARE(page->mid(13, 10), QStringList({
+        // (two lines) with the missing fields and captcha between them. Above
+        // them all: the form cannot deliver while it is sent to a
+        // placeholder address.
+        QCOMPARE(page->mid(13, 11), QStringList({
+            kDeliveryReport,
             "T13",
             "<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>",
             "<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>",
@@ -141,7 +155,7 @@ private slots:
             "<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie nach dem Empfang von "
             "EMail aus Ihrem Formular die Antwortmails direkt an den Formularausfüllenden senden können.</ul>",
             "T15"}));
-        QCOMPARE(page->size(), 25 + 7);
+        QCOMPARE(page->size(), 25 + 8);
     }
 
     void errorPageFirstReportHasNoRule()
@@ -149,6 +163,7 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
         doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke");
+        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
         doc.fields[0][FieldName] = "SenderMail";
         doc.fields[1][FieldName] = "CAPTCHA";
         QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
@@ -180,7 +195,62 @@ private slots:
         const std::optional<QStringList> page = buildErrorPage(newDoc(), {"<ul>", "</ul>"});
         QVERIFY(page.has_value());
         QCOMPARE(page->first(), QStringLiteral("<ul>"));
-        QCOMPARE(page->size(), 9);
+        QCOMPARE(page->size(), 10);
+    }
+
+    // A form sent to a placeholder address, or without one, looks finished
+    // and delivers nothing; the captcha image of a placeholder address is
+    // missing from the page.
+    void placeholderAddressesAreReported_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("captcha");
+        QTest::addColumn<bool>("captchaField");
+        QTest::addColumn<QStringList>("reports");
+        const QString own = QStringLiteral("https://firma.de/formmailer.php");
+        const QString ownCaptcha = QStringLiteral("https://firma.de/captcha.php");
+        QTest::newRow("own addresses") << 2 << own << ownCaptcha << true << QStringList();
+        QTest::newRow("scripts beside the page") << 3 << selfHostedMailerScript() << selfHostedCaptchaScript() << true
+                                                 << QStringList();
+        QTest::newRow("placeholder mailer") << 2 << defaultMailerUrl() << ownCaptcha << true
+                                            << QStringList{kDeliveryReport};
+        QTest::newRow("empty mailer, self-hosted") << 3 << QString() << ownCaptcha << true
+                                                   << QStringList{kDeliveryReport};
+        QTest::newRow("placeholder CGI") << 1 << defaultMailerUrl() << ownCaptcha << false
+                                         << QStringList{kDeliveryReport};
+        QTest::newRow("placeholder captcha") << 3 << own << defaultCaptchaUrl() << true << QStringList{kCaptchaReport};
+        QTest::newRow("both") << 2 << defaultMailerUrl() << QString() << true
+                              << QStringList{kDeliveryReport, kCaptchaReport};
+        QTest::newRow("placeholder captcha, no captcha on the page") << 3 << own << defaultCaptchaUrl() << false
+                                                                      << QStringList();
+        QTest::newRow("mail needs no script") << 0 << defaultMailerUrl() << defaultCaptchaUrl() << true << QStringList();
+    }
+    void placeholderAddressesAreReported()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, action);
+        QFETCH(QString, captcha);
+        QFETCH(bool, captchaField);
+        QFETCH(QStringList, reports);
+        FormDocument doc = newDoc();
+        FormSettings &s = doc.settings;
+        s.setText(Setting::ed_empfaenger, "info@firma.de");
+        s.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        s.setText(Setting::ed_hd_empfaenger, "recipient");
+        s.setNumber(Setting::rad_action, method);
+        s.setText(Setting::ed_action, action);
+        s.setText(Setting::cmb_url_captcha, captcha);
+        doc.fields[0][FieldName] = "SenderMail";
+        doc.fields[1][FieldName] = "Captcha";
+        if (captchaField)
+            doc.fields[1][Prototype] = "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">";
+        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
+        QCOMPARE(page.has_value(), !reports.isEmpty());
+        if (page)
+            QCOMPARE(page->mid(13, reports.size() + 1), reports + QStringList{"T13"});
+        // The status lines keep to their nine checks.
+        QCOMPARE(statusLines(doc).size(), 9);
     }
 
     void templateFromFileOrBuiltIn()

@@ -115,6 +115,9 @@ private slots:
                                        << "Datei /nonexistent/in.qvt kann nicht geöffnet werden";
         QTest::newRow("unwritable output") << QStringList{"new", "/nonexistent/dir/out.qvt"}
                                            << "In /nonexistent/dir/out.qvt kann nicht geschrieben werden";
+        QTest::newRow("mailer without folder") << QStringList{"mailer", "in.qvt"} << "mailer needs -o FOLDER";
+        QTest::newRow("positioned without mailer") << QStringList{"page", "in.qvt", "--positioned"}
+                                                   << "--positioned goes with mailer";
     }
     void errors()
     {
@@ -282,6 +285,7 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
         doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
         doc.fields[0][FieldName] = "SenderMail";
         doc.fields[1][FieldName] = "Captcha";
         const QString good = dir.filePath("gut.qvt");
@@ -325,6 +329,54 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(QString::fromUtf8(r.err), message.replace("OUT", out) + "\n");
         QCOMPARE(fileBytes(out), old);
+    }
+
+    // The folder for the web space: the page sent to the scripts beside it,
+    // the same bytes as the page of the project with those addresses.
+    void mailerWritesTheFolder()
+    {
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setNumber(Setting::rad_action, 0);
+        doc.fields[0][FieldName] = "Captcha";
+        doc.fields[0][Prototype] = "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">";
+        const QString project = dir.filePath("kontakt.qvt");
+        QVERIFY(writeProjectFile(project, doc, versionText(), nullptr));
+        const Run r = cli({"--home", dir.path(), "mailer", project, "-o", dir.filePath("web")});
+        QCOMPARE(r.exitCode, 0);
+        // A form sent by mail is told that its page now goes to the mailer.
+        QVERIFY2(r.err.contains("form mailer"), r.err.constData());
+        for (const char *f : {"kontakt.html", "formmailer.php", "captcha.php", "formmailer-config.php", "LIESMICH.txt",
+                              "PHPMailer/PHPMailer.php", "PHPMailer/COPYING"})
+            QVERIFY2(QFileInfo(dir.filePath(QStringLiteral("web/") + QLatin1String(f))).size() > 0, f);
+
+        doc.settings.setNumber(Setting::rad_action, 3);
+        doc.settings.setText(Setting::ed_action, "formmailer.php");
+        doc.settings.setText(Setting::cmb_url_captcha, "captcha.php");
+        const QString beside = dir.filePath("beside.qvt");
+        QVERIFY(writeProjectFile(beside, doc, versionText(), nullptr));
+        const Run page = cli({"--home", dir.path(), "page", beside});
+        QCOMPARE(page.exitCode, 0);
+        QCOMPARE(fileBytes(dir.filePath("web/kontakt.html")), page.out);
+    }
+
+    // Nothing half: an export that cannot be written whole leaves no folder
+    // and no staging files behind.
+    void mailerOnAFullDiskWritesNothing()
+    {
+        SmallFileSystem fs; // smaller than PHPMailer alone
+        QUORVANT_REQUIRE_MOUNTED(fs);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("kontakt.qvt");
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        QVERIFY(writeProjectFile(project, doc, versionText(), nullptr));
+        const Run r = cli({"--home", dir.path(), "mailer", project, "-o", fs.filePath("web")});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY2(r.err.contains("kann nicht erstellt werden"), r.err.constData());
+        QCOMPARE(QDir(fs.filePath(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     void onlyRegularFilesAreWritten_data()

@@ -8,6 +8,7 @@
 #include "exportdialog.h"
 #include "fieldspage.h"
 #include "generator/codeexport.h"
+#include "mailer/mailerexport.h"
 #include "regeneration.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -37,6 +39,13 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFileAsIsForTest(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 const QString kErrorTitle = QStringLiteral("Quorvant - Fehlende Angaben");
@@ -123,6 +132,8 @@ class TestChecksExport : public QObject, public test::ProgramFixture
         typeInto("ed_dankepage", QStringLiteral("http://beispiel.de/danke.html"));
         typeInto("ed_betreff", QStringLiteral("Anfrage"));
         typeInto("ed_sender", QStringLiteral("formular@beispiel.de"));
+        typeInto("ed_action", QStringLiteral("https://beispiel.de/formmailer.php"));
+        typeInto("cmb_url_captcha", QStringLiteral("https://beispiel.de/captcha.php"));
         pages()->setCurrentIndex(MainWindow::Fields);
         window->fieldsPage()->presetCommand(Preset::Email);
         window->fieldsPage()->presetCommand(Preset::Captcha);
@@ -398,6 +409,97 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(fileBytes(target), fileBytes(cliOut));
         QCOMPARE(fileBytes(out.filePath(QStringLiteral("eigen.css"))), QByteArray("body { color: red; }\n"));
+    }
+
+    // "Formmailer exportieren...": the folder for the web space, the same as
+    // the command line writes; the form then is the one beside the mailer.
+    void mailerExportWritesTheFolderAndTheFormFollows()
+    {
+        const QString project = writeProject(QStringLiteral("kontakt.qvt"), [&](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            addPreset(doc.fields, Preset::Email);
+            addPreset(doc.fields, Preset::Captcha);
+            doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@beispiel.de"));
+            doc.settings.setText(Setting::ed_dankepage, QStringLiteral("http://beispiel.de/danke.html"));
+            doc.settings.setText(Setting::ed_action, defaultMailerUrl());
+            doc.settings.setText(Setting::cmb_url_captcha, defaultCaptchaUrl());
+        });
+        start(project);
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QVERIFY(fileBytes(folders.file(QStringLiteral("fehler.html"))).contains("keine E-Mails zustellen"));
+
+        const QString folder = home->filePath(QStringLiteral("webspace"));
+        QVERIFY(QDir().mkpath(folder));
+        dialogs.folders = {folder};
+        control<QAction>("act_export_mailer")->trigger();
+        QVERIFY(dialogs.messages.isEmpty());
+        const QString cliFolder = home->filePath(QStringLiteral("cli"));
+        QProcess cli;
+        cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("mailer"), project,
+                                                 QStringLiteral("-o"), cliFolder});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        for (const QString &f : mailerExportFiles(QStringLiteral("kontakt.html")))
+            QVERIFY2(fileBytes(QDir(folder).filePath(f)) == fileBytes(QDir(cliFolder).filePath(f)), qPrintable(f));
+        QVERIFY(fileBytes(QDir(folder).filePath(QStringLiteral("kontakt.html"))).contains("action=\"formmailer.php\""));
+        QVERIFY(window->statusBar()->currentMessage().contains(QDir::toNativeSeparators(folder)));
+
+        // The settings now name the scripts beside the page, as one step
+        // that can be undone; the error page no longer says the form
+        // delivers nothing.
+        QCOMPARE(control<QComboBox>("ed_action")->currentText(), selfHostedMailerScript());
+        QCOMPARE(control<QComboBox>("cmb_url_captcha")->currentText(), selfHostedCaptchaScript());
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        control<QAction>("act_undo")->trigger();
+        QCOMPARE(control<QComboBox>("ed_action")->currentText(), defaultMailerUrl());
+
+        // A second export asks before it replaces the files; "Nein" keeps them.
+        writeFileAsIsForTest(QDir(folder).filePath(QStringLiteral("captcha.php")), "mine");
+        dialogs.folders = {folder};
+        dialogs.answers = {QMessageBox::No};
+        control<QAction>("act_export_mailer")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("captcha.php")));
+        QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("captcha.php"))), QByteArray("mine"));
+    }
+
+    void mailerExportOfAMailFormAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(QMessageBox::No);
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+    }
+    void mailerExportOfAMailFormAsksFirst()
+    {
+        QFETCH(int, answer);
+        const QString project = writeProject(QStringLiteral("post.qvt"), [&](FormDocument &doc) {
+            addPreset(doc.fields, Preset::Email);
+            doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@beispiel.de"));
+            doc.settings.setNumber(Setting::rad_action, int(ProcessingMethod::Mail));
+        });
+        start(project);
+        const QString folder = home->filePath(QStringLiteral("web"));
+        dialogs.folders = {folder};
+        dialogs.answers = {QMessageBox::StandardButton(answer)};
+        control<QAction>("act_export_mailer")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
+        const bool yes = answer == QMessageBox::Yes;
+        QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("post.html"))), yes);
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), yes ? int(ProcessingMethod::OwnPhp) : int(ProcessingMethod::Mail));
+    }
+
+    void mailerExportWithoutRecipientSaysWhatIsMissing()
+    {
+        start();
+        const QString folder = home->filePath(QStringLiteral("web"));
+        dialogs.folders = {folder};
+        window->findChild<QAction *>(QStringLiteral("act_export_mailer"))->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Empfänger")));
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void exportWithoutCaptchaWarnsAndStillExports()
