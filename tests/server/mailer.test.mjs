@@ -3,7 +3,8 @@
 // hostile requests sent straight to formmailer.php send nothing, or only
 // to the configured recipient with the configured subject.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
@@ -363,6 +364,26 @@ describe('requests sent straight to formmailer.php', () => {
     assert.equal((await capturedMails(server)).length, 1);
   });
 
+  test('the captcha picture: a PNG, never cached, a new code at every call', async () => {
+    const from = newClient();
+    const first = await fetchCaptcha(server, from);
+    const res = first.response;
+    assert.equal(res.headers['content-type'], 'image/png');
+    assert.match(res.headers['cache-control'], /no-store/);
+    assert.deepEqual(res.bytes.subarray(0, 8), Buffer.from('89504e470d0a1a0a', 'hex'));
+    assert.match(res.headers['set-cookie'].join(), /HttpOnly/i);
+    assert.match(res.headers['set-cookie'].join(), /SameSite=Lax/i);
+    const codes = new Set([first.code]);
+    for (let i = 0; i < 6; i++) {
+      const again = await request(server, { path: '/captcha.php', from, headers: { cookie: first.cookie } });
+      assert.equal(again.status, 200);
+      const entry = captchaEntry(server, first.id);
+      assert.match(entry.code, /^[ACDEFHJKMNPRTUVWXY34679]{5}$/);
+      codes.add(entry.code);
+    }
+    assert.ok(codes.size >= 5, 'new codes');
+  });
+
   for (const method of ['GET', 'PUT', 'DELETE']) {
     test(`${method} is refused with 405`, async () => {
       clearMails(server);
@@ -474,6 +495,25 @@ describe('configuration edited on the web space', () => {
         assert.equal(res.headers.location, location);
       }
     }
+  });
+
+  test('optional keys left out: the defaults, with the captcha on', async () => {
+    const server = await site('ohneschluessel', {});
+    const file = join(server.folder, 'formmailer-config.php');
+    const kept = readFileSync(file, 'utf8').split('\n').filter((line) => !/^    '(form_name|page_charset|thanks_url|sender|sender_field|copy_to_visitor|mail_format|captcha|captcha_lifetime|rate_limit|min_fill_seconds|data_dir|transport|smtp|from_address)' =>.*,$/.test(line));
+    writeFileSync(file, kept.join('\n'));
+    assert.doesNotMatch(kept.join('\n'), /^    '(captcha|transport|sender_field)'/m);
+    const without = await send(server, { captcha: 'XXXXX' });
+    assert.equal(without.res.status, 400);
+    assert.match(without.res.text, /Sicherheitscode ist falsch/);
+    const { res } = await send(server);
+    assert.equal(res.status, 200);
+    assert.match(res.text, /Vielen Dank!/);
+    const mails = await capturedMails(server);
+    assert.equal(mails.length, 1);
+    assertOnlyToRecipient(mails[0]);
+    assert.deepEqual(addresses(mails[0].parsed.replyTo), [VISITOR]);
+    assert.match(mails[0].parsed.text, /^Ihr Name: Jürgen Größe$/m);
   });
 
   test('Windows-1252 bytes and numeric references arrive as UTF-8', async () => {
