@@ -4,7 +4,9 @@
 // to the configured recipient with the configured subject.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
 import { join } from 'node:path';
+import { simpleParser } from 'mailparser';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
@@ -42,6 +44,47 @@ after(async () => {
   await Promise.all(servers.map((s) => s.stop()));
   if (!process.exitCode) cleanup();
 });
+
+// A mail server that accepts everything and keeps, per connection, the
+// login, the envelope recipients and the message.
+function fakeSmtp() {
+  const sessions = [];
+  const server = net.createServer((socket) => {
+    const session = { auth: null, rcpt: [], data: '' };
+    sessions.push(session);
+    let buffer = '';
+    let inData = false;
+    let authNext = false;
+    socket.write('220 localhost ESMTP\r\n');
+    socket.on('data', (chunk) => {
+      buffer += chunk.toString('utf8');
+      for (;;) {
+        if (inData) {
+          const end = buffer.indexOf('\r\n.\r\n');
+          if (end < 0) return;
+          session.data = buffer.slice(0, end + 2).replace(/^\.\./gm, '.');
+          buffer = buffer.slice(end + 5);
+          inData = false;
+          socket.write('250 OK\r\n');
+          continue;
+        }
+        const eol = buffer.indexOf('\r\n');
+        if (eol < 0) return;
+        const line = buffer.slice(0, eol);
+        buffer = buffer.slice(eol + 2);
+        const verb = authNext ? '' : line.split(' ')[0].toUpperCase();
+        if (verb === 'EHLO') socket.write('250-localhost\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n');
+        else if (verb === 'AUTH') { authNext = true; socket.write('334 \r\n'); }
+        else if (authNext) { authNext = false; session.auth = line; socket.write('235 OK\r\n'); }
+        else if (verb === 'RCPT') { session.rcpt.push(line.match(/<([^>]*)>/)[1]); socket.write('250 OK\r\n'); }
+        else if (verb === 'DATA') { inData = true; socket.write('354 go on\r\n'); }
+        else if (verb === 'QUIT') { socket.end('221 bye\r\n'); return; }
+        else socket.write('250 OK\r\n');
+      }
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, sessions, port: server.address().port })));
+}
 
 // The values a visitor types, by field name, plus the page's hidden fields.
 function formValues(overrides = {}) {
@@ -514,6 +557,35 @@ describe('configuration edited on the web space', () => {
     assertOnlyToRecipient(mails[0]);
     assert.deepEqual(addresses(mails[0].parsed.replyTo), [VISITOR]);
     assert.match(mails[0].parsed.text, /^Ihr Name: Jürgen Größe$/m);
+  });
+
+  test("transport 'smtp': login, and the envelope only to the configured recipient", async () => {
+    const smtp = await fakeSmtp();
+    try {
+      const server = await site('smtp', {});
+      editConfig(server.folder, 'transport', "'smtp'");
+      editConfig(server.folder, 'smtp', `['host' => '127.0.0.1', 'port' => ${smtp.port}, 'encryption' => '', `
+        + "'username' => 'formular@tischlerei-beispiel.de', 'password' => 'geh\\'eim']");
+      const { res } = await send(server, { fields: { email: 'victim@attacker.example', copy: 'send_yes' } });
+      assert.equal(res.status, 303, res.text);
+      assert.equal((await capturedMails(server)).length, 0, 'nothing through mail()');
+      assert.equal(smtp.sessions.length, 1);
+      const [session] = smtp.sessions;
+      assert.equal(Buffer.from(session.auth, 'base64').toString(), "\0formular@tischlerei-beispiel.de\0geh'eim");
+      assert.deepEqual(session.rcpt, [RECIPIENT]);
+      const mail = await simpleParser(session.data);
+      assert.equal(mail.subject, SUBJECT);
+      assert.match(mail.text, /^Ihr Name: Jürgen Größe$/m);
+
+      // The mail server gone: a German page, nothing of PHPMailer's.
+      await new Promise((resolve) => smtp.server.close(resolve));
+      const failed = await send(server);
+      assert.equal(failed.res.status, 500);
+      assert.match(failed.res.text, /Ihre Nachricht konnte leider nicht gesendet werden/);
+      assert.doesNotMatch(failed.res.text, /SMTP|connect/i);
+    } finally {
+      smtp.server.close();
+    }
   });
 
   test('Windows-1252 bytes and numeric references arrive as UTF-8', async () => {
