@@ -1683,6 +1683,14 @@ Important: no export without a captcha!!!</translation>
         <source>Formmailer mit %1 nach %2 geschrieben</source>
         <translation>Form mailer with %1 written to %2</translation>
     </message>
+    <message>
+        <source>Im Programmordner &quot;%1&quot; kann keine Sicherungskopie ungespeicherter Änderungen angelegt werden. Speichern Sie Ihre Arbeit regelmäßig.</source>
+        <translation>No recovery copy of unsaved changes can be kept in the program folder &quot;%1&quot;. Save your work regularly.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie ungespeicherter Änderungen ist kein vollständiges Projekt und wird nicht wiederhergestellt. Sie liegt jetzt unter &quot;%1&quot;.</source>
+        <translation>The recovery copy of unsaved changes is no complete project and is not restored. It is now kept as &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::OptionListDialog</name>

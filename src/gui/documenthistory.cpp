@@ -1,10 +1,15 @@
 #include "documenthistory.h"
 
 #include "app/textfile.h"
+#include "project/inifile.h"
 #include "project/projectfile.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -38,6 +43,70 @@ bool sameDocument(const DocumentHistory::Snapshot &a, const DocumentHistory::Sna
     return true;
 }
 
+qint64 textBytes(const QString &t)
+{
+    return t.isEmpty() ? 0 : qint64(t.capacity()) * 2 + 32;
+}
+
+bool sharesData(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData();
+}
+
+// What a snapshot keeps that the one before it does not: its own arrays,
+// and every text not shared with the same place of the one before.
+qint64 keptBeyond(const DocumentHistory::Snapshot &before, const DocumentHistory::Snapshot &after)
+{
+    qint64 n = qint64(sizeof(DocumentHistory::Snapshot)) + SettingCount * 64;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int c = 0; c < CellCount; ++c)
+            if (!sharesData(after.fields[slot][c], before.fields[slot][c]))
+                n += textBytes(after.fields[slot][c]);
+    for (const SettingDef &d : settingDefs()) {
+        if (d.kind == SettingKind::Lines) {
+            const QStringList a = after.settings.lines(d.id), b = before.settings.lines(d.id);
+            if (a.constData() != b.constData())
+                for (const QString &line : a)
+                    n += textBytes(line) + qint64(sizeof(QString));
+        } else if (!sharesData(after.settings.text(d.id), before.settings.text(d.id))) {
+            n += textBytes(after.settings.text(d.id));
+        }
+    }
+    const QStringList &a = after.styleSheet, &b = before.styleSheet;
+    if (a.constData() != b.constData()) {
+        n += a.size() * qint64(sizeof(QString));
+        const qsizetype from_end = a.size() - b.size();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const bool samePlace = i < b.size() && sharesData(a[i], b[i]);
+            const bool sameFromEnd = i - from_end >= 0 && i - from_end < b.size() && sharesData(a[i], b[i - from_end]);
+            if (!samePlace && !sameFromEnd)
+                n += textBytes(a[i]);
+        }
+    }
+    return n;
+}
+
+// Lines of the new style sheet that equal lines of the last one share
+// their text: the lines before and after the changed part.
+QStringList sharedLines(const QStringList &now, const QStringList &last)
+{
+    if (now.constData() == last.constData())
+        return now;
+    QStringList out = now;
+    const qsizetype common = qMin(now.size(), last.size());
+    qsizetype head = 0;
+    while (head < common && now[head] == last[head]) {
+        out[head] = last[head];
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < common - head && now[now.size() - 1 - tail] == last[last.size() - 1 - tail]) {
+        out[now.size() - 1 - tail] = last[last.size() - 1 - tail];
+        ++tail;
+    }
+    return out;
+}
+
 } // namespace
 
 // One step: the document before and after a change.
@@ -47,9 +116,17 @@ public:
     SnapshotCommand(DocumentHistory *history, DocumentHistory::Snapshot before, DocumentHistory::Snapshot after,
                     const QString &text, QString typingKey)
         : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-          m_typingKey(std::move(typingKey))
+          m_typingKey(std::move(typingKey)), m_bytes(keptBeyond(m_before, m_after))
     {
     }
+    // The same step again, for a history rebuilt without its oldest steps.
+    SnapshotCommand *clone() const
+    {
+        auto *c = new SnapshotCommand(m_history, m_before, m_after, text(), m_typingKey);
+        c->m_bytes = m_bytes;
+        return c;
+    }
+    qint64 bytes() const { return m_bytes; }
 
     int id() const override { return m_typingKey.isEmpty() ? -1 : 1; }
 
@@ -59,6 +136,7 @@ public:
         if (o->m_typingKey != m_typingKey)
             return false;
         m_after = o->m_after;
+        m_bytes = keptBeyond(m_before, m_after);
         // Typed and typed away again: no step at all.
         setObsolete(sameDocument(m_before, m_after));
         return true;
@@ -81,6 +159,7 @@ private:
     DocumentHistory::Snapshot m_before;
     DocumentHistory::Snapshot m_after;
     QString m_typingKey;
+    qint64 m_bytes = 0;
     bool m_done = false;
 };
 
@@ -97,7 +176,7 @@ DocumentHistory::~DocumentHistory() = default;
 
 DocumentHistory::Snapshot DocumentHistory::take() const
 {
-    return {m_doc->settings, m_doc->fields, m_doc->styleSheet};
+    return {m_doc->settings, m_doc->fields, sharedLines(m_doc->styleSheet, m_committed.styleSheet)};
 }
 
 void DocumentHistory::apply(const Snapshot &s)
@@ -122,6 +201,48 @@ void DocumentHistory::commit(const QString &text, const QString &typingKey)
     Snapshot before = std::move(m_committed);
     m_committed = now;
     m_stack->push(new SnapshotCommand(this, std::move(before), std::move(now), text, typingKey));
+    keepWithinBound();
+}
+
+qint64 DocumentHistory::memoryUsed() const
+{
+    qint64 n = 0;
+    for (int i = 0; i < m_stack->count(); ++i)
+        n += static_cast<const SnapshotCommand *>(m_stack->command(i))->bytes();
+    return n;
+}
+
+void DocumentHistory::keepWithinBound()
+{
+    const int count = m_stack->count();
+    // Only when the newest step is the current one (right after a commit);
+    // the steps that can be redone would be lost otherwise.
+    if (count < 2 || m_stack->index() != count)
+        return;
+    qint64 used = memoryUsed();
+    int drop = 0;
+    while (used > m_bound && drop < count - 1)
+        used -= static_cast<const SnapshotCommand *>(m_stack->command(drop++))->bytes();
+    if (drop == 0)
+        return;
+    std::vector<SnapshotCommand *> kept;
+    for (int i = drop; i < count; ++i)
+        kept.push_back(static_cast<const SnapshotCommand *>(m_stack->command(i))->clone());
+    const int clean = m_stack->cleanIndex();
+    const bool wasClean = m_stack->isClean();
+    // The stack is built anew from the kept steps; its observers see the
+    // same state before and after.
+    const QSignalBlocker block(m_stack);
+    m_stack->clear();
+    for (int i = 0; i < int(kept.size()); ++i) {
+        if (clean - drop == i)
+            m_stack->setClean();
+        m_stack->push(kept[size_t(i)]); // the first redo of a step changes nothing
+    }
+    if (wasClean)
+        m_stack->setClean();
+    else if (clean < drop)
+        m_stack->resetClean();
 }
 
 QString DocumentHistory::typingKey(const QString &what) const
@@ -153,25 +274,66 @@ bool DocumentHistory::isModified() const
     return !m_stack->isClean();
 }
 
+namespace {
+
+// The copy carries the project it belongs to and, as its last key, the mark
+// that it was written whole.
+const QString kRecoverySection = QStringLiteral("Recovery");
+const QString kOriginKey = QStringLiteral("Origin");
+const QString kCompleteKey = QStringLiteral("Complete");
+// Instances that may keep copies side by side.
+constexpr int MaxSlots = 50;
+
+} // namespace
+
 RecoveryKeeper::RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder,
                                QString versionText, QObject *parent)
     : QObject(parent), m_doc(doc), m_history(history), m_folder(programFolder), m_versionText(std::move(versionText))
 {
     m_timer.setSingleShot(true);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+    connect(&m_idle, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
     connect(m_history->stack(), &QUndoStack::indexChanged, this, &RecoveryKeeper::changed);
     connect(m_history, &DocumentHistory::modifiedChanged, this, &RecoveryKeeper::changed);
+    claimSlot();
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+QString RecoveryKeeper::slotFile(int slot, const QString &suffix) const
+{
+    return m_folder + (slot == 0 ? QStringLiteral("recovery") : QStringLiteral("recovery-%1").arg(slot + 1)) + suffix;
+}
+
+void RecoveryKeeper::claimSlot()
+{
+    // The first slot no running instance holds and no ended instance's copy
+    // waits in.
+    for (int slot = 0; slot < MaxSlots; ++slot) {
+        auto lock = std::make_unique<QLockFile>(slotFile(slot, QStringLiteral(".lock")));
+        if (!lock->tryLock(0)) {
+            if (lock->error() == QLockFile::PermissionError || lock->error() == QLockFile::UnknownError)
+                return; // a folder that takes no files
+            continue;
+        }
+        if (QFileInfo::exists(slotFile(slot, QStringLiteral(".qvt"))))
+            continue; // unlocks: a copy to be offered
+        m_slot = slot;
+        m_lock = std::move(lock);
+        return;
+    }
+}
+
+QString RecoveryKeeper::recoveryFile() const
+{
+    return m_slot < 0 ? QString() : slotFile(m_slot, QStringLiteral(".qvt"));
 }
 
 bool RecoveryKeeper::hasRecovery() const
 {
-    return QFile::exists(recoveryFile());
-}
-
-QString RecoveryKeeper::recoveredProjectPath() const
-{
-    const std::optional<QByteArray> bytes = readFileBytes(recoveryOriginFile());
-    return bytes ? QString::fromUtf8(*bytes).trimmed() : QString();
+    return m_slot >= 0 && QFile::exists(recoveryFile());
 }
 
 void RecoveryKeeper::setInterval(int ms)
@@ -189,6 +351,9 @@ void RecoveryKeeper::changed()
         discard();
         return;
     }
+    // A pause in typing writes the copy; so does the end of the interval
+    // while the changes go on.
+    m_idle.start();
     if (m_timer.isActive())
         return;
     if (!m_sinceWrite.isValid() || m_sinceWrite.elapsed() >= m_interval)
@@ -201,20 +366,98 @@ void RecoveryKeeper::writeNow()
 {
     if (!m_armed || !m_history->isModified())
         return;
-    // A failed write leaves the last copy as it was; the document itself is
-    // not touched, so nothing is reported.
-    QString error;
-    if (writeProjectFile(recoveryFile(), *m_doc, m_versionText, &error))
-        writeBytesAtomically(recoveryOriginFile(), m_doc->currentFileName.toUtf8());
+    m_timer.stop();
+    m_idle.stop();
     m_sinceWrite.restart();
+    bool written = false;
+    if (m_slot >= 0) {
+        IniFile ini = IniFile::parse(QByteArray());
+        writeProject(ini, *m_doc, m_versionText);
+        ini.setValue(kRecoverySection, kOriginKey, QString::fromLatin1(m_doc->currentFileName.toUtf8().toBase64()));
+        ini.setValue(kRecoverySection, kCompleteKey, QStringLiteral("1"));
+        written = ini.save(recoveryFile());
+    }
+    // The document itself is untouched: a copy that cannot be kept is told
+    // once, and work goes on.
+    if (!written && !m_told) {
+        m_told = true;
+        emit cannotKeepCopies(m_folder);
+    }
 }
 
 void RecoveryKeeper::discard()
 {
     m_timer.stop();
+    m_idle.stop();
     m_sinceWrite.invalidate();
-    QFile::remove(recoveryFile());
-    QFile::remove(recoveryOriginFile());
+    if (m_slot >= 0)
+        QFile::remove(recoveryFile());
+}
+
+std::optional<RecoveryKeeper::LeftCopy> RecoveryKeeper::takeLeftCopy()
+{
+    for (int slot = 0; slot < MaxSlots; ++slot) {
+        if (slot == m_slot || !QFileInfo::exists(slotFile(slot, QStringLiteral(".qvt"))))
+            continue;
+        auto lock = std::make_unique<QLockFile>(slotFile(slot, QStringLiteral(".lock")));
+        if (!lock->tryLock(0))
+            continue; // its instance still runs
+        LeftCopy copy;
+        copy.file = slotFile(slot, QStringLiteral(".qvt"));
+        // Read as any project is, and only when it was written whole.
+        const std::optional<IniFile> ini = IniFile::read(copy.file);
+        if (ini && isProject(*ini) && ini->value(kRecoverySection, kCompleteKey) == QLatin1String("1")) {
+            copy.readable = true;
+            copy.document = *m_doc;
+            readProject(*ini, copy.document);
+            copy.origin = QString::fromUtf8(
+                QByteArray::fromBase64(ini->value(kRecoverySection, kOriginKey, QString()).toLatin1()));
+        }
+        m_leftSlot = slot;
+        m_leftLock = std::move(lock);
+        return copy;
+    }
+    return std::nullopt;
+}
+
+void RecoveryKeeper::adoptLeftCopy()
+{
+    if (m_leftSlot < 0)
+        return;
+    // This instance's own slot goes; the restored copy's is kept.
+    if (m_slot >= 0)
+        QFile::remove(recoveryFile());
+    m_slot = m_leftSlot;
+    m_lock = std::move(m_leftLock);
+    m_leftSlot = -1;
+}
+
+void RecoveryKeeper::removeLeftCopy()
+{
+    if (m_leftSlot < 0)
+        return;
+    QFile::remove(slotFile(m_leftSlot, QStringLiteral(".qvt")));
+    m_leftLock.reset();
+    m_leftSlot = -1;
+}
+
+QString RecoveryKeeper::setLeftCopyAside()
+{
+    if (m_leftSlot < 0)
+        return QString();
+    const QString from = slotFile(m_leftSlot, QStringLiteral(".qvt"));
+    QString to = m_folder + QStringLiteral("recovery-unlesbar-%1.qvt")
+                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    for (int n = 2; QFileInfo::exists(to); ++n)
+        to = m_folder + QStringLiteral("recovery-unlesbar-%1-%2.qvt")
+                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                            .arg(n);
+    // A name that is no file (a pipe, a folder) is moved all the same.
+    if (!QFile::rename(from, to) && !QDir().rename(from, to))
+        to = from;
+    m_leftLock.reset();
+    m_leftSlot = -1;
+    return to;
 }
 
 } // namespace quorvant

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QLockFile>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,11 @@ namespace quorvant {
 // the document before and after. Typing into one text input is one step
 // for the whole visit of that input. The document counts as changed while
 // the history is away from the state of the last opening or saving.
+//
+// The history has a memory bound (64 MB by default): each step counts what
+// it keeps beyond the step before it (texts are shared between steps where
+// they did not change), and when the steps together keep more, the oldest
+// go first; the newest step always stays.
 class DocumentHistory : public QObject
 {
     Q_OBJECT
@@ -48,6 +54,11 @@ public:
     // True while an undo or redo puts a stored state back.
     bool isRestoring() const { return m_restoring; }
 
+    void setMemoryBound(qint64 bytes) { m_bound = bytes; }
+    qint64 memoryBound() const { return m_bound; }
+    // What the steps keep together, as counted.
+    qint64 memoryUsed() const;
+
     struct Snapshot
     {
         FormSettings settings;
@@ -62,6 +73,8 @@ private:
     friend class SnapshotCommand;
     Snapshot take() const;
     void apply(const Snapshot &s);
+    // Drops the oldest steps until the history fits its bound.
+    void keepWithinBound();
 
     FormDocument *m_doc;
     std::function<void()> m_restore;
@@ -69,45 +82,84 @@ private:
     Snapshot m_committed;
     int m_visit = 0;
     bool m_restoring = false;
+    qint64 m_bound = 64 * 1024 * 1024;
 };
 
 // Keeps a recovery copy of the document in the program folder while it has
-// unsaved changes: written at most every 30 seconds, each write whole or
-// not at all, removed when the document is saved or the program ends
-// normally.
+// unsaved changes: about two seconds after the last change, and at least
+// every 30 seconds while changes go on; each write whole or not at all;
+// removed when the document is saved or the program ends normally.
+//
+// Every running window of the program has a copy of its own, held by a lock
+// file: "recovery.qvt" for the first, "recovery-2.qvt", ... for the others.
+// At start-up only the copies of instances that ended are offered; a copy
+// another running instance holds is never read, overwritten or removed.
+// The copy carries the project it belongs to and a closing mark; a copy
+// that is no complete project is set aside, never restored.
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
 public:
     RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder,
                    QString versionText, QObject *parent = nullptr);
+    ~RecoveryKeeper() override;
 
-    QString recoveryFile() const { return m_folder + QStringLiteral("recovery.qvt"); }
-    // Where the recovered document came from (empty: a new document).
-    QString recoveryOriginFile() const { return m_folder + QStringLiteral("recovery.origin"); }
+    // This instance's copy; empty when the program folder takes none.
+    QString recoveryFile() const;
     bool hasRecovery() const;
-    // The project the recovery copy belongs to; empty for a new document.
-    QString recoveredProjectPath() const;
     // Until armed (after start-up has offered an old copy) the keeper
-    // leaves the files alone.
+    // writes nothing.
     void arm() { m_armed = true; }
     // Writes the copy now (when there are unsaved changes).
     void writeNow();
     void discard();
-    // The shortest time between two writes (30 seconds).
+    // The longest time between two writes while changes go on (30 s), and
+    // the pause after the last change that writes the copy (2 s).
     void setInterval(int ms);
+    void setIdleDelay(int ms) { m_idle.setInterval(ms); }
+
+    // A copy left by an instance that ended, now held by this one.
+    struct LeftCopy
+    {
+        QString file;
+        bool readable = false;
+        QString origin;       // the project it belongs to; empty: a new document
+        FormDocument document; // what it holds, when readable
+    };
+    // The first copy of an ended instance, if there is one; it stays held
+    // until it is taken over or removed.
+    std::optional<LeftCopy> takeLeftCopy();
+    // The held copy becomes this instance's copy (it was restored).
+    void adoptLeftCopy();
+    // The held copy goes (it was declined).
+    void removeLeftCopy();
+    // An unreadable held copy is renamed so that it is never offered again
+    // and nothing of it is lost; returns its new path.
+    QString setLeftCopyAside();
+
+signals:
+    // The copy cannot be kept here (told once per run).
+    void cannotKeepCopies(const QString &folder);
 
 private:
     void changed();
+    void claimSlot();
+    QString slotFile(int slot, const QString &suffix) const;
 
     FormDocument *m_doc;
     DocumentHistory *m_history;
     QString m_folder;
     QString m_versionText;
-    QTimer m_timer;
+    QTimer m_timer; // the longest wait while changes go on
+    QTimer m_idle;  // the pause after the last change
     QElapsedTimer m_sinceWrite;
     int m_interval = 30000;
     bool m_armed = false;
+    bool m_told = false;
+    int m_slot = -1;
+    std::unique_ptr<QLockFile> m_lock;
+    int m_leftSlot = -1;
+    std::unique_ptr<QLockFile> m_leftLock;
 };
 
 } // namespace quorvant

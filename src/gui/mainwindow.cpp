@@ -207,6 +207,13 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
         },
         this);
     m_recovery = new RecoveryKeeper(&m_doc, m_history, m_folders.program, versionText(), this);
+    connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
+        dialogs().message(this, QMessageBox::Warning,
+                          tr("Im Programmordner \"%1\" kann keine Sicherungskopie ungespeicherter Änderungen "
+                             "angelegt werden. Speichern Sie Ihre Arbeit regelmäßig.")
+                              .arg(QDir::toNativeSeparators(folder)),
+                          QMessageBox::Ok);
+    });
     connect(m_history, &DocumentHistory::modifiedChanged, this, &QWidget::setWindowModified);
     m_ctx.history = m_history;
     m_ctx.settingChanged = [this](Setting s) { settingChanged(s); };
@@ -470,10 +477,21 @@ bool MainWindow::maybeSaveChanges()
 
 void MainWindow::offerRecovery()
 {
-    if (!m_recovery->hasRecovery())
+    std::optional<RecoveryKeeper::LeftCopy> copy = m_recovery->takeLeftCopy();
+    if (!copy)
         return;
-    const QString origin = m_recovery->recoveredProjectPath();
-    const QString name = origin.isEmpty() ? unnamedFile() : origin;
+    if (!copy->readable) {
+        // Never restored as an empty document under a project's name: set
+        // aside, so that nothing of it is lost, and told.
+        const QString aside = m_recovery->setLeftCopyAside();
+        dialogs().message(this, QMessageBox::Warning,
+                          tr("Die Sicherungskopie ungespeicherter Änderungen ist kein vollständiges Projekt und wird "
+                             "nicht wiederhergestellt. Sie liegt jetzt unter \"%1\".")
+                              .arg(QDir::toNativeSeparators(aside)),
+                          QMessageBox::Ok);
+        return;
+    }
+    const QString name = copy->origin.isEmpty() ? unnamedFile() : copy->origin;
     const auto answer = dialogs().message(
         this, QMessageBox::Question,
         tr("Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an \"%1\" gespeichert wurden. "
@@ -481,12 +499,14 @@ void MainWindow::offerRecovery()
             .arg(name),
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
-        m_recovery->discard();
+        m_recovery->removeLeftCopy();
         return;
     }
-    const QString copy = m_recovery->recoveryFile();
-    readProjectFile(copy, m_doc);
-    m_doc.currentFileName = origin;
+    m_recovery->adoptLeftCopy();
+    m_doc.settings = copy->document.settings;
+    m_doc.fields = copy->document.fields;
+    m_doc.styleSheet = copy->document.styleSheet;
+    m_doc.currentFileName = copy->origin;
     showDocument();
     showFileName();
     m_history->reset();
