@@ -906,7 +906,7 @@ void MainWindow::navigateBrowser(const QUrl &url)
 void MainWindow::reloadPermanentPreview(const QUrl &url)
 {
     if (m_windows.permanentPreview)
-        m_windows.permanentPreview->browser()->load(url);
+        m_windows.permanentPreview->showLatest(url);
 }
 
 void MainWindow::openInUserBrowser(const QUrl &url)

@@ -38,6 +38,11 @@ RegenerationController::RegenerationController(PreviewView *view, FormDocument *
     : QObject(parent), m_view(view), m_doc(doc), m_folders(folders), m_versionText(std::move(versionText)),
       m_measurer(measurer)
 {
+    m_debounce.setSingleShot(true);
+    connect(&m_debounce, &QTimer::timeout, this, [this] {
+        if (m_requested)
+            regenerate();
+    });
 }
 
 GenerationContext RegenerationController::context() const
@@ -62,19 +67,33 @@ void RegenerationController::regenerate(PreviewRequest request)
         request = PreviewRequest::Show;
     m_requested = false;
     m_pendingRequest = PreviewRequest::Update;
+    m_debounce.stop();
     const int page = m_view->activePage();
+    QElapsedTimer run;
+    run.start();
     if (page == SourcePage || page == PreviewPage) {
         refreshPreview(request);
     } else if (m_view->permanentPreviewShown()) {
         refreshPreview(request);
         m_view->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
+    } else {
+        return;
     }
+    m_lastRunMs = run.elapsed();
 }
 
 void RegenerationController::requestRegenerate(PreviewRequest request)
 {
     if (request == PreviewRequest::Show)
         m_pendingRequest = PreviewRequest::Show;
+    // A page that takes long to build and load waits for a pause in
+    // typing, so that every key is answered at once; a quick page follows
+    // every key.
+    if (m_lastPageSize > LargePage) {
+        m_requested = true;
+        m_debounce.start(int(qMax<qint64>(300, 3 * m_lastRunMs)));
+        return;
+    }
     if (m_requested)
         return;
     m_requested = true;
@@ -98,7 +117,7 @@ void RegenerationController::refreshPreview(PreviewRequest request)
             GenerationContext ctx = context();
             const PageResult result = assemblePage(ctx);
             ++m_count;
-            m_lastPage = result.lines;
+            rememberPage(result.lines);
             m_view->showSource(result.lines);
             copyStyleSheet();
             // The checks come first: while the error page is to take the
@@ -149,12 +168,20 @@ void RegenerationController::runDesignerPreview()
 void RegenerationController::showPositionedPage(const PageResult &result)
 {
     ++m_count;
-    m_lastPage = result.lines;
+    rememberPage(result.lines);
     for (const QString &w : result.warnings)
         m_view->reportError(w);
     copyStyleSheet();
     writePreview(result.lines);
     m_view->showSource(result.lines);
+}
+
+void RegenerationController::rememberPage(const QStringList &lines)
+{
+    m_lastPage = lines;
+    m_lastPageSize = 0;
+    for (const QString &line : lines)
+        m_lastPageSize += line.size();
 }
 
 void RegenerationController::copyStyleSheet()

@@ -6,7 +6,9 @@
 #include "generator/pageassembly.h"
 #include "positioning/designermodel.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QStringList>
 #include <QUrl>
 
@@ -121,6 +123,7 @@ private:
     };
     // Fills the status lines and writes the error page.
     CheckOutcome checkDocument();
+    void rememberPage(const QStringList &lines);
     // Copies a linked style sheet beside the preview; tells a problem once.
     void copyStyleSheet();
     void runDesignerPreview();
@@ -136,6 +139,12 @@ private:
     PreviewLayout m_layout = PreviewLayout::Standard;
     bool m_inProgress = false;
     bool m_requested = false;
+    // A large page (in characters) is rebuilt and loaded when typing
+    // pauses; the time of the last rebuild sets how long the pause is.
+    static constexpr qsizetype LargePage = 256 * 1024;
+    qsizetype m_lastPageSize = 0;
+    qint64 m_lastRunMs = 0;
+    QTimer m_debounce;
     PreviewRequest m_pendingRequest = PreviewRequest::Update;
     PreviewRequest m_runRequest = PreviewRequest::Update;
     bool m_writeFailed = false;

@@ -66,9 +66,34 @@ void SourcePage::restoreOwnCodePanel()
 
 void SourcePage::showSource(const QStringList &lines)
 {
+    // A large page waits while the source view is hidden: putting it into
+    // the editor costs more than building it.
+    qsizetype size = 0;
+    for (const QString &l : lines)
+        size += l.size();
+    if (!isVisible() && size > LargePage) {
+        m_waitingSource = lines;
+        return;
+    }
+    m_waitingSource.reset();
+    putSource(lines);
+}
+
+void SourcePage::putSource(const QStringList &lines)
+{
     const int first = ui->Memo1->firstVisibleLine();
     ui->Memo1->setText(editorText(lines));
     ui->Memo1->setFirstVisibleLine(first);
+}
+
+void SourcePage::showEvent(QShowEvent *event)
+{
+    if (m_waitingSource) {
+        const QStringList lines = std::move(*m_waitingSource);
+        m_waitingSource.reset();
+        putSource(lines);
+    }
+    QWidget::showEvent(event);
 }
 
 void SourcePage::selectAllSource()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QsciScintilla;
 
@@ -33,8 +34,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Pages larger than this (in characters) go into the hidden source view
+    // only when it is shown.
+    static constexpr qsizetype LargePage = 256 * 1024;
+    void putSource(const QStringList &lines);
+    std::optional<QStringList> m_waitingSource;
     void openCodeBlock(QsciScintilla *editor);
 
     std::unique_ptr<Ui::SourcePage> ui;

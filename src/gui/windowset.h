@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QUrl>
 #include <QWidget>
 
 class QWebEngineView;
@@ -20,6 +22,9 @@ class PermanentPreview : public QWidget
 public:
     explicit PermanentPreview(QWidget *parent = nullptr);
     QWebEngineView *browser() const { return m_browser; }
+    // Loads the newest page; while one still loads, the newest of those
+    // asked for meanwhile follows when it is done.
+    void showLatest(const QUrl &url);
 
     // Where the window goes beside the main window: right of it where the
     // screen has room, else over its right part; its top at the top of the
@@ -43,6 +48,9 @@ private:
     QWebEngineView *m_browser;
     QToolButton *m_close;
     QLabel *m_captionBar;
+    bool m_loading = false;
+    QElapsedTimer m_loadStarted;
+    QUrl m_waiting;
 };
 
 // The separate browser window "Browservorschau".

@@ -35,4 +35,34 @@ inline FormDocument fullDocument()
     return doc;
 }
 
+// A 100-field document whose project file has about `bytes` bytes: a
+// quarter in the style sheet text, half in the options of its list, drop-down
+// and radio fields, the rest in labels and values.
+inline FormDocument largeDocument(qsizetype bytes)
+{
+    FormDocument doc = fullDocument();
+    doc.settings.setNumber(Setting::rad_use_css_type, 1);
+    doc.styleSheet.clear();
+    for (qsizetype n = 0, size = 0; size < bytes / 4; ++n) {
+        doc.styleSheet.append(QStringLiteral("  .feld%1 { color: #336699; margin: 2px; }").arg(n));
+        size += doc.styleSheet.constLast().size() + 12;
+    }
+    QList<int> optionSlots;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const QString &type = doc.fields[slot][TypeName];
+        if (type == QLatin1String("Liste") || type == QLatin1String("DropdownMenue") || type == QLatin1String("Radiobutton"))
+            optionSlots << slot;
+    }
+    const qsizetype perField = bytes / 2 / optionSlots.size();
+    for (int slot : optionSlots) {
+        QString options;
+        for (int n = 0; options.size() < perField; ++n)
+            options += QStringLiteral("Wahl %1#").arg(n);
+        doc.fields[slot][Options] = options;
+    }
+    for (int slot = 0; slot < SlotCount; ++slot)
+        doc.fields[slot][DefaultValue] = QString(int(bytes / 4 / SlotCount), u'v');
+    return doc;
+}
+
 } // namespace quorvant::bench

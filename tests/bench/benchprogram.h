@@ -24,13 +24,13 @@ struct Program
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
 
-    Program()
+    explicit Program(const FormDocument &doc = fullDocument())
     {
         seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
         const ProgramFolders folders = resolveProgramFolders(home.path());
         const QString project = home.filePath(QStringLiteral("gross.qvt"));
         QString error;
-        writeProjectFile(project, fullDocument(), QStringLiteral("1.0.0"), &error);
+        writeProjectFile(project, doc, QStringLiteral("1.0.0"), &error);
         window = startProgram(folders, project, false, nullptr);
         window->show();
         QCoreApplication::processEvents();
