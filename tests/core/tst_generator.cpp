@@ -796,6 +796,7 @@ private slots:
         g.doc.settings.setText(Setting::ed_betreff, "Anfrage \"<Web>\" & &amp;");
         g.doc.settings.setText(Setting::ed_count_sign_post, "Zeichen frei (geht's noch?)");
         g.doc.settings.setText(Setting::ed_inh_senden, "\"Los\"");
+        g.doc.settings.setText(Setting::cmb_fonts_body, "Arial</style><script>x()</script>");
         FieldRow &name = g.addField("Name", "Eingabefeld (einzeilig)", "Name");
         name[Required] = "-1";
         name[ErrorMessage] = "Bitte \"Name\" ausfüllen</script>";
@@ -831,6 +832,7 @@ private slots:
                                                             + page.count(QStringLiteral("<script type=\"text/javascript\"")));
         QCOMPARE(page.count(QStringLiteral("</script>")), page.count(QStringLiteral("<script")));
         QCOMPARE(page.count(QStringLiteral("</textarea>")), 1);
+        QVERIFY(page.contains("Arial\\3C /style>\\3C script>x()\\3C /script>"));
         QVERIFY(page.contains("' Zeichen frei (geht\\'s noch?)';"));
         // A Windows-1252 page writes the letters it lacks as references in
         // the markup and as escapes in the scripts.

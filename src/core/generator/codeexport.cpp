@@ -46,6 +46,7 @@ QStringList exportHeadPart(GenerationContext &ctx)
                  + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
                  + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
     h << QStringLiteral("</style>");
+    guardStyleRules(h);
     if (accessible)
         h << narrowScreenStyle(LayoutKind::Table);
 
