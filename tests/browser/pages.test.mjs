@@ -477,6 +477,19 @@ const hostile = {
   counter: 'Zeichen frei (geht\'s noch?)',
 };
 
+// The value of a field in a received form, multipart or URL-encoded (the
+// export without a file field), as Latin-1 text of its bytes.
+function sentValue(r, name) {
+  if (/^multipart\//.test(r.type)) return partValue(r.body, name);
+  for (const pair of r.body.split('&')) {
+    const [key, value = ''] = pair.split('=').map((x) => x.replace(/\+/g, ' '));
+    const bytes = (t) => Buffer.from(t.replace(/%([0-9A-Fa-f]{2})|([^%])/g,
+      (m, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c)), 'latin1').toString('latin1');
+    if (bytes(key) === name) return bytes(value);
+  }
+  return undefined;
+}
+
 // What a browser sends for a text: in a Windows-1252 page what the code page
 // lacks as character references; as the server reads the bytes, Latin-1.
 function arriving(text, utf8) {
@@ -524,13 +537,12 @@ for (const kind of ['page', 'positioned', 'export'])
           await Promise.all([p.waitForLoadState(), p.click('input[type=submit]')]);
           await p.waitForTimeout(300);
           assert.equal(received.length, 1);
-          const body = received[0].body;
           const expected = {
             betreff: hostile.subject, Name: 'Jörg', Firma: hostile.firm, Groesse: '24"', Stadt: 'Łódź',
             Nachricht: hostile.text, Zustimmung: hostile.consent,
           };
           for (const [field, value] of Object.entries(expected))
-            assert.equal(partValue(body, field), arriving(value, utf8), field);
+            assert.equal(sentValue(received[0], field), arriving(value, utf8), field);
           assert.equal(await p.evaluate(() => window.__ran), undefined);
           await p.done();
 
@@ -541,7 +553,7 @@ for (const kind of ['page', 'positioned', 'export'])
           await q.selectOption('select[name=Groesse]', '&amp;');
           await Promise.all([q.waitForLoadState(), q.click('input[type=submit]')]);
           await q.waitForTimeout(300);
-          assert.equal(partValue(received[0].body, 'Groesse'), '&amp;');
+          assert.equal(sentValue(received[0], 'Groesse'), '&amp;');
           assert.deepEqual(q.errors, []);
           await q.done();
         });
