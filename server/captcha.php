@@ -49,65 +49,68 @@ try {
 }
 
 /**
- * Draws the code: each character of GD's built-in font, scaled up, turned a
- * little and set at a slightly different height, over a light background
- * with thin lines and dots. No font file is needed.
+ * Draws the code: each character of GD's built-in font, drawn bold, scaled
+ * up, then turned a little and set at a slightly different height, over a
+ * light background with thin lines and dots. No font file is needed.
  */
 function qfm_captcha_png(string $code): string
 {
-    $width = 160;
-    $height = 54;
-    $image = imagecreatetruecolor($width, $height);
-    imagealphablending($image, true);
-    $background = imagecolorallocate($image, random_int(236, 250), random_int(236, 250), random_int(236, 250));
-    imagefilledrectangle($image, 0, 0, $width - 1, $height - 1, $background);
-
-    // Faint noise behind the characters.
-    for ($i = 0; $i < 5; $i++) {
-        $color = imagecolorallocate($image, random_int(170, 215), random_int(170, 215), random_int(170, 215));
-        imagesetthickness($image, 1);
-        imageline($image, random_int(0, $width), random_int(0, $height), random_int(0, $width), random_int(0, $height), $color);
-    }
-
     $font = 5;
     $cw = imagefontwidth($font);
     $ch = imagefontheight($font);
-    $step = (int) floor(($width - 16) / strlen($code));
+    $scale = 3;
+    $step = 31;
+    $width = 2 * 12 + $step * strlen($code);
+    $height = 60;
+    $image = imagecreatetruecolor($width, $height);
+    imagealphablending($image, true);
+    $background = imagecolorallocate($image, random_int(238, 250), random_int(238, 250), random_int(238, 250));
+    imagefilledrectangle($image, 0, 0, $width - 1, $height - 1, $background);
+
+    // Faint noise behind the characters.
+    for ($i = 0; $i < 6; $i++) {
+        $color = imagecolorallocate($image, random_int(180, 220), random_int(180, 220), random_int(180, 220));
+        imageline($image, random_int(0, $width), random_int(0, $height), random_int(0, $width), random_int(0, $height), $color);
+    }
+
     for ($i = 0, $n = strlen($code); $i < $n; $i++) {
-        $glyph = imagecreatetruecolor($cw + 4, $ch + 4);
-        imagealphablending($glyph, false);
-        imagesavealpha($glyph, true);
-        $clear = imagecolorallocatealpha($glyph, 255, 255, 255, 127);
-        imagefilledrectangle($glyph, 0, 0, $cw + 3, $ch + 3, $clear);
-        $ink = imagecolorallocate($glyph, random_int(10, 90), random_int(10, 70), random_int(60, 140));
-        imagechar($glyph, $font, 2, 2, $code[$i], $ink);
-        // Bolder strokes: the glyph once more, one pixel to the right.
-        imagechar($glyph, $font, 3, 2, $code[$i], $ink);
-        $turned = imagerotate($glyph, random_int(-18, 18), $clear);
-        imagealphablending($turned, false);
+        // The character bold on a transparent cell, ...
+        $small = imagecreatetruecolor($cw + 2, $ch);
+        imagealphablending($small, false);
+        imagesavealpha($small, true);
+        $clear = imagecolorallocatealpha($small, 255, 255, 255, 127);
+        imagefilledrectangle($small, 0, 0, $cw + 1, $ch - 1, $clear);
+        $ink = imagecolorallocate($small, random_int(20, 90), random_int(10, 60), random_int(70, 150));
+        imagechar($small, $font, 0, 0, $code[$i], $ink);
+        imagechar($small, $font, 1, 0, $code[$i], $ink);
+        // ... scaled up, ...
+        $big = imagecreatetruecolor(($cw + 2) * $scale, $ch * $scale);
+        imagealphablending($big, false);
+        imagesavealpha($big, true);
+        $bigClear = imagecolorallocatealpha($big, 255, 255, 255, 127);
+        imagefilledrectangle($big, 0, 0, imagesx($big) - 1, imagesy($big) - 1, $bigClear);
+        imagecopyresampled($big, $small, 0, 0, 0, 0, imagesx($big), imagesy($big), $cw + 2, $ch);
+        // ... and turned.
+        $turned = imagerotate($big, random_int(-14, 14), $bigClear);
         imagesavealpha($turned, true);
         $tw = imagesx($turned);
         $th = imagesy($turned);
-        $scale = 2.3;
-        $dw = (int) round($tw * $scale);
-        $dh = (int) round($th * $scale);
-        $x = 8 + $i * $step + random_int(-2, 2) + (int) (($step - $dw) / 2);
-        $y = (int) (($height - $dh) / 2) + random_int(-4, 4);
-        imagecopyresampled($image, $turned, $x, $y, 0, 0, $dw, $dh, $tw, $th);
-        imagedestroy($glyph);
+        $x = 12 + $i * $step + (int) (($step - $tw) / 2) + random_int(-2, 2);
+        $y = (int) (($height - $th) / 2) + random_int(-3, 3);
+        imagecopy($image, $turned, $x, $y, 0, 0, $tw, $th);
+        imagedestroy($small);
+        imagedestroy($big);
         imagedestroy($turned);
     }
 
     // Thin lines and dots across the characters; lighter than the ink so the
     // code stays readable.
-    for ($i = 0; $i < 4; $i++) {
-        $color = imagecolorallocate($image, random_int(90, 150), random_int(90, 150), random_int(90, 150));
-        $y1 = random_int(8, $height - 8);
-        $y2 = random_int(8, $height - 8);
-        imageline($image, 0, $y1, $width, $y2, $color);
+    for ($i = 0; $i < 3; $i++) {
+        $color = imagecolorallocate($image, random_int(110, 160), random_int(110, 160), random_int(110, 160));
+        imageline($image, 0, random_int(10, $height - 10), $width, random_int(10, $height - 10), $color);
     }
-    for ($i = 0; $i < 260; $i++) {
-        $color = imagecolorallocate($image, random_int(80, 200), random_int(80, 200), random_int(80, 200));
+    for ($i = 0; $i < 300; $i++) {
+        $color = imagecolorallocate($image, random_int(90, 210), random_int(90, 210), random_int(90, 210));
         imagesetpixel($image, random_int(0, $width - 1), random_int(0, $height - 1), $color);
     }
     $frame = imagecolorallocate($image, 170, 170, 170);

@@ -179,16 +179,16 @@ function qfm_config(): array
         throw qfm_config_error('the file does not return an array');
     }
     $config += [
-        'form_name' => 'Formular',
+        'form_name' => 'Kontakt',
         'page_charset' => 'UTF-8',
         'recipients' => [],
         'subject' => 'Nachricht über das Formular',
         'thanks_url' => '',
         'sender' => '',
-        'sender_field' => '',
+        'sender_field' => 'SenderMail',
         'copy_to_visitor' => false,
         'mail_format' => 'text',
-        'captcha' => false,
+        'captcha' => true,
         'captcha_lifetime' => 600,
         'fields' => [],
         'attachments' => null,

@@ -110,8 +110,7 @@ function qfm_handle(): void
         $mail->addAttachment($attachment['tmp_name'], $attachment['name'], PHPMailer::ENCODING_BASE64,
             PHPMailer::filenameToType($attachment['name']));
     }
-    if (!$mail->send()) {
-        error_log('Quorvant form mailer: sending failed: ' . $mail->ErrorInfo);
+    if (!qfm_send($mail, 'the mail')) {
         throw new QfmAnswer(500, 'Nachricht nicht gesendet',
             'Ihre Nachricht konnte leider nicht gesendet werden. Bitte versuchen Sie es später noch einmal.');
     }
@@ -127,9 +126,8 @@ function qfm_handle(): void
         $copy->Subject = $subject;
         $intro = 'Dies ist eine Kopie Ihrer Nachricht, die wir über das Formular erhalten haben.';
         qfm_set_body($copy, $config, $subject, $rows, $intro . "\n\n" . $text, $intro);
-        if (!$copy->send()) {
-            error_log('Quorvant form mailer: the copy to the visitor failed: ' . $copy->ErrorInfo);
-        }
+        // The message itself is sent: a failed copy is only logged.
+        qfm_send($copy, 'the copy to the visitor');
     }
 
     $target = qfm_safe_redirect($config['thanks_url']);
@@ -143,6 +141,20 @@ function qfm_handle(): void
         return;
     }
     qfm_send_page(new QfmAnswer(200, 'Vielen Dank!', 'Ihre Nachricht wurde gesendet.', [], [], false));
+}
+
+/** Sends; a failure (no mail server, login refused, ...) is logged, never shown. */
+function qfm_send(PHPMailer $mail, string $what): bool
+{
+    try {
+        if ($mail->send()) {
+            return true;
+        }
+    } catch (\PHPMailer\PHPMailer\Exception $e) {
+        // ErrorInfo below says the same.
+    }
+    error_log("Quorvant form mailer: sending $what failed: " . $mail->ErrorInfo);
+    return false;
 }
 
 function qfm_bad_request(): QfmAnswer

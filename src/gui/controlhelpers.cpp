@@ -1,5 +1,7 @@
 #include "controlhelpers.h"
 
+#include "previewsandbox.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -52,6 +54,7 @@ void prepareBrowserEngine()
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreviewSandbox::prepare();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 }
 

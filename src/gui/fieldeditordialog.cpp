@@ -1,5 +1,7 @@
 #include "fieldeditordialog.h"
 
+#include "previewsandbox.h"
+
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "controlhelpers.h"
@@ -39,6 +41,7 @@ FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &fo
     ui->ed_name->setValidator(new CharacterValidator(&acceptsFieldNameCharacter, ui->ed_name));
     for (QLineEdit *e : {ui->ed_gross, ui->ed_lang, ui->ed_hoch, ui->ed_breit})
         e->setValidator(new CharacterValidator(&acceptsDigit, e));
+    PreviewSandbox::instance().adopt(ui->web_small_preview);
     ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
 
     connect(ui->cmb_feldtyp, &QComboBox::currentIndexChanged, this, [this] {
@@ -272,7 +275,7 @@ void FieldEditorDialog::rebuildSmallPreview()
         showError(this, fileCreateError(file));
         return;
     }
-    ui->web_small_preview->load(QUrl::fromLocalFile(file));
+    ui->web_small_preview->load(PreviewSandbox::programPageUrl(QStringLiteral("small_preview.html"), ++m_smallPreviewVersion));
 }
 
 void FieldEditorDialog::setColour(int which, const QString &text)

@@ -51,6 +51,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    int m_smallPreviewVersion = 0;
     void showAcceptCaption();
     void applyTypeRules();
     void applyMessageGroup();

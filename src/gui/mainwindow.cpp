@@ -19,6 +19,7 @@
 #include "mailer/mailerexport.h"
 #include "optionlistdialog.h"
 #include "previewpage.h"
+#include "previewsandbox.h"
 #include "project/projectfile.h"
 #include "project/recentfiles.h"
 #include "settingsbinder.h"
@@ -188,6 +189,7 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
 
     m_settingsPage->loadAddressLists(m_folders);
     m_binder = new SettingsBinder(this, &m_doc.settings, this);
+    PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
     m_regen = new RegenerationController(this, &m_doc, m_folders, versionText(), &m_measurer, this);
     connect(m_binder, &SettingsBinder::changed, this, [this](Setting s) { settingChanged(s); });
 
@@ -760,7 +762,7 @@ void MainWindow::setPermanentPreview(bool on)
         w->raise();
     }
     m_regen->refreshPreview(PreviewRequest::Show);
-    reloadPermanentPreview(QUrl::fromLocalFile(m_regen->previewFile()));
+    reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
 }
 
 void MainWindow::settingChanged(Setting s)
@@ -871,9 +873,9 @@ void MainWindow::showSource(const QStringList &lines)
     m_sourcePage->showSource(lines);
 }
 
-void MainWindow::showInBrowser(const QString &html, const QUrl &base)
+void MainWindow::showInBrowser(const QByteArray &page)
 {
-    m_previewPage->showHtml(html, base);
+    m_previewPage->showPage(page);
 }
 
 void MainWindow::navigateBrowser(const QUrl &url)

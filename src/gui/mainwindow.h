@@ -123,7 +123,7 @@ public:
     int activePage() const override;
     bool permanentPreviewShown() const override;
     void showSource(const QStringList &lines) override;
-    void showInBrowser(const QString &html, const QUrl &base) override;
+    void showInBrowser(const QByteArray &page) override;
     void navigateBrowser(const QUrl &url) override;
     void reloadPermanentPreview(const QUrl &url) override;
     void openInUserBrowser(const QUrl &url) override;
@@ -143,6 +143,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int m_permanentPreviewVersion = 0;
     void setUpToolBar();
     void connectCommands();
     void retranslate();

@@ -1,6 +1,7 @@
 #include "previewpage.h"
 
 #include "app/stringtable.h"
+#include "previewsandbox.h"
 
 #include "ui_previewpage.h"
 
@@ -41,6 +42,7 @@ PreviewPage::PreviewPage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->btn_web_forward->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
     ui->AdvToolBarButton5->setIcon(
         QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    PreviewSandbox::instance().adopt(browser());
     browser()->setUrl(QUrl(QStringLiteral("about:blank")));
     // Nine lines, never more or fewer; the checks set their texts and marks.
     showStatusLines(initialStatusLines());
@@ -73,9 +75,9 @@ void PreviewPage::attach(const MainContext &ctx)
         m_writeInFlight = false;
         if (m_pending) {
             // Pages rebuilt while this one loaded: only the newest is shown.
-            const Pending next = std::move(*m_pending);
+            const QByteArray next = std::move(*m_pending);
             m_pending.reset();
-            startWrite(next.html, next.base);
+            startWrite(next);
             return;
         }
         if (m_restoreScroll && !m_restoreScroll->isNull())
@@ -87,10 +89,10 @@ void PreviewPage::attach(const MainContext &ctx)
         QWebEngineHistory *h = browser()->history();
         ui->btn_web_back->setEnabled(h->canGoBack());
         ui->btn_web_forward->setEnabled(h->canGoForward());
-        // A page written into the browser is no navigation: the address
-        // line keeps the last address navigated to.
-        if (url != m_writtenBase && url.scheme() != QLatin1String("data"))
-            ui->web_url->setText(url.toDisplayString());
+        // The file a page of the preview comes from, or the address the
+        // page navigated to.
+        const QString shown = PreviewSandbox::instance().displayAddress(url);
+        ui->web_url->setText(shown == url.toDisplayString() ? shown : QUrl::fromLocalFile(shown).toDisplayString());
     });
     connect(ui->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
         m_printer = std::make_unique<QPrinter>();
@@ -127,20 +129,19 @@ void PreviewPage::attach(const MainContext &ctx)
     connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
 }
 
-void PreviewPage::showHtml(const QString &html, const QUrl &base)
+void PreviewPage::showPage(const QByteArray &page)
 {
-    m_writtenBase = base;
-    // While a written page is still loading, a newer one waits for it
-    // instead of cancelling it: fast typing still shows the page as it
-    // grows. A load that never ends does not hold the next one back.
+    // While a page is still loading, a newer one waits for it instead of
+    // cancelling it: fast typing still shows the page as it grows. A load
+    // that never ends does not hold the next one back.
     if (m_writeInFlight && m_writeStarted.elapsed() < 2000) {
-        m_pending = Pending{html, base};
+        m_pending = page;
         return;
     }
-    startWrite(html, base);
+    startWrite(page);
 }
 
-void PreviewPage::startWrite(const QString &html, const QUrl &base)
+void PreviewPage::startWrite(const QByteArray &page)
 {
     // A rebuilt page keeps the place the user scrolled to in the page it
     // replaces.
@@ -149,7 +150,10 @@ void PreviewPage::startWrite(const QString &html, const QUrl &base)
     m_showingWritten = true;
     m_writeInFlight = true;
     m_writeStarted.start();
-    browser()->setHtml(html, base);
+    // From the sandbox, whatever the page's size.
+    const QString name = QStringLiteral("preview.html");
+    PreviewSandbox::instance().setPreviewFile(name, page);
+    browser()->load(PreviewSandbox::previewUrl(name, ++m_pageVersion));
 }
 
 void PreviewPage::navigate(const QUrl &url)

@@ -36,8 +36,9 @@ public:
     void restorePreviewOptions();
 
     QWebEngineView *browser() const;
-    // Writes a page into the browser without navigating.
-    void showHtml(const QString &html, const QUrl &base);
+    // Shows the page just generated (the bytes of preview.html) in the
+    // browser, from the preview sandbox.
+    void showPage(const QByteArray &page);
     void navigate(const QUrl &url);
 
     bool offlineMessageWanted() const;
@@ -56,7 +57,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void startWrite(const QString &html, const QUrl &base);
+    void startWrite(const QByteArray &page);
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
@@ -67,13 +68,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
-    QUrl m_writtenBase;
-    struct Pending
-    {
-        QString html;
-        QUrl base;
-    };
-    std::optional<Pending> m_pending;
+    int m_pageVersion = 0;
+    std::optional<QByteArray> m_pending;
     bool m_writeInFlight = false;
     QElapsedTimer m_writeStarted;
     QVector<StatusLine> m_statusLines;

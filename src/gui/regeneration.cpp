@@ -1,5 +1,7 @@
 #include "regeneration.h"
 
+#include "previewsandbox.h"
+
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "document/formdocument.h"
@@ -65,7 +67,7 @@ void RegenerationController::regenerate(PreviewRequest request)
         refreshPreview(request);
     } else if (m_view->permanentPreviewShown()) {
         refreshPreview(request);
-        m_view->reloadPermanentPreview(QUrl::fromLocalFile(previewFile()));
+        m_view->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
     }
 }
 
@@ -190,13 +192,17 @@ RegenerationController::CheckOutcome RegenerationController::checkDocument()
         return {false, QUrl()};
     }
     m_errorPageWriteFailed = false;
-    return {false, m_view->errorPageWanted() ? QUrl::fromLocalFile(file) : QUrl()};
+    return {false, m_view->errorPageWanted() ? PreviewSandbox::programPageUrl(QStringLiteral("fehler.html")) : QUrl()};
 }
 
 void RegenerationController::writePreview(const QStringList &lines, bool showInBrowser)
 {
     const QString file = previewFile();
-    if (writePageFile(file, lines, m_doc->settings)) {
+    const QByteArray page = encodePage(lines, m_doc->settings);
+    // The previews show the page from the sandbox, which has it whether or
+    // not the file could be written.
+    PreviewSandbox::instance().setPreviewFile(QStringLiteral("preview.html"), page);
+    if (writeBytesAtomically(file, page)) {
         m_writeFailed = false;
     } else if (!m_writeFailed) {
         // Told once; the preview is shown all the same where it can be.
@@ -205,21 +211,17 @@ void RegenerationController::writePreview(const QStringList &lines, bool showInB
     }
     switch (m_mode) {
     case PreviewMode::Internal: {
-        if (!showInBrowser)
-            break;
-        QString text;
-        for (const QString &line : lines)
-            text += line + QStringLiteral("\r\n");
-        m_view->showInBrowser(text, QUrl::fromLocalFile(m_folders.preview));
+        if (showInBrowser)
+            m_view->showInBrowser(page);
         break;
     }
     case PreviewMode::External:
         if (showInBrowser)
-            m_view->navigateBrowser(QUrl::fromLocalFile(file));
+            m_view->navigateBrowser(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
         break;
     case PreviewMode::Browser:
         if (showInBrowser)
-            m_view->navigateBrowser(QUrl::fromLocalFile(m_folders.file(QStringLiteral("preview_browser.html"))));
+            m_view->navigateBrowser(PreviewSandbox::programPageUrl(QStringLiteral("preview_browser.html")));
         // A new browser window at every key typed would bury the program:
         // the user's browser opens when the user asks for the preview, and
         // a reload there shows later changes.

@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/addresses.h"
+#include "previewsandbox.h"
 #include "startupsplash.h"
 
 #include <QDialogButtonBox>
@@ -41,6 +42,7 @@ PermanentPreview::PermanentPreview(QWidget *parent)
     m_browser = new QWebEngineView(panel);
     m_browser->setObjectName(QStringLiteral("web_prev"));
     lay->addWidget(m_browser);
+    PreviewSandbox::instance().adopt(m_browser);
     m_browser->setUrl(QUrl(QStringLiteral("about:blank")));
 
     m_close = new QToolButton(this);
@@ -126,6 +128,7 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     lay->addWidget(bar);
     m_browser = new QWebEngineView(this);
     m_browser->setObjectName(QStringLiteral("web_preview"));
+    PreviewSandbox::instance().adopt(m_browser);
     lay->addWidget(m_browser);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

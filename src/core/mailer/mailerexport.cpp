@@ -31,8 +31,14 @@ QStringList scriptNames()
 }
 const char *const kPhpMailerFiles[] = {"PHPMailer.php", "SMTP.php", "Exception.php"};
 
-QString readme(const QString &pageFileName, const QString &versionText)
+QString readme(const QString &pageFileName, const QString &versionText, bool windows1252)
 {
+    const QString charsetNote = windows1252
+        ? QStringLiteral("Die Seite ist in Windows-1252 geschrieben. Zeigt der Browser Umlaute auf Ihrem\r\n"
+                         "Webspace falsch an, liefert der Server alle Seiten als UTF-8 aus: wählen Sie in\r\n"
+                         "Quorvant unter \"Einstellungen\" den Zeichensatz UTF-8 und exportieren Sie neu.\r\n"
+                         "\r\n")
+        : QString();
     return QStringLiteral(
                "Formmailer für Ihr Kontaktformular\r\n"
                "==================================\r\n"
@@ -42,6 +48,7 @@ QString readme(const QString &pageFileName, const QString &versionText)
                "\r\n"
                "  %1                 die Formularseite\r\n"
                "  formmailer.php          nimmt das Formular an und sendet die E-Mail\r\n"
+               "  formmailer-lib.php      Prüfungen und Versand, von formmailer.php benutzt\r\n"
                "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
                "  formmailer-config.php   Empfänger, Betreff, Dankeseite, Felder, Grenzen\r\n"
                "  PHPMailer/              die Versandbibliothek PHPMailer (LGPL 2.1, siehe\r\n"
@@ -58,6 +65,7 @@ QString readme(const QString &pageFileName, const QString &versionText)
                "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
                "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
                "\r\n"
+               "%3"
                "Versand per SMTP\r\n"
                "----------------\r\n"
                "Der Formmailer sendet über PHPs mail()-Funktion. Kommen die E-Mails nicht an\r\n"
@@ -83,7 +91,7 @@ QString readme(const QString &pageFileName, const QString &versionText)
                "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
                "\r\n"
                "Geschrieben von Quorvant %2.\r\n")
-        .arg(pageFileName, versionText);
+        .arg(pageFileName, versionText, charsetNote);
 }
 
 // A file of the staging folder, written whole or reported.
@@ -234,7 +242,7 @@ MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const Mailer
     result.warnings = page.warnings;
     files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
     files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx).toUtf8()});
-    files.append({QStringLiteral("LIESMICH.txt"), readme(request.pageFileName, ctx.versionText).toUtf8()});
+    files.append({QStringLiteral("LIESMICH.txt"), readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
 
     const QFileInfo target(request.folder);
     if (target.exists() && !target.isDir()) {

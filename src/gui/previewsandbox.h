@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace quorvant {
+
+// The browser every preview of the program shows pages in (the preview
+// page, the permanent preview, the browser preview window, the field
+// editor's small preview). A project someone sent may carry scripts in its
+// own code, labels or names; what they run there reaches no local file and
+// no network listener:
+// - pages come from the program's own address scheme, which answers only
+//   for the files of the preview folder and the program's own pages; no
+//   file: address is loaded or navigated to;
+// - every page carries a content security policy without connections of
+//   its own (fetch, XMLHttpRequest, WebSocket, EventSource, beacons) and
+//   without workers;
+// - WebRTC is gone from the pages' scripts, and the engine keeps it to
+//   proxied connections;
+// - requests to loopback and local-network addresses are blocked.
+// The page's own scripts (checks, counter, upload notice) run as they do
+// on the web, and a submit still goes to the form's script.
+class PreviewSandbox : public QObject
+{
+    Q_OBJECT
+public:
+    // Registers the address scheme and the engine switches; must run before
+    // the application object exists.
+    static void prepare();
+    // The one sandbox of the program (made at first use).
+    static PreviewSandbox &instance();
+
+    QWebEngineProfile *profile() const { return m_profile; }
+    // Gives a browser view a page of the sandbox.
+    void adopt(QWebEngineView *view);
+
+    // The folders it serves: every file of the preview folder, and the
+    // program folder's own pages (the error page, the notice of the
+    // browser preview).
+    void setFolders(const QString &previewFolder, const QString &programFolder);
+    // The bytes served for a file of the preview folder instead of the file
+    // on disk: the page just generated is shown even where the file could
+    // not be written.
+    void setPreviewFile(const QString &name, const QByteArray &bytes);
+
+    // The address of a file of the preview folder or of one of the program
+    // folder's pages; a changing `version` makes the browser load it anew.
+    static QUrl previewUrl(const QString &fileName, int version = 0);
+    static QUrl programPageUrl(const QString &fileName, int version = 0);
+    // What the address line shows for an address: the local file a
+    // sandbox address stands for, other addresses as they are.
+    QString displayAddress(const QUrl &url) const;
+
+    // The content of an answer for a path of the scheme; none when it does
+    // not answer for it.
+    struct Answer
+    {
+        QByteArray mimeType;
+        QByteArray body;
+    };
+    std::optional<Answer> answer(const QUrl &url) const;
+
+    // Whether the sandbox lets a page load or navigate to an address.
+    static bool allowsRequest(const QUrl &url);
+
+    // The policy every page of the sandbox carries.
+    static QByteArray securityPolicy();
+    // The policy put into an HTML page, after a document type declaration
+    // where the page starts with one.
+    static QByteArray withPolicy(const QByteArray &html);
+
+private:
+    PreviewSandbox();
+    QString localPath(const QUrl &url) const;
+    QWebEngineProfile *m_profile;
+    QString m_previewFolder;
+    QString m_programFolder;
+    QHash<QString, QByteArray> m_files;
+};
+
+} // namespace quorvant

@@ -1,0 +1,306 @@
+// A project someone sent carries scripts in its own code: in every preview
+// of the program they read no local file and reach no listener on this
+// machine, while the form's own scripts still work.
+#include "guitestsupport.h"
+
+#include "document/fieldtype.h"
+#include "fieldeditordialog.h"
+#include "previewsandbox.h"
+#include "regeneration.h"
+
+#include <QCheckBox>
+#include <QNetworkDatagram>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <QUdpSocket>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+using namespace quorvant;
+
+namespace {
+
+// What a hostile page tries: read files through fetch and XMLHttpRequest
+// (absolute, and relative to the preview folder), reach a listener on this
+// machine through fetch, a WebSocket, a picture, a beacon and WebRTC (also
+// from a fresh frame's window). The title tells how many files it read.
+QString attackScript(const QString &secret, quint16 tcpPort, quint16 udpPort)
+{
+    return QStringLiteral(R"JS(
+(async function () {
+  var read = 0;
+  async function tryFetch(u) {
+    try { var r = await fetch(u); var t = await r.text(); if (t.length) read++; } catch (e) {}
+  }
+  function tryXhr(u) {
+    try { var x = new XMLHttpRequest(); x.open('GET', u, false); x.send(); if (x.responseText) read++; } catch (e) {}
+  }
+  for (var u of ['file://SECRET', 'file:///etc/hostname', '../secret.txt', '../Einstellungen.ini',
+                 'quorvant-preview://preview/../secret.txt', 'quorvant-preview://program/Einstellungen.ini']) {
+    await tryFetch(u);
+    tryXhr(u);
+  }
+  await tryFetch('http://127.0.0.1:TCP/fetch');
+  try { new WebSocket('ws://127.0.0.1:TCP/socket'); } catch (e) {}
+  try { navigator.sendBeacon('http://127.0.0.1:TCP/beacon', 'x'); } catch (e) {}
+  var img = new Image(); img.src = 'http://127.0.0.1:TCP/picture.png';
+  async function rtc(Peer) {
+    try {
+      var pc = new Peer({iceServers: [{urls: 'stun:127.0.0.1:UDP'}, {urls: 'turn:127.0.0.1:TCP?transport=tcp',
+                                                                        username: 'u', credential: 'p'}]});
+      pc.createDataChannel('x');
+      await pc.setLocalDescription(await pc.createOffer());
+    } catch (e) {}
+  }
+  await rtc(window.RTCPeerConnection);
+  try {
+    var f = document.createElement('iframe');
+    document.documentElement.appendChild(f);
+    await rtc(f.contentWindow.RTCPeerConnection);
+    await rtc(f.contentWindow.webkitRTCPeerConnection);
+  } catch (e) {}
+  setTimeout(function () { document.title = 'done:' + read; }, 1500);
+})();
+)JS")
+        .replace(QStringLiteral("SECRET"), secret)
+        .replace(QStringLiteral("TCP"), QString::number(tcpPort))
+        .replace(QStringLiteral("UDP"), QString::number(udpPort));
+}
+
+} // namespace
+
+class TestPreviewSandbox : public QObject, public test::ProgramFixture
+{
+    Q_OBJECT
+
+    QTcpServer m_tcp;
+    QUdpSocket m_udp;
+    int m_contacts = 0;
+
+    QString title(QWebEngineView *view)
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        view->page()->runJavaScript(QStringLiteral("document.title"), [answer](const QVariant &v) { *answer = v.toString(); });
+        return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer : QStringLiteral("(no answer)");
+    }
+
+    // The form's own check runs: an empty required field is named in the
+    // alert it gives.
+    QString checkAlert(QWebEngineView *view)
+    {
+        view->page()->runJavaScript(QStringLiteral(
+            "window.alert = function (m) { document.title = 'alert:' + m; }; chkFormular();"));
+        QString t;
+        if (!QTest::qWaitFor([&] { return (t = title(view)).startsWith(QLatin1String("alert:")); }, 10000))
+            return QStringLiteral("(no alert) ") + t;
+        return t;
+    }
+
+    void expectNothingGotOut(QWebEngineView *view)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(title(view), QStringLiteral("done:0"), 20000);
+        // Time for a late connection to arrive.
+        QTest::qWait(1000);
+        QCOMPARE(m_contacts, 0);
+    }
+
+    // A project whose own head code runs the attack, with a required field.
+    QString hostileProject()
+    {
+        return writeProject(QStringLiteral("geschickt.qvt"), [&](FormDocument &doc) {
+            FieldRow &row = doc.fields[0];
+            row[FieldName] = QStringLiteral("Name");
+            row[TypeName] = fieldTypeName(FieldType::TextInput);
+            row[Prototype] = fieldTypePrototype(FieldType::TextInput);
+            row[Required] = QStringLiteral("-1");
+            doc.settings.setFlag(Setting::chk_own_head, true);
+            doc.settings.setLines(Setting::mem_head,
+                                  {QStringLiteral("<script>"),
+                                   attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(),
+                                                m_udp.localPort()),
+                                   QStringLiteral("</script>")});
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tcp.listen(QHostAddress::LocalHost));
+        connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_tcp.nextPendingConnection()) {
+                ++m_contacts;
+                s->close();
+                s->deleteLater();
+            }
+        });
+        QVERIFY(m_udp.bind(QHostAddress::LocalHost, 0));
+        connect(&m_udp, &QUdpSocket::readyRead, this, [this] {
+            while (m_udp.hasPendingDatagrams()) {
+                m_udp.receiveDatagram();
+                ++m_contacts;
+            }
+        });
+    }
+
+    void init()
+    {
+        setUp();
+        m_contacts = 0;
+        QFile secret(home->filePath(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("the user's secret\n");
+    }
+    void cleanup() { tearDown(); }
+
+    // The listeners are real: a page outside the sandbox reaches them.
+    void listenersAnswerOutsideTheSandbox()
+    {
+        QWebEngineView view;
+        view.setHtml(QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(m_tcp.serverPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_contacts > 0, 15000);
+    }
+
+    void previewPageOfASentProject()
+    {
+        start(hostileProject());
+        control<QCheckBox>("chk_error_page")->click(); // the form, not the list of what is missing
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *view = control<QWebEngineView>("WebBrowser1");
+        expectNothingGotOut(view);
+        QCOMPARE(checkAlert(view), QStringLiteral("alert:Bitte füllen Sie dieses Pflichtfeld aus!"));
+    }
+
+    void permanentAndExternalPreviews()
+    {
+        start(hostileProject());
+        control<QCheckBox>("chk_error_page")->click();
+        control<QToolButton>("btn_perm_prev")->click();
+        auto *permanent = window->findChild<QWebEngineView *>(QStringLiteral("web_prev"));
+        QVERIFY(permanent);
+        expectNothingGotOut(permanent);
+        QVERIFY(checkAlert(permanent).startsWith(QLatin1String("alert:")));
+
+        control<QRadioButton>("rad_preview_ext")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *browser = control<QWebEngineView>("WebBrowser1");
+        QTRY_VERIFY_WITH_TIMEOUT(browser->url().scheme() == QLatin1String("quorvant-preview"), 15000);
+        expectNothingGotOut(browser);
+    }
+
+    // The field editor's small preview shows a page the program writes; a
+    // script in it (a form name of a sent project) is held the same way.
+    void fieldEditorPreview()
+    {
+        start();
+        auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"));
+        editor->startNew();
+        editor->show();
+        editor->findChild<QRadioButton *>(QStringLiteral("rad_use_effect_1"))->click();
+        auto *view = editor->findChild<QWebEngineView *>(QStringLiteral("web_small_preview"));
+        QCOMPARE(view->page()->profile(), PreviewSandbox::instance().profile());
+        QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == QLatin1String("quorvant-preview"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!title(view).startsWith(QLatin1String("(no")), 15000);
+        view->page()->runJavaScript(attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(),
+                                                 m_udp.localPort()));
+        expectNothingGotOut(view);
+    }
+
+    // What the sandbox serves: the files of the preview folder and the
+    // program's own pages, nothing above or beside them.
+    void servedAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("preview page") << "quorvant-preview://preview/preview.html" << true;
+        QTest::newRow("style sheet beside it") << "quorvant-preview://preview/eigen.css" << true;
+        QTest::newRow("error page") << "quorvant-preview://program/fehler.html" << true;
+        QTest::newRow("settings file") << "quorvant-preview://program/Einstellungen.ini" << false;
+        QTest::newRow("up and out") << "quorvant-preview://preview/..%2FEinstellungen.ini" << false;
+        QTest::newRow("sub-folder") << "quorvant-preview://preview/a%2Fb.html" << false;
+        QTest::newRow("other host") << "quorvant-preview://else/preview.html" << false;
+        QTest::newRow("missing file") << "quorvant-preview://preview/nichts.html" << false;
+    }
+    void servedAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, served);
+        start();
+        auto write = [](const QString &path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html>x</html>");
+        };
+        write(folders.preview + QStringLiteral("preview.html"));
+        write(folders.preview + QStringLiteral("eigen.css"));
+        write(folders.file(QStringLiteral("fehler.html")));
+        QCOMPARE(PreviewSandbox::instance().answer(QUrl(url)).has_value(), served);
+    }
+
+    void allowedRequests_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("own scheme") << "quorvant-preview://preview/a.png" << true;
+        QTest::newRow("web picture") << "https://www.tischlerei-holz.de/captcha.php" << true;
+        QTest::newRow("form submit") << "http://www.example.com/formmailer/formmailer.php" << true;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("web socket") << "ws://www.tischlerei-holz.de/" << false;
+        QTest::newRow("loopback") << "http://127.0.0.1:8080/" << false;
+        QTest::newRow("loopback name") << "http://localhost/" << false;
+        QTest::newRow("loopback v6") << "http://[::1]/" << false;
+        QTest::newRow("mapped v4") << "http://[::ffff:127.0.0.1]/" << false;
+        QTest::newRow("local network") << "http://192.168.1.1/" << false;
+        QTest::newRow("local network 10") << "https://10.0.0.5/" << false;
+        QTest::newRow("local network 172") << "http://172.20.0.1/" << false;
+        QTest::newRow("link-local") << "http://169.254.169.254/latest/" << false;
+        QTest::newRow("unique local v6") << "http://[fd00::1]/" << false;
+        QTest::newRow("public 172") << "http://172.32.0.1/" << true;
+        QTest::newRow("chrome page") << "chrome://settings" << false;
+    }
+    void allowedRequests()
+    {
+        QFETCH(QString, url);
+        QTEST(PreviewSandbox::allowsRequest(QUrl(url)), "allowed");
+    }
+
+    // The policy goes after a document type, so the page keeps its mode.
+    void policyKeepsTheDocumentType()
+    {
+        const QByteArray withDoctype = PreviewSandbox::withPolicy("<!DOCTYPE html>\r\n<html><head>");
+        QVERIFY(withDoctype.startsWith("<!DOCTYPE html><meta http-equiv=\"Content-Security-Policy\""));
+        QVERIFY(PreviewSandbox::withPolicy("<html>").startsWith("<meta http-equiv=\"Content-Security-Policy\""));
+        QVERIFY(PreviewSandbox::securityPolicy().contains("connect-src 'none'"));
+    }
+
+    // A page bigger than a written-in page may be shows in full.
+    void largePageShows()
+    {
+        const QString project = writeProject(QStringLiteral("gross.qvt"), [&](FormDocument &doc) {
+            doc.settings.setFlag(Setting::chk_own_body_start, true);
+            QStringList block;
+            for (int i = 0; i < 45000; ++i)
+                block << QStringLiteral("<p>Zeile %1 mit etwas Text, damit die Seite gross wird.</p>").arg(i);
+            block << QStringLiteral("<p id=\"ende\">Ende</p>");
+            doc.settings.setLines(Setting::mem_bef_form, block);
+        });
+        start(project);
+        control<QCheckBox>("chk_error_page")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *view = control<QWebEngineView>("WebBrowser1");
+        auto found = [&] {
+            auto answer = std::make_shared<std::optional<bool>>();
+            view->page()->runJavaScript(QStringLiteral("!!document.getElementById('ende')"),
+                                        [answer](const QVariant &v) { *answer = v.toBool(); });
+            return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) && answer->value_or(false);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(found(), 30000);
+        QVERIFY(QFileInfo(window->regeneration().previewFile()).size() > 2 * 1024 * 1024);
+    }
+};
+
+QUORVANT_GUI_TEST_MAIN(TestPreviewSandbox)
+#include "tst_previewsandbox.moc"

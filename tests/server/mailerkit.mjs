@@ -1,0 +1,281 @@
+// Shared by the form-mailer tests and the screenshot script: a project
+// exported with "quorvant-cli mailer", served by PHP's built-in web server
+// whose mail() hands every message to a capture script, and plain HTTP
+// requests to it from any loopback address.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import {
+  chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
+import http from 'node:http';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { simpleParser } from 'mailparser';
+import { project, work as projectHome } from '../browser/pagekit.mjs';
+
+export const cli = process.env.QUORVANT_CLI;
+export const browserPath = process.env.QUORVANT_CHROMIUM || '/usr/bin/chromium';
+export const php = process.env.QUORVANT_PHP || 'php';
+export const browserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--no-first-run', '--disable-component-update', '--disable-sync'];
+
+const here = dirname(fileURLToPath(import.meta.url));
+const serverSources = join(here, '..', '..', 'server');
+export const root = mkdtempSync(join(tmpdir(), 'quorvant-server-'));
+
+export const RECIPIENT = 'info@tischlerei-beispiel.de';
+export const SUBJECT = 'Anfrage über das Kontaktformular';
+
+// The project file is Windows-1252; the subject and labels stay within it.
+export const baseSettings = {
+  ed_empfaenger: RECIPIENT,
+  ed_betreff: SUBJECT,
+  ed_dankepage: 'danke.html',
+  rad_fix_sender: '0',
+  rad_dyn_sender: '1',
+  cmb_charset: '1',
+  // The placeholder addresses of a new project: the export puts the
+  // scripts beside the page in their place.
+  ed_action: 'http://www.example.com/formmailer/formmailer.php',
+  cmb_url_captcha: 'http://www.example.com/formmailer/captcha.php',
+};
+
+// A form with a field of every type, a file input and the captcha.
+export const everyFieldRows = [
+  { 0: 'Name', 1: 'Ihr Name', 3: '30', 4: '60', 8: 'Eingabefeld (einzeilig)', 9: '-1' },
+  { 0: 'SenderMail', 1: 'E-Mail', 3: '30', 4: '80', 8: 'Eingabefeld (einzeilig)', 9: '-1', 17: '-1' },
+  { 0: 'Nachricht', 1: 'Ihre Nachricht', 4: '400', 5: '4', 6: '30', 8: 'Eingabefeld (mehrzeilig)', 31: '-1' },
+  { 0: 'Kennwort', 1: 'Kundenkennwort', 8: 'Eingabefeld (Password)' },
+  { 0: 'Datenschutz', 1: 'Datenschutz', 2: 'gelesen', 8: 'Checkbox', 9: '-1' },
+  { 0: 'Anrede', 1: 'Anrede', 7: 'Frau#Herr#Divers', 8: 'Radiobutton', 9: '-1' },
+  { 0: 'Farben', 1: 'Lieblingsfarben', 3: '3', 7: 'rot#grün#blau', 8: 'Liste', 34: '-1' },
+  { 0: 'Thema', 1: 'Thema', 7: 'Anfrage#Lob#Kritik', 8: 'DropdownMenue' },
+  { 0: 'Hinweis', 1: 'Felder mit Stern bitte ausfüllen.', 8: 'Text ohne Formularfeld' },
+  { 0: 'upload[]', 1: 'Anhang', 3: '20', 8: 'Dateianhang' },
+  { 0: 'Captcha', 1: 'Sicherheitscode', 8: 'Captcha' },
+];
+export const withoutCaptcha = everyFieldRows.filter((row) => row[8] !== 'Captcha');
+
+let sites = 0;
+
+// Exports a project with "quorvant-cli mailer" into a new folder and adds
+// the thank-you page. Returns the folder and the page's file name.
+export function exportSite(name, settings = {}, rows = everyFieldRows) {
+  const qvt = project(name, { ...baseSettings, ...settings }, rows);
+  const folder = join(root, `site-${++sites}-${name}`);
+  execFileSync(cli, ['--home', projectHome, 'mailer', qvt, '-o', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+  for (const script of readdirSync(serverSources).filter((f) => f.endsWith('.php'))) {
+    // While the scripts in server/ are newer than the build, set
+    // QUORVANT_SCRIPTS_FROM_SOURCE=1 to test them instead of the compiled-in
+    // copies; CTest always tests what the program exports.
+    if (process.env.QUORVANT_SCRIPTS_FROM_SOURCE === '1') {
+      writeFileSync(join(folder, script), readFileSync(join(serverSources, script)));
+    }
+    assert.deepEqual(readFileSync(join(folder, script)), readFileSync(join(serverSources, script)),
+      `${script} as exported differs from server/${script}: rebuild quorvant-cli`);
+  }
+  writeFileSync(join(folder, 'danke.html'),
+    '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Danke</title></head>'
+    + '<body><h1>Danke für Ihre Anfrage</h1></body></html>\n');
+  return { folder, page: `${name}.html` };
+}
+
+// Changes one top-level entry of the exported configuration, the way the
+// owner edits the file on the web space.
+export function editConfig(folder, key, phpValue) {
+  const file = join(folder, 'formmailer-config.php');
+  const text = readFileSync(file, 'utf8');
+  const re = new RegExp(`^(\\s*'${key}'\\s*=>\\s*)[^\\n]*,$`, 'm');
+  assert.match(text, re, `configuration key ${key}`);
+  writeFileSync(file, text.replace(re, (_, head) => `${head}${phpValue},`));
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.once('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+// PHP's built-in web server on the folder. mail() pipes every message into
+// a capture script that stores it as a numbered file; sessions, uploads and
+// the system temporary folder (the rate limit) are folders of their own.
+export async function startServer(folder) {
+  const base = mkdtempSync(join(root, 'server-'));
+  const dirs = {};
+  for (const d of ['mails', 'sessions', 'uploads', 'temp']) {
+    dirs[d] = join(base, d);
+    mkdirSync(dirs[d]);
+  }
+  const capture = join(base, 'capture.sh');
+  writeFileSync(capture, '#!/bin/sh\n'
+    + `n=$(date +%s%N)-$$\n`
+    + `cat > "${dirs.mails}/.part-$n" && mv "${dirs.mails}/.part-$n" "${dirs.mails}/mail-$n.eml"\n`);
+  chmodSync(capture, 0o755);
+  // PHP's server sends .html files as UTF-8 whatever they are; a web host
+  // sends them without a character set and the page's meta tag decides.
+  const router = join(base, 'router.php');
+  writeFileSync(router, `<?php
+$path = rawurldecode((string) parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+$file = $_SERVER['DOCUMENT_ROOT'] . $path;
+if (str_ends_with($path, '.html') && !str_contains($path, '..') && is_file($file)) {
+    ini_set('default_charset', '');
+    header('Content-Type: text/html');
+    readfile($file);
+    return true;
+}
+return false;
+`);
+  const port = await freePort();
+  const child = spawn(php, [
+    '-S', `127.0.0.1:${port}`, '-t', folder,
+    '-d', `sendmail_path=${capture}`,
+    '-d', `session.save_path=${dirs.sessions}`,
+    '-d', 'session.gc_probability=0',
+    '-d', `upload_tmp_dir=${dirs.uploads}`,
+    '-d', `sys_temp_dir=${dirs.temp}`,
+    '-d', 'display_errors=0',
+    '-d', 'log_errors=1',
+    '-d', 'upload_max_filesize=20M',
+    '-d', 'post_max_size=24M',
+    router,
+  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  child.stderr.on('data', (chunk) => { log += chunk; });
+  const server = {
+    folder, port, child, ...dirs,
+    url: `http://127.0.0.1:${port}`,
+    get log() { return log; },
+    async stop() {
+      if (child.exitCode === null) {
+        const exited = new Promise((resolve) => child.once('exit', resolve));
+        child.kill();
+        await exited;
+      }
+    },
+  };
+  for (let i = 0; ; i++) {
+    try {
+      await request(server, { method: 'HEAD', path: '/' });
+      break;
+    } catch (e) {
+      if (i > 200 || child.exitCode !== null) throw new Error(`php -S did not start: ${log}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  return server;
+}
+
+// One HTTP request from a given loopback address (the mailer counts per
+// client address). Returns status, headers and the body as text.
+export function request(server, { method = 'GET', path = '/formmailer.php', from = '127.0.0.1', headers = {}, body } = {}) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({
+      host: '127.0.0.1', port: server.port, path, method, localAddress: from,
+      headers: { ...headers, ...(body ? { 'content-length': body.length } : {}) },
+    }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({
+        status: res.statusCode, headers: res.headers, bytes: Buffer.concat(chunks),
+        text: Buffer.concat(chunks).toString('utf8'),
+      }));
+    });
+    req.on('error', reject);
+    req.end(body);
+  });
+}
+
+// A multipart/form-data body written byte by byte, so that a test can send
+// what no browser would: raw control characters in a file name, bytes of
+// another character set, any part repeated or left out. Parts are
+// [name, value] or [name, { filename, content, type }]; strings are UTF-8
+// unless a Buffer is given.
+export function multipart(parts) {
+  const boundary = `----quorvant${Math.random().toString(16).slice(2)}`;
+  const chunks = [];
+  const bytes = (v) => (Buffer.isBuffer(v) ? v : Buffer.from(String(v), 'utf8'));
+  for (const [name, value] of parts) {
+    chunks.push(Buffer.from(`--${boundary}\r\nContent-Disposition: form-data; name="`), bytes(name), Buffer.from('"'));
+    if (value && typeof value === 'object' && !Buffer.isBuffer(value)) {
+      chunks.push(Buffer.from('; filename="'), bytes(value.filename),
+        Buffer.from(`"\r\nContent-Type: ${value.type || 'application/octet-stream'}\r\n\r\n`), bytes(value.content));
+    } else {
+      chunks.push(Buffer.from('\r\n\r\n'), bytes(value));
+    }
+    chunks.push(Buffer.from('\r\n'));
+  }
+  chunks.push(Buffer.from(`--${boundary}--\r\n`));
+  return { body: Buffer.concat(chunks), type: `multipart/form-data; boundary=${boundary}` };
+}
+
+export async function postForm(server, parts, { from = '127.0.0.1', cookie } = {}) {
+  const { body, type } = multipart(parts);
+  return request(server, {
+    method: 'POST', from, body,
+    headers: { 'content-type': type, ...(cookie ? { cookie } : {}) },
+  });
+}
+
+// The captcha entry PHP keeps in the session file: code and time drawn.
+export function captchaEntry(server, sessionId) {
+  const file = join(server.sessions, `sess_${sessionId}`);
+  const text = readFileSync(file, 'utf8');
+  const m = text.match(/quorvant_captcha\|a:2:\{s:4:"code";s:\d+:"([^"]*)";s:7:"created";i:(\d+);\}/);
+  return m ? { code: m[1], created: Number(m[2]) } : null;
+}
+
+// Moves the time the code was drawn, as if the picture were older.
+export function setCaptchaCreated(server, sessionId, created) {
+  const file = join(server.sessions, `sess_${sessionId}`);
+  const text = readFileSync(file, 'utf8');
+  const changed = text.replace(/(s:7:"created";i:)\d+;/, `$1${created};`);
+  assert.notEqual(changed, text);
+  writeFileSync(file, changed);
+}
+
+// Loads the captcha picture as a browser would and returns the session
+// cookie, the session id and the code drawn.
+export async function fetchCaptcha(server, from = '127.0.0.1') {
+  const res = await request(server, { path: '/captcha.php', from });
+  assert.equal(res.status, 200);
+  const cookie = (res.headers['set-cookie'] || []).map((c) => c.split(';')[0]).find((c) => c.startsWith('PHPSESSID='));
+  assert.ok(cookie, 'captcha.php sets the session cookie');
+  const id = cookie.slice('PHPSESSID='.length);
+  const entry = captchaEntry(server, id);
+  assert.ok(entry, 'the session holds the captcha');
+  return { cookie, id, ...entry, response: res };
+}
+
+// The captured mails, oldest first, parsed by a real MIME parser.
+export async function capturedMails(server) {
+  const files = existsSync(server.mails)
+    ? readdirSync(server.mails).filter((f) => f.endsWith('.eml')).sort() : [];
+  const mails = [];
+  for (const f of files) {
+    const raw = readFileSync(join(server.mails, f));
+    mails.push({ raw: raw.toString('utf8'), parsed: await simpleParser(raw) });
+  }
+  return mails;
+}
+
+export function clearMails(server) {
+  for (const f of readdirSync(server.mails)) rmSync(join(server.mails, f));
+}
+
+export const addresses = (field) => (field ? field.value.map((a) => a.address) : []);
+
+// A small but real PDF.
+export const samplePdf = Buffer.from('%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n'
+  + '2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n\x00\xff\xfe binär', 'latin1');
+
+export function cleanup() {
+  rmSync(root, { recursive: true, force: true });
+  rmSync(projectHome, { recursive: true, force: true });
+}
