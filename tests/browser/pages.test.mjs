@@ -87,6 +87,9 @@ for (const kind of ['page', 'positioned'])
 
 for (const { kind, options, label } of variants) {
   const name = (base) => `${base}-${kind}-${options.cmb_charset}${options.chk_accessible}`;
+  // The accessible output names the field in its standard messages.
+  const accessibleOutput = options.chk_accessible === '1';
+  const standard = (plain, named) => (accessibleOutput ? named : plain);
 
   test(`${label}: an empty required field stops the submit with its message`, async () => {
     const qvt = project(name('required'), { ...mailer(), ...options }, [
@@ -99,9 +102,11 @@ for (const { kind, options, label } of variants) {
     assert.equal(await submitAndCatchAlert(p), 'Name fehlt');
     assert.equal(await p.evaluate(() => document.activeElement.name), 'Name');
     await p.fill('input[name=Name]', 'Muster');
-    assert.equal(await submitAndCatchAlert(p), 'Bitte füllen Sie dieses Pflichtfeld aus!');
+    assert.equal(await submitAndCatchAlert(p),
+      standard('Bitte füllen Sie dieses Pflichtfeld aus!', 'Bitte füllen Sie das Feld „Ort“ aus!'));
     await p.fill('input[name=Ort]', 'Berlin');
-    assert.equal(await submitAndCatchAlert(p), 'Die Checkbox muss aktiviert werden!');
+    assert.equal(await submitAndCatchAlert(p),
+      standard('Die Checkbox muss aktiviert werden!', 'Bitte kreuzen Sie „AGB“ an!'));
     assert.equal(received.length, 0);
     assert.deepEqual(p.errors, []);
     await p.done();
@@ -115,7 +120,8 @@ for (const { kind, options, label } of variants) {
     received = [];
     for (const bad of ['', 'keinat.de', 'a b@c.de', 'ohne@punkt']) {
       await p.fill('input[name=SenderMail]', bad);
-      assert.equal(await submitAndCatchAlert(p), 'Bitte füllen Sie dieses Pflichtfeld aus!', bad);
+      assert.equal(await submitAndCatchAlert(p), standard('Bitte füllen Sie dieses Pflichtfeld aus!',
+        'Bitte geben Sie bei „E-Mail“ eine gültige E-Mail-Adresse ein!'), bad);
     }
     await p.fill('input[name=SenderMail]', 'max.muster@example.com');
     assert.equal(await submitAndCatchAlert(p), null);
@@ -134,7 +140,22 @@ for (const { kind, options, label } of variants) {
     assert.equal(await p.textContent('#lab_Text'), '7 Zeichen verfügbar');
     await p.type('textarea[name=Text]', 'defghijklmnop');
     assert.equal(await p.inputValue('textarea[name=Text]'), 'abcdefghij');
-    assert.equal(await p.textContent('#lab_Text'), '0');
+    // The accessible text area holds its maximum itself; the counter then
+    // reads on as before.
+    assert.equal(await p.textContent('#lab_Text'), standard('0', '0 Zeichen verfügbar'));
+    if (accessibleOutput) {
+      // Pasted or dropped text is counted and held to the maximum too.
+      await p.fill('textarea[name=Text]', 'xy');
+      assert.equal(await p.textContent('#lab_Text'), '8 Zeichen verfügbar');
+      await p.evaluate(() => {
+        const area = document.querySelector('textarea[name=Text]');
+        area.focus();
+        area.select();
+        document.execCommand('insertText', false, '0123456789abcdef');
+      });
+      assert.equal(await p.inputValue('textarea[name=Text]'), '0123456789');
+      assert.equal(await p.textContent('#lab_Text'), '0 Zeichen verfügbar');
+    }
     assert.deepEqual(p.errors, []);
     await p.done();
   });
