@@ -1748,6 +1748,10 @@ Important: no export without a captcha!!!</translation>
         <source>CSS-Datei öffnen</source>
         <translation>Open CSS file</translation>
     </message>
+    <message>
+        <source>Die Seite wird in Windows-1252 geschrieben. Ihre eigenen Texte zeigt sie in jeder Schrift richtig. Was Besucher an Zeichen außerhalb dieses Zeichensatzes eintippen (zum Beispiel polnische, griechische, kyrillische oder chinesische Buchstaben und Emojis), schickt der Browser als Zeichencodes wie &amp;#321; statt als Buchstaben; nur ein Formmailer, der sie zurückverwandelt (wie der mitgelieferte), macht daraus wieder Text. UTF-8 kennt alle Zeichen.</source>
+        <translation>The page is written in Windows-1252. It shows your own texts correctly in any script. What visitors type outside this character set (for example Polish, Greek, Cyrillic or Chinese letters and emoji) is sent by the browser as character codes such as &amp;#321; instead of letters; only a form mailer that turns them back (like the one included) makes text of them again. UTF-8 holds every character.</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::SourcePage</name>

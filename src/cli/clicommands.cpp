@@ -35,8 +35,9 @@ const char *const kUsage =
     "  page     the HTML page of the project (table layout)\n"
     "  positioned  the page with the fields at their designer positions\n"
     "  export   the head or the body part of the code export\n"
-    "  check    the status lines of the checks (INDEX, MARK, TEXT); exit 1 and\n"
-    "           the error page when something is missing\n"
+    "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
+    "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
+    "           the error page and exit 1\n"
     "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
     "           configuration, PHPMailer and LIESMICH.txt, into FOLDER\n"
     "           (--positioned: the page with the designer's positions)\n"
@@ -277,6 +278,10 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     for (qsizetype i = 0; i < lines.size(); ++i)
         print(out, QStringLiteral("%1\t%2\t%3\n").arg(i).arg(QLatin1String(marks[int(lines[i].mark)]), lines[i].text));
     const std::optional<QStringList> errorPage = buildErrorPage(doc, errorPageTemplate(folders.program));
+    // What the error page says, also where the status lines show no error.
+    if (errorPage)
+        for (const QString &reason : errorReasons(doc))
+            print(out, QStringLiteral("reason\t%1\n").arg(reason));
     if (errorPage && withErrorPage && !writeTextLines(errorPagePath, *errorPage)) {
         print(err, fileCreateError(errorPagePath) + u'\n');
         return 2;

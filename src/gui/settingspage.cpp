@@ -114,6 +114,21 @@ void SettingsPage::attach(const MainContext &ctx)
     connect(ui->btn_del_pic_link, &QAbstractButton::clicked, this,
             [this] { clearSetting(m_ctx, Setting::ed_pic_link); });
 
+    // Choosing Windows-1252 tells once what it means for visitors; opening
+    // a project that has it says nothing.
+    connect(ui->cmb_charset, &QComboBox::activated, this, [this](int index) {
+        if (index != 0 || m_charsetNoteShown)
+            return;
+        m_charsetNoteShown = true;
+        showInformation(m_ctx.window,
+                        tr("Die Seite wird in Windows-1252 geschrieben. Ihre eigenen Texte zeigt sie in jeder Schrift "
+                           "richtig. Was Besucher an Zeichen außerhalb dieses Zeichensatzes eintippen (zum Beispiel "
+                           "polnische, griechische, kyrillische oder chinesische Buchstaben und Emojis), schickt der "
+                           "Browser als Zeichencodes wie &#321; statt als Buchstaben; nur ein Formmailer, der sie "
+                           "zurückverwandelt (wie der mitgelieferte), macht daraus wieder Text. UTF-8 kennt alle "
+                           "Zeichen."));
+    });
+
     // Each click on a sender choice is kept in the settings file.
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_fix_sender),
                                static_cast<QAbstractButton *>(ui->rad_dyn_sender)}) {

@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Ui::SettingsPage> ui;
     MainContext m_ctx;
     bool m_syncingCssPage = false;
+    bool m_charsetNoteShown = false; // the note on Windows-1252, once per run
 };
 
 } // namespace quorvant

@@ -32,21 +32,25 @@ writeFileSync(join(work, 'captcha.svg'),
 const projectSettings = new Map();
 
 // A project made by the command line's "new", with settings and field rows
-// replaced. The file is Windows-1252; cells may hold any Latin-1 text.
-export function project(name, settings, rows) {
+// replaced. The file is Windows-1252: a character beyond Latin-1 is written
+// as its character reference, as the program writes it. Without `asNew`,
+// the page options are off (the plain Windows-1252 page) unless `settings`
+// names them; with it they stay as "new" writes them.
+export function project(name, settings, rows, { asNew = false } = {}) {
   const path = join(work, `${name}.qvt`);
   execFileSync(cli, ['--home', work, 'new', path]);
   let text = readFileSync(path, 'latin1');
   const set = (key, value) => {
     const re = new RegExp(`^${key.replace(/[[\]]/g, '\\$&')}=.*$`, 'm');
     assert.match(text, re, `key ${key}`);
-    text = text.replace(re, () => `${key}=${value}`);
+    text = text.replace(re, () => `${key}=${inFile(value)}`);
   };
-  const all = { cmb_url_captcha: 'captcha.svg', ...settings };
+  const options = asNew ? {} : { chk_accessible: '0', cmb_charset: '0' };
+  const all = { cmb_url_captcha: 'captcha.svg', ...options, ...settings };
   for (const [key, value] of Object.entries(all)) set(key, value);
   rows.forEach((cells, slot) => {
     const row = Array(41).fill('');
-    for (const [i, v] of Object.entries(cells)) row[i] = v;
+    for (const [i, v] of Object.entries(cells)) row[i] = inFile(v);
     row[10] = prototypes[row[8]];
     assert.ok(row[10], `type ${row[8]}`);
     const grid = text.indexOf('[MyGrid]');
@@ -55,8 +59,26 @@ export function project(name, settings, rows) {
     text = head + tail;
   });
   writeFileSync(path, text, 'latin1');
-  projectSettings.set(path, all);
+  const written = readFileSync(path, 'latin1');
+  projectSettings.set(path, {
+    chk_accessible: written.match(/^chk_accessible=(.*)$/m)[1].trim(),
+    cmb_charset: written.match(/^cmb_charset=(.*)$/m)[1].trim(),
+  });
   return path;
+}
+
+// A text as a project file holds it: characters beyond Latin-1 as character
+// references.
+function inFile(text) {
+  return [...String(text)].map((c) => (c.codePointAt(0) > 0xFF ? `&#${c.codePointAt(0)};` : c)).join('');
+}
+
+// The project saved and opened again by the program ("resave").
+export function resaved(qvt) {
+  const out = qvt.replace(/\.qvt$/, '.resaved.qvt');
+  run(['resave', qvt, out]);
+  projectSettings.set(out, projectSettings.get(qvt));
+  return out;
 }
 
 export const isUtf8 = (qvt) => projectSettings.get(qvt)?.cmb_charset === '1';
@@ -93,7 +115,7 @@ export function pageText(qvt, file) {
 }
 
 // A form with a field of every type, the way a user builds one.
-export function everyFieldType(name, settings) {
+export function everyFieldType(name, settings, how) {
   return project(name, settings, [
     { 0: 'Name', 1: 'Ihr Name', 3: '30', 4: '60', 8: 'Eingabefeld (einzeilig)', 9: '-1' },
     { 0: 'SenderMail', 1: 'E-Mail', 3: '30', 4: '80', 8: 'Eingabefeld (einzeilig)', 9: '-1', 17: '-1' },
@@ -106,5 +128,5 @@ export function everyFieldType(name, settings) {
     { 0: 'Hinweis', 1: 'Felder mit Stern bitte ausfüllen.', 8: 'Text ohne Formularfeld' },
     { 0: 'upload[]', 1: 'Anhang', 3: '20', 8: 'Dateianhang' },
     { 0: 'Captcha', 1: 'Sicherheitscode', 8: 'Captcha' },
-  ]);
+  ], how);
 }

@@ -11,7 +11,7 @@ import http from 'node:http';
 import { chromium } from 'playwright-core';
 import axe from 'axe-core';
 import { HtmlValidate } from 'html-validate';
-import { browserPath, everyFieldType, isUtf8, output, pageText, project } from './pagekit.mjs';
+import { browserPath, everyFieldType, isUtf8, output, pageText, project, resaved } from './pagekit.mjs';
 
 let browser;
 let server;
@@ -87,6 +87,9 @@ for (const kind of ['page', 'positioned'])
 
 for (const { kind, options, label } of variants) {
   const name = (base) => `${base}-${kind}-${options.cmb_charset}${options.chk_accessible}`;
+  // The accessible output names the field in its standard messages.
+  const accessibleOutput = options.chk_accessible === '1';
+  const standard = (plain, named) => (accessibleOutput ? named : plain);
 
   test(`${label}: an empty required field stops the submit with its message`, async () => {
     const qvt = project(name('required'), { ...mailer(), ...options }, [
@@ -99,9 +102,11 @@ for (const { kind, options, label } of variants) {
     assert.equal(await submitAndCatchAlert(p), 'Name fehlt');
     assert.equal(await p.evaluate(() => document.activeElement.name), 'Name');
     await p.fill('input[name=Name]', 'Muster');
-    assert.equal(await submitAndCatchAlert(p), 'Bitte füllen Sie dieses Pflichtfeld aus!');
+    assert.equal(await submitAndCatchAlert(p),
+      standard('Bitte füllen Sie dieses Pflichtfeld aus!', 'Bitte füllen Sie das Feld „Ort“ aus!'));
     await p.fill('input[name=Ort]', 'Berlin');
-    assert.equal(await submitAndCatchAlert(p), 'Die Checkbox muss aktiviert werden!');
+    assert.equal(await submitAndCatchAlert(p),
+      standard('Die Checkbox muss aktiviert werden!', 'Bitte kreuzen Sie „AGB“ an!'));
     assert.equal(received.length, 0);
     assert.deepEqual(p.errors, []);
     await p.done();
@@ -115,7 +120,8 @@ for (const { kind, options, label } of variants) {
     received = [];
     for (const bad of ['', 'keinat.de', 'a b@c.de', 'ohne@punkt']) {
       await p.fill('input[name=SenderMail]', bad);
-      assert.equal(await submitAndCatchAlert(p), 'Bitte füllen Sie dieses Pflichtfeld aus!', bad);
+      assert.equal(await submitAndCatchAlert(p), standard('Bitte füllen Sie dieses Pflichtfeld aus!',
+        'Bitte geben Sie bei „E-Mail“ eine gültige E-Mail-Adresse ein!'), bad);
     }
     await p.fill('input[name=SenderMail]', 'max.muster@example.com');
     assert.equal(await submitAndCatchAlert(p), null);
@@ -134,7 +140,22 @@ for (const { kind, options, label } of variants) {
     assert.equal(await p.textContent('#lab_Text'), '7 Zeichen verfügbar');
     await p.type('textarea[name=Text]', 'defghijklmnop');
     assert.equal(await p.inputValue('textarea[name=Text]'), 'abcdefghij');
-    assert.equal(await p.textContent('#lab_Text'), '0');
+    // The accessible text area holds its maximum itself; the counter then
+    // reads on as before.
+    assert.equal(await p.textContent('#lab_Text'), standard('0', '0 Zeichen verfügbar'));
+    if (accessibleOutput) {
+      // Pasted or dropped text is counted and held to the maximum too.
+      await p.fill('textarea[name=Text]', 'xy');
+      assert.equal(await p.textContent('#lab_Text'), '8 Zeichen verfügbar');
+      await p.evaluate(() => {
+        const area = document.querySelector('textarea[name=Text]');
+        area.focus();
+        area.select();
+        document.execCommand('insertText', false, '0123456789abcdef');
+      });
+      assert.equal(await p.inputValue('textarea[name=Text]'), '0123456789');
+      assert.equal(await p.textContent('#lab_Text'), '0 Zeichen verfügbar');
+    }
     assert.deepEqual(p.errors, []);
     await p.done();
   });
@@ -335,11 +356,14 @@ test('no two controls of the default positioned layout overlap', async () => {
   }
 });
 
-// The accessible output of a form with every field type.
+// The accessible output of a form with every field type, and of a new form,
+// which has it from the start.
 const accessible = [];
-for (const kind of ['page', 'positioned', 'export'])
+for (const kind of ['page', 'positioned', 'export']) {
   for (const cmb_charset of ['0', '1'])
     accessible.push({ kind, cmb_charset, label: `accessible ${kind}, ${cmb_charset === '1' ? 'UTF-8' : 'Windows-1252'}` });
+  accessible.push({ kind, asNew: true, label: `new form, ${kind}` });
+}
 
 const validator = new HtmlValidate({
   extends: ['html-validate:a11y', 'html-validate:document'],
@@ -351,8 +375,9 @@ const validator = new HtmlValidate({
   },
 });
 
-for (const { kind, cmb_charset, label } of accessible) {
-  const qvt = () => everyFieldType(`a11y-${kind}-${cmb_charset}`, { chk_accessible: '1', cmb_charset, ...mailer() });
+for (const { kind, cmb_charset, asNew, label } of accessible) {
+  const qvt = () => (asNew ? everyFieldType(`a11y-${kind}-new`, mailer(), { asNew: true })
+    : everyFieldType(`a11y-${kind}-${cmb_charset}`, { chk_accessible: '1', cmb_charset, ...mailer() }));
 
   test(`${label}: axe-core finds nothing critical or serious`, async () => {
     const p = await open(output(qvt(), kind));
@@ -391,9 +416,15 @@ for (const { kind, cmb_charset, label } of accessible) {
         assert.equal(await chooser.element().evaluate((e) => e.id), l.control, l.text);
         continue;
       }
+      const before = await p.evaluate((id) => document.getElementById(id).checked, l.control);
       await p.click(`label[data-n="${l.n}"]`);
-      if (kindOf === 'checkbox' || kindOf === 'radio')
-        assert.equal(await p.evaluate((id) => document.getElementById(id).checked, l.control), true, l.text);
+      const checked = await p.evaluate((id) => document.getElementById(id).checked, l.control);
+      // A check box has two labels (its label text and its caption): each
+      // click turns it over.
+      if (kindOf === 'checkbox')
+        assert.equal(checked, !before, l.text);
+      else if (kindOf === 'radio')
+        assert.equal(checked, true, l.text);
       else
         assert.equal(await p.evaluate(() => document.activeElement.id), l.control, l.text);
     }
@@ -451,3 +482,100 @@ test('without the option a phone draws the page wide and scales it down', async 
   assert.ok(await p.evaluate(() => document.documentElement.clientWidth) > 900);
   await p.done();
 });
+
+// A project whose texts carry quotes, apostrophes, "&", "<", end tags and
+// letters of several scripts, saved and opened again by the program: on
+// every page kind, in both character sets, plain and accessible, the checks
+// run, every value and choice arrives as the owner wrote it, and nothing
+// runs that the owner did not write as a script.
+const hostile = {
+  message: 'Bitte "Name" ausfüllen – Łódź\'s 😀</script><script>window.__ran=1</script>',
+  firm: 'Muster "&" Söhne &amp; <img src=x onerror="window.__ran=1">',
+  sizes: ['24"', '&amp;', 'Łódź', 'Αθήνα', '北京'],
+  text: 'a</textarea><script>window.__ran=1</script>&lt; Gdańsk',
+  consent: 'Ja "gern" & sofort',
+  subject: 'Anfrage "Web" & mehr </script>',
+  counter: 'Zeichen frei (geht\'s noch?)',
+};
+
+// The value of a field in a received form, multipart or URL-encoded (the
+// export without a file field), as Latin-1 text of its bytes.
+function sentValue(r, name) {
+  if (/^multipart\//.test(r.type)) return partValue(r.body, name);
+  for (const pair of r.body.split('&')) {
+    const [key, value = ''] = pair.split('=').map((x) => x.replace(/\+/g, ' '));
+    const bytes = (t) => Buffer.from(t.replace(/%([0-9A-Fa-f]{2})|([^%])/g,
+      (m, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c)), 'latin1').toString('latin1');
+    if (bytes(key) === name) return bytes(value);
+  }
+  return undefined;
+}
+
+// What a browser sends for a text: in a Windows-1252 page what the code page
+// lacks as character references; as the server reads the bytes, Latin-1.
+function arriving(text, utf8) {
+  if (utf8) return Buffer.from(text, 'utf8').toString('latin1');
+  return [...text].map((c) => (c.codePointAt(0) > 0xFF ? `&#${c.codePointAt(0)};` : c)).join('');
+}
+
+for (const kind of ['page', 'positioned', 'export'])
+  for (const cmb_charset of ['0', '1'])
+    for (const chk_accessible of ['0', '1']) {
+      const utf8 = cmb_charset === '1';
+      test(`owner texts stay data: ${kind}, ${utf8 ? 'UTF-8' : 'Windows-1252'}${chk_accessible === '1' ? ', accessible' : ''}`,
+        async () => {
+          const qvt = resaved(project(`hostile-${kind}-${cmb_charset}${chk_accessible}`, {
+            ...mailer(), ed_empfaenger: 'info@example.com', ed_betreff: hostile.subject,
+            ed_count_sign_post: hostile.counter, ed_title: 'Kontakt <b>Łódź</b>', cmb_charset, chk_accessible,
+          }, [
+            { 0: 'Name', 1: 'Ihr <b>Name</b>', 3: '20', 8: 'Eingabefeld (einzeilig)', 9: '-1', 11: hostile.message },
+            { 0: 'Firma', 1: 'Firma', 2: hostile.firm, 3: '40', 8: 'Eingabefeld (einzeilig)' },
+            { 0: 'Groesse', 1: 'Größe', 7: hostile.sizes.join('#'), 8: 'DropdownMenue' },
+            { 0: 'Stadt', 1: 'Stadt', 7: 'Łódź#Kraków#Gdańsk', 8: 'Radiobutton' },
+            { 0: 'Nachricht', 1: 'Nachricht', 2: hostile.text, 4: '200', 5: '3', 6: '30', 8: 'Eingabefeld (mehrzeilig)',
+              31: '-1' },
+            { 0: 'Zustimmung', 1: 'Zustimmung', 2: hostile.consent, 8: 'Checkbox' },
+          ]));
+          const p = await open(output(qvt, kind));
+          assert.deepEqual(p.errors, []);
+          assert.equal(await p.evaluate(() => typeof chkFormular), 'function');
+          // The defaults and the choices show as written.
+          assert.equal(await p.inputValue('input[name=Firma]'), hostile.firm);
+          assert.equal(await p.inputValue('textarea[name=Nachricht]'), hostile.text);
+          assert.deepEqual(await p.$$eval('select[name=Groesse] option', (o) => o.map((x) => [x.value, x.textContent])),
+            hostile.sizes.map((s) => [s, s]));
+          assert.match(await p.textContent('body'), new RegExp(`\\d+ ${hostile.counter.replace(/[()?]/g, '\\$&')}`));
+
+          // An empty required field stops the submit with its own message.
+          received = [];
+          assert.equal(await submitAndCatchAlert(p), hostile.message);
+          assert.equal(received.length, 0);
+
+          await p.fill('input[name=Name]', 'Jörg');
+          await p.selectOption('select[name=Groesse]', '24"');
+          await p.check('input[name=Stadt][value="Łódź"]');
+          await p.check('input[name=Zustimmung]');
+          await Promise.all([p.waitForLoadState(), p.click('input[type=submit]')]);
+          await p.waitForTimeout(300);
+          assert.equal(received.length, 1);
+          const expected = {
+            betreff: hostile.subject, Name: 'Jörg', Firma: hostile.firm, Groesse: '24"', Stadt: 'Łódź',
+            Nachricht: hostile.text, Zustimmung: hostile.consent,
+          };
+          for (const [field, value] of Object.entries(expected))
+            assert.equal(sentValue(received[0], field), arriving(value, utf8), field);
+          assert.equal(await p.evaluate(() => window.__ran), undefined);
+          await p.done();
+
+          // Another list entry arrives as written too.
+          const q = await open(output(qvt, kind));
+          received = [];
+          await q.fill('input[name=Name]', 'x');
+          await q.selectOption('select[name=Groesse]', '&amp;');
+          await Promise.all([q.waitForLoadState(), q.click('input[type=submit]')]);
+          await q.waitForTimeout(300);
+          assert.equal(sentValue(received[0], 'Groesse'), '&amp;');
+          assert.deepEqual(q.errors, []);
+          await q.done();
+        });
+    }

@@ -49,10 +49,14 @@ inline NewDocumentSources plainSources()
     return s;
 }
 
+// The document "Neu" makes, with the plain Windows-1252 page (no
+// accessible output, no UTF-8) that most tests pin; a new form has both on.
 inline FormDocument newDoc()
 {
     FormDocument d;
     d.newDocument(plainSources());
+    d.settings.setFlag(Setting::chk_accessible, false);
+    d.settings.setNumber(Setting::cmb_charset, 0);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "app/stringtable.h"
 #include "checks/formchecks.h"
 #include "generator/pageassembly.h"
+#include "mailer/mailerconfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,46 @@ private slots:
         const QStringList page = *buildErrorPage(doc, numberedTemplate());
         QCOMPARE(page.at(17), QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
         QCOMPARE(page.size(), 27);
+    }
+
+    // Owner texts that keep their markup and run a script, carry an event
+    // attribute or leave an element open: one report for all of them, the
+    // places named as text.
+    void ownerMarkupIsReportedOnce_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected"); // empty: no report
+        QTest::newRow("markup the owner means") << "<b>Name</b>" << "Kontakt<br><a href=\"/\">Start</a>" << QString();
+        QTest::newRow("label with a script and an open heading")
+            << "Name<script>alert(1)</script>" << "<i>Kontakt"
+            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Überschrift öffnet ein Element, das nicht "
+               "geschlossen wird (es wirkt dann auf den Rest der Seite); die Beschriftung des Feldes „a&lt;b“ startet "
+               "ein Script. In Beschriftungen, Überschrift und Einleitung kommt Ihr HTML unverändert in die Seite. Ist "
+               "das nicht gewollt, entfernen Sie dort das Script oder schließen Sie das Element.<br>";
+        QTest::newRow("event attribute")
+            << "<span onclick=\"x()\">Name</span>" << "Kontakt"
+            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Beschriftung des Feldes „a&lt;b“ hat ein "
+               "Attribut wie onclick, das ein Script startet. In Beschriftungen, Überschrift und Einleitung kommt Ihr "
+               "HTML unverändert in die Seite. Ist das nicht gewollt, entfernen Sie dort das Script oder schließen Sie "
+               "das Element.<br>";
+    }
+    void ownerMarkupIsReportedOnce()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_title, title);
+        doc.fields[0][FieldName] = "a<b";
+        doc.fields[0][LabelText] = label;
+        doc.fields[0][Prototype] = "<input type=\"text\">";
+        QCOMPARE(markupWarning(doc), expected);
+        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
+        QVERIFY(page.has_value());
+        QCOMPARE(page->count(expected), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QVERIFY(errorReasons(doc).contains(plainTextOfHtml(expected)));
     }
 
     void captchaAndSenderFields()

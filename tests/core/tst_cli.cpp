@@ -159,7 +159,23 @@ private slots:
         QTemporaryDir dir;
         const QString qvt = dir.filePath("neu.qvt");
         QCOMPARE(cli({"--home", dir.path(), "new", qvt}).exitCode, 0);
-        const Run r = cli({"--home", dir.path(), "page", qvt});
+        // A new form is made for phones, screen readers and every alphabet.
+        const QByteArray newFile = fileBytes(qvt);
+        QVERIFY(newFile.contains("\r\nchk_accessible=1\r\ncmb_charset=1\r\n"));
+        Run r = cli({"--home", dir.path(), "page", qvt});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n"
+                                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"));
+        QVERIFY(r.out.contains("<p class=\"anno\">Mit diesem Formular k\xC3\xB6nnen Sie uns erreichen.</p>\r\n"));
+        QVERIFY(r.out.contains("<input type=\"reset\" name=\"next\" value=\"Zur\xC3\xBC" "cksetzen\">\r\n"));
+        QVERIFY(r.out.endsWith("</form>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n"));
+
+        // With both options off: the plain Windows-1252 page.
+        QByteArray plain = newFile;
+        plain.replace("\r\nchk_accessible=1\r\ncmb_charset=1\r\n", "\r\nchk_accessible=0\r\ncmb_charset=0\r\n");
+        writeFileAsIs(qvt, plain);
+        r = cli({"--home", dir.path(), "page", qvt});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"de\">\r\n"));
         QVERIFY(r.out.contains("<title>Kontakt</title>\r\n<style type=\"text/css\">\r\n"));
@@ -272,7 +288,7 @@ private slots:
         const Run r = cli({"--home", dir.path(), "check", qvt, "--error-page", dir.filePath("fehler.html")});
         QCOMPARE(r.exitCode, 1);
         const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines.size() > 9);
         QCOMPARE(lines[0], QStringLiteral("0\tok\tFormname vorhanden"));
         QCOMPARE(lines[1], QStringLiteral("1\terror\tkein eigener Empf\u00e4nger!"));
         QCOMPARE(lines[2], QStringLiteral("2\terror\tkeine eigene Folgeseite"));
@@ -280,6 +296,12 @@ private slots:
         QCOMPARE(lines[6], QStringLiteral("6\tnone\t"));
         const QByteArray page = fileBytes(dir.filePath("fehler.html"));
         QVERIFY(page.contains("<li>Sie haben noch keine Formularfelder angelegt!<br>\r\n"));
+        // After the status lines, the reasons of the error page as text.
+        const QStringList reasons = lines.mid(9);
+        for (const QString &reason : reasons)
+            QVERIFY2(reason.startsWith(QStringLiteral("reason\t")), qPrintable(reason));
+        QVERIFY(reasons.contains(QStringLiteral("reason\tSie haben noch keine Formularfelder angelegt!")));
+        QVERIFY(reasons.contains(QStringLiteral("reason\tSie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!")));
 
         // A complete document: no report, no error page, exit 0.
         FormDocument doc = newDoc();
@@ -293,6 +315,34 @@ private slots:
         const Run ok = cli({"--home", dir.path(), "check", good, "--error-page", dir.filePath("f2.html")});
         QCOMPARE(ok.exitCode, 0);
         QVERIFY(!QFileInfo::exists(dir.filePath("f2.html")));
+        QCOMPARE(QString::fromUtf8(ok.out).split(u'\n', Qt::SkipEmptyParts).size(), 9);
+    }
+
+    // Every status line may be fine while the error page still has reasons
+    // (no captcha, a label that runs a script): check says which.
+    void checkTellsReasonsTheStatusLinesDoNotShow()
+    {
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
+        doc.settings.setText(Setting::ed_sender, "web@firma.de");
+        doc.fields[0][FieldName] = "SenderMail";
+        doc.fields[0][LabelText] = "E-Mail <img src=x onerror=alert(1)>";
+        const QString qvt = dir.filePath("fast.qvt");
+        QVERIFY(writeProjectFile(qvt, doc, versionText(), nullptr));
+        const Run r = cli({"--home", dir.path(), "check", qvt});
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &status : lines.mid(0, 9))
+            QVERIFY2(!status.contains(QStringLiteral("\terror\t")), qPrintable(status));
+        const QStringList reasons = lines.mid(9);
+        QCOMPARE(reasons.size(), 2);
+        QVERIFY(reasons[0].startsWith(QStringLiteral("reason\tTexte, die die Seite ver\u00e4ndern: die Beschriftung des "
+                                                     "Feldes \u201eSenderMail\u201c hat ein Attribut wie onclick")));
+        QCOMPARE(reasons[1], QStringLiteral("reason\tSie haben kein Captcha auf dem Formular platziert! Formulare OHNE "
+                                            "Captcha werden nicht mehr verarbeitet!!"));
     }
 
     void fullDiskKeepsTheOldFile_data()
@@ -482,7 +532,8 @@ private slots:
         }
         const Run e = cli({"--home", impossible, "export", qvt, "--head"});
         QCOMPARE(e.exitCode, 0);
-        QVERIFY(e.out.startsWith("<style"));
+        QVERIFY(e.out.startsWith("<meta name=\"viewport\""));
+        QVERIFY(e.out.contains("\r\n<style"));
         QVERIFY(!e.err.isEmpty());
 
         // Binary junk in the address lists: told, and no junk in a new

@@ -120,9 +120,9 @@ private slots:
         QCOMPARE(s.lines(Setting::mem_head), QStringList());
         QCOMPARE(s.text(Setting::ed_inh_senden_hint), QString());
         QVERIFY(!s.flag(Setting::chk_btn_images));
-        // A new document writes the plain Windows-1252 page.
-        QVERIFY(!s.flag(Setting::chk_accessible));
-        QCOMPARE(s.number(Setting::cmb_charset), 0);
+        // A new document writes the accessible, mobile UTF-8 page.
+        QVERIFY(s.flag(Setting::chk_accessible));
+        QCOMPARE(s.number(Setting::cmb_charset), 1);
         QCOMPARE(doc.styleSheet, src.styleSheetTemplate);
         for (int slot = 0; slot < SlotCount; ++slot)
             QVERIFY(doc.fields[slot] == FieldRow());

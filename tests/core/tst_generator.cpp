@@ -4,6 +4,7 @@
 #include "document/fieldtype.h"
 #include "generator/accessibility.h"
 #include "generator/codeexport.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/pageassembly.h"
@@ -693,6 +694,9 @@ private slots:
         QTest::newRow("at sign") << "E@mail" << ".elements[\"E@mail\"]" << "f_E_40_mail";
         QTest::newRow("brackets") << "upload[]" << ".elements[\"upload[]\"]" << "f_upload_5b__5d_";
         QTest::newRow("quote and backslash") << "a\"b\\" << ".elements[\"a\\\"b\\\\\"]" << "f_a_22_b_5c_";
+        QTest::newRow("end of script") << "</script>" << ".elements[\"\\x3C/script>\"]" << "f__3c__2f_script_3e_";
+        QTest::newRow("letters beyond Windows-1252") << "Łódź" << ".elements[\"\\u0141ód\\u017A\"]"
+                                                     << "f__141__f3_d_17a_";
     }
     void scriptNames()
     {
@@ -701,6 +705,157 @@ private slots:
         QFETCH(QString, identifier);
         QCOMPARE(fieldMember(name), member);
         QCOMPARE(scriptIdentifier(name), identifier);
+    }
+
+    void escapedTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("attribute: plain") << "attribute" << "Muster & Söhne" << "Muster & Söhne";
+        QTest::newRow("attribute: quotes") << "attribute" << "Muster \"&\" Söhne" << "Muster &quot;&&quot; Söhne";
+        QTest::newRow("attribute: references") << "attribute" << "&amp; &#321; &auml &x" << "&amp;amp; &amp;#321; &amp;auml &amp;x";
+        QTest::newRow("attribute: angle brackets stay") << "attribute" << "<b>'" << "<b>'";
+        QTest::newRow("content: plain") << "content" << "a > b & c" << "a > b & c";
+        QTest::newRow("content: end tag") << "content" << "x</textarea><script>" << "x&lt;/textarea>&lt;script>";
+        QTest::newRow("content: reference") << "content" << "&lt;" << "&amp;lt;";
+        QTest::newRow("script: plain") << "script" << "Bitte ausfüllen!" << "Bitte ausfüllen!";
+        QTest::newRow("script: quotes") << "script" << "Bitte \"Name\" (geht's?)" << "Bitte \\\"Name\\\" (geht's?)";
+        QTest::newRow("script: backslash and breaks") << "script" << "a\\b\r\nc\u2028" << "a\\\\b\\r\\nc\\u2028";
+        QTest::newRow("script: end of script") << "script" << "</script><!--" << "\\x3C/script>\\x3C!--";
+        QTest::newRow("script: Windows-1252 page") << "script" << "Łódź € 😀" << "\\u0141ód\\u017A € \\uD83D\\uDE00";
+        QTest::newRow("script: UTF-8 page") << "script utf-8" << "Łódź € 😀" << "Łódź € 😀";
+        QTest::newRow("script: single quote") << "script single" << "geht's \"so\"" << "geht\\'s \"so\"";
+    }
+    void escapedTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        if (kind == QLatin1String("attribute"))
+            QCOMPARE(attributeText(text), expected);
+        else if (kind == QLatin1String("content"))
+            QCOMPARE(plainContentText(text), expected);
+        else if (kind == QLatin1String("script single"))
+            QCOMPARE(scriptText(text, ScriptQuote::Single, true), expected);
+        else
+            QCOMPARE(scriptText(text, ScriptQuote::Double, kind == QLatin1String("script")), expected);
+    }
+
+    void markupRisksOfOwnerTexts_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("risks");
+        QTest::newRow("text") << "Ihr Name" << int(NoRisk);
+        QTest::newRow("bold, break, link") << "<b>Name</b><br>Siehe <a href=\"/agb.html\">AGB</a>" << int(NoRisk);
+        QTest::newRow("paragraphs and items close themselves") << "<p>a<p>b<ul><li>x<li>y</ul>" << int(NoRisk);
+        QTest::newRow("less-than in text") << "a < b, 3<4" << int(NoRisk);
+        QTest::newRow("comment") << "a <!-- b --> c" << int(NoRisk);
+        QTest::newRow("script") << "<SCRIPT>alert(1)</script>" << int(RunsScript);
+        QTest::newRow("event attribute") << "<img src=x onerror=alert(1)>" << int(EventAttribute);
+        QTest::newRow("quoted event attribute") << "<b onmouseover = \"x()\">a</b>" << int(EventAttribute);
+        QTest::newRow("script address") << "<a href=\" javascript:alert(1)\">a</a>" << int(RunsScript);
+        QTest::newRow("open bold") << "<b>Name" << int(UnclosedElement);
+        QTest::newRow("open tag") << "Name <a href=\"x" << int(UnclosedElement);
+        QTest::newRow("open text area") << "<textarea>" << int(UnclosedElement);
+        QTest::newRow("open comment") << "a <!-- b" << int(UnclosedElement);
+        QTest::newRow("open script") << "<script>alert(1)" << int(RunsScript | UnclosedElement);
+        QTest::newRow("words in angle brackets") << "<div onclick=x()>a" << int(EventAttribute | UnclosedElement);
+    }
+    void markupRisksOfOwnerTexts()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, risks);
+        QCOMPARE(markupRisks(html), risks);
+    }
+
+    // Owner texts that carry quotes, apostrophes, "&" sequences, "<" and end
+    // tags reach every output as data: attributes and script strings keep
+    // their ends, a text area its content, in every layout and option.
+    void ownerTextsStayData_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<bool>("utf8");
+        for (const char *output : {"page", "positioned", "export"})
+            for (bool accessible : {false, true})
+                for (bool utf8 : {false, true})
+                    QTest::addRow("%s%s%s", output, accessible ? ", accessible" : "", utf8 ? ", UTF-8" : "")
+                        << QString::fromLatin1(output) << accessible << utf8;
+    }
+    void ownerTextsStayData()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, accessible);
+        QFETCH(bool, utf8);
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_accessible, accessible);
+        g.doc.settings.setNumber(Setting::cmb_charset, utf8 ? 1 : 0);
+        g.doc.settings.setNumber(Setting::rad_fix_sender, 1);
+        g.doc.settings.setText(Setting::ed_sender, "a\"b@x.de");
+        g.doc.settings.setText(Setting::ed_betreff, "Anfrage \"<Web>\" & &amp;");
+        g.doc.settings.setText(Setting::ed_count_sign_post, "Zeichen frei (geht's noch?)");
+        g.doc.settings.setText(Setting::ed_inh_senden, "\"Los\"");
+        g.doc.settings.setText(Setting::cmb_fonts_body, "Arial</style><script>x()</script>");
+        FieldRow &name = g.addField("Name", "Eingabefeld (einzeilig)", "Name");
+        name[Required] = "-1";
+        name[ErrorMessage] = "Bitte \"Name\" ausfüllen</script>";
+        name[DefaultValue] = "Muster \"&\" Söhne";
+        FieldRow &size = g.addField("Größe", "DropdownMenue", "Größe");
+        size[Options] = "24\"#&amp;#Łódź";
+        size[Required] = "-1";
+        FieldRow &text = g.addField("Text", "Eingabefeld (mehrzeilig)", "Text");
+        text[MaxLength] = "50";
+        text[CountChars] = "-1";
+        text[DefaultValue] = "</textarea><script>alert(1)</script>";
+        QStringList lines;
+        if (output == QLatin1String("page"))
+            lines = g.page();
+        else if (output == QLatin1String("positioned"))
+            lines = positionedPageOfDocument(g.ctx).lines;
+        else
+            lines = exportHeadPart(g.ctx) + exportBodyPart(g.ctx);
+        const QString page = lines.join(u'\n');
+
+        QVERIFY(page.contains("name=\"Name\" value=\"Muster &quot;&&quot; Söhne\""));
+        QVERIFY(page.contains("<option value=\"24&quot;\">24\"</option><option value=\"&amp;amp;\">&amp;amp;</option>"
+                              "<option value=\"Łódź\">Łódź</option>"));
+        QVERIFY(page.contains(">&lt;/textarea>&lt;script>alert(1)&lt;/script></textarea>"));
+        QVERIFY(page.contains("value=\"&quot;Los&quot;\""));
+        QVERIFY(page.contains("alert(\"Bitte \\\"Name\\\" ausfüllen\\x3C/script>\");"));
+        // The form mailer's hidden fields (the export leaves out the format).
+        QVERIFY(page.contains("<input type=\"hidden\" name=\"sender\" value=\"a&quot;b@x.de\">"));
+        QVERIFY(page.contains("<input type=\"hidden\" name=\"betreff\" value=\"Anfrage &quot;<Web>&quot; & &amp;amp;\" >"));
+        // The one script element that the owner wrote is none: every
+        // "<script" starts one the generator wrote.
+        QCOMPARE(page.count(QStringLiteral("<script")), page.count(QStringLiteral("<script language=javaScript><!--"))
+                                                            + page.count(QStringLiteral("<script type=\"text/javascript\"")));
+        QCOMPARE(page.count(QStringLiteral("</script>")), page.count(QStringLiteral("<script")));
+        QCOMPARE(page.count(QStringLiteral("</textarea>")), 1);
+        QVERIFY(page.contains("Arial\\3C /style>\\3C script>x()\\3C /script>"));
+        QVERIFY(page.contains("' Zeichen frei (geht\\'s noch?)';"));
+        // A Windows-1252 page writes the letters it lacks as references in
+        // the markup and as escapes in the scripts.
+        const QByteArray bytes = encodePage(lines, g.doc.settings);
+        QVERIFY(bytes.contains(utf8 ? QByteArray("<option value=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\">")
+                                    : QByteArray("<option value=\"&#321;\xF3" "d&#378;\">")));
+    }
+
+    void formNamesThatAreNoIdentifiers()
+    {
+        Gen g;
+        g.doc.settings.setText(Setting::ed_formname, "Mein \"Formular\"");
+        FieldRow &name = g.addField("Name", "Eingabefeld (einzeilig)");
+        name[Required] = "-1";
+        FieldRow &radio = g.addField("Wahl", "Radiobutton");
+        radio[Options] = "a#b";
+        radio[Required] = "-1";
+        const QStringList page = g.page();
+        QVERIFY(page.contains("           if(window.document.forms[\"Mein \\\"Formular\\\"\"].Name.value == \"\")  {"));
+        QVERIFY(page.contains("           for (i = 0;  i < document.forms[\"Mein \\\"Formular\\\"\"].Wahl.length;  i++)"));
+        QVERIFY(page.contains("<title>Mein \"Formular\"</title>"));
+        QVERIFY(page.join(u'\n').contains("<form name=\"Mein &quot;Formular&quot;\" action=\""));
+        QCOMPARE(formReference("Kontakt"), QStringLiteral("document.Kontakt"));
     }
 
     void namesThatAreNoIdentifiersInTheChecks()
@@ -1143,21 +1298,43 @@ private slots:
         QTest::newRow("layout table") << "<table role=\"presentation\" border=\"0px\"  cellpadding=\"3px\"  "
                                          "cellspacing=\"3px\"  width=\"400pt\">";
         QTest::newRow("label tied to its input")
-            << "<td width=\"50%\" class=\"td\" align=\"right\"><label for=\"Vorname\">Vorname</label></td>";
+            << "<td width=\"50%\" class=\"td\" align=\"right\"><label for=\"Vorname\">Vorname<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
+        QTest::newRow("required mark explained before the table")
+            << "<p class=\"pflicht-hinweis\">Felder mit <span class=\"pflicht\">*</span> müssen ausgefüllt werden.</p>";
+        QTest::newRow("mark coloured") << "  .pflicht {color:#B00020; font-weight:bold;}";
         QTest::newRow("required text input, separated class")
             << "<td class=\"td\"><input type=\"text\" id=\"Vorname\" name=\"Vorname\" value=\"\" size=\"20\" "
                "MaxLength=\"40\" aria-required=\"true\" class=\"feld\"></td>";
         QTest::newRow("counted text area described by its counter")
             << "<td class=\"td\"><textarea id=\"Text\" name=\"Text\" class=\"feld\" cols=\"30\" rows=\"4\" "
-               "aria-describedby=\"lab_Text\" onkeyup=\"count(event)\"></textarea><br><span id=\"lab_Text\"></span></td>";
+               "maxlength=\"100\" aria-describedby=\"lab_Text\" oninput=\"count(event)\"></textarea><br>"
+               "<span id=\"lab_Text\"></span></td>";
+        QTest::newRow("counter of a name with a blank has a valid id")
+            << "<td class=\"td\"><textarea id=\"Ihre_Nachricht\" name=\"Ihre Nachricht\" class=\"feld\" cols=\"\" "
+               "rows=\"\" maxlength=\"20\" aria-describedby=\"Ihre_Nachricht-zeichen\" oninput=\"count(event)\">"
+               "a &lt;b> &amp;amp; &lt;/textarea></textarea><br><span id=\"Ihre_Nachricht-zeichen\"></span></td>";
+        QTest::newRow("counter script finds it")
+            << "           document.getElementById('Ihre_Nachricht-zeichen').innerHTML = f_Ihre_20_Nachricht_max + ' "
+               "Zeichen verfügbar';";
+        QTest::newRow("standard message names the field")
+            << "             alert(\"Bitte füllen Sie das Feld „Vorname“ aus!\");";
+        QTest::newRow("check box message names its caption") << "                alert(\"Bitte kreuzen Sie „Ja“ an!\");";
+        QTest::newRow("radio message") << "           alert(\"Bitte wählen Sie bei „Anrede“ eine Möglichkeit aus!\");";
+        QTest::newRow("own message stays") << "             alert(\"Code fehlt\");";
         QTest::newRow("input without label text named by its field")
             << "<td class=\"td\"><input type=\"password\" id=\"Kennwort\" class=\"feld\" name=\"Kennwort\" "
                "aria-label=\"Kennwort\"></td>";
         QTest::newRow("check box named by its value")
             << "<td class=\"td\"><input type=\"checkbox\" id=\"Agb\" class=\"feld\" name=\"Agb\" value=\"Ja\" "
-               "aria-required=\"true\"><label for=\"Agb\">Ja</label></td>";
+               "aria-required=\"true\"><label for=\"Agb\">Ja<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
+        QTest::newRow("check box caption is a label beside its label text")
+            << "<td class=\"td\"><input type=\"checkbox\" id=\"Info\" class=\"feld\" name=\"Info\" value=\"Newsletter\">"
+               "<label for=\"Info\">Newsletter</label></td>";
+        QTest::newRow("required field without label text marked after itself")
+            << "<td class=\"td\"><select size=\"1\" id=\"Wahl\" name=\"Wahl\" aria-required=\"true\" "
+               "aria-label=\"Wahl\"><option value=\"a\">a</option></select><span class=\"pflicht\" aria-hidden=\"true\"> *</span></td>";
         QTest::newRow("radio group caption") << "<td width=\"50%\" class=\"td\" align=\"right\"><label "
-                                                "id=\"Anrede-label\">Anrede</label></td>";
+                                                "id=\"Anrede-label\">Anrede<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
         QTest::newRow("radio group with a label per choice")
             << "<td class=\"td\"><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" aria-required=\"true\" "
                "class=\"feld\"><input type=\"radio\" id=\"Anrede-1\" class=\"feld\" name=\"Anrede\" value=\"Herr\">"
@@ -1165,8 +1342,6 @@ private slots:
                "name=\"Anrede\" value=\"Frau\"><label for=\"Anrede-2\">Frau</label><br></span></td>";
         QTest::newRow("list") << "<td class=\"td\"><select size=\"3\" id=\"Farbe\" class=\"feld\" name=\"Farbe\">"
                                  "<option value=\"rot\">rot</option></select></td>";
-        QTest::newRow("drop-down") << "<td class=\"td\"><select size=\"1\" id=\"Wahl\" name=\"Wahl\">"
-                                      "<option value=\"a\">a</option></select></td>";
         QTest::newRow("file field, id without brackets")
             << "<td class=\"td\"><input type=\"file\" id=\"upload__\" class=\"feld\" name=\"upload[]\" size=\"20\" "
                "MaxLength=\"110000\"></td>";
@@ -1174,7 +1349,7 @@ private slots:
             << "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
                "title=\"Sicherheitscode\" alt=\"Sicherheitscode\" align=\"right\"></td> ";
         QTest::newRow("captcha input labelled")
-            << "<td class=\"td\"><label for=\"Captcha\">Code</label><br><input type=\"text\" id=\"Captcha\" "
+            << "<td class=\"td\"><label for=\"Captcha\">Code<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label><br><input type=\"text\" id=\"Captcha\" "
                "name=\"sicherheitscode\" size=\"4\" aria-required=\"true\"></td> ";
         QTest::newRow("names alike: ids apart")
             << "<td class=\"td\"><input type=\"text\" id=\"Kd_Nr--12\" name=\"Kd_Nr\" value=\"\" size=\"\" "
@@ -1206,12 +1381,22 @@ private slots:
         radio[Options] = "Herr#Frau";
         radio[Required] = "-1";
         g.addField("Farbe", "Liste")[Options] = "rot";
-        g.addField("Wahl", "DropdownMenue")[Options] = "a";
+        FieldRow &choice = g.addField("Wahl", "DropdownMenue", " ");
+        choice[LabelText].clear();
+        choice[Options] = "a";
+        choice[Required] = "-1";
         g.addField("upload[]", "Dateianhang")[Size] = "20";
-        g.addField("Captcha", "Captcha", "Code")[Required] = "-1";
+        FieldRow &captcha = g.addField("Captcha", "Captcha", "Code");
+        captcha[Required] = "-1";
+        captcha[ErrorMessage] = "Code fehlt";
         g.addField("Frei", "Text ohne Formularfeld", "Bitte alles ausfüllen");
         g.addField("Kd.Nr", "Eingabefeld (einzeilig)", "Kunde");
         g.addField("Kd_Nr", "Eingabefeld (einzeilig)", "Kunde 2");
+        FieldRow &note = g.addField("Ihre Nachricht", "Eingabefeld (mehrzeilig)", "Nachricht");
+        note[MaxLength] = "20";
+        note[CountChars] = "-1";
+        note[DefaultValue] = "a <b> &amp; </textarea>";
+        g.addField("Info", "Checkbox", "Infos")[DefaultValue] = "Newsletter";
         const QStringList page = g.page();
         QVERIFY2(page.contains(line), qPrintable(line));
 
@@ -1241,11 +1426,13 @@ private slots:
         QCOMPARE(head.first(), viewportMeta());
         QCOMPARE(head.mid(head.indexOf("</style>") + 1), narrowScreenStyle(LayoutKind::Table));
         const QStringList body = exportBodyPart(g.ctx);
-        QCOMPARE(body.first(), QStringLiteral("<main lang=\"de\">"));
+        // The host page has its own main landmark.
+        QCOMPARE(body.first(), QStringLiteral("<div lang=\"de\">"));
+        QVERIFY(!body.join(u'\n').contains(QStringLiteral("<main")));
         QCOMPARE(body.at(1), QStringLiteral("<form name=\"Kontakt\" action=\"http://x/\" method=POST >"));
         QVERIFY(body.contains("<table role=\"presentation\" cellpadding=\"3\" cellspacing=\"2\">"));
         QVERIFY(body.contains("<td class=\"farbig\" align=\"right\"><label for=\"Name\">Ihr Name</label></td>"));
-        QCOMPARE(body.mid(body.size() - 2), QStringList({"</form>", "</main>"}));
+        QCOMPARE(body.mid(body.size() - 2), QStringList({"</form>", "</div>"}));
     }
 
     void exportCarriesTheCounterItsTextAreasCall()

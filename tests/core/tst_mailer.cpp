@@ -241,7 +241,8 @@ private slots:
         QCOMPARE(field(2)[QStringLiteral("type")].toString(), QStringLiteral("textarea"));
         QCOMPARE(field(2)[QStringLiteral("max_length")].toInt(), 400);
         QCOMPARE(field(3)[QStringLiteral("label")].toString(), QStringLiteral("Rückruf erwünscht"));
-        QCOMPARE(field(3)[QStringLiteral("value")].toString(), QStringLiteral("Ja & gern"));
+        // The page sends the check box value as written (the attribute is escaped).
+        QCOMPARE(field(3)[QStringLiteral("value")].toString(), QStringLiteral("Ja &amp; gern"));
         QCOMPARE(field(4)[QStringLiteral("choices")].toArray(),
                  QJsonArray({QStringLiteral("Herr"), QStringLiteral("Frau"), QString(), QStringLiteral("Divers")}));
         QCOMPARE(field(5)[QStringLiteral("choices")].toArray(),

@@ -1,9 +1,11 @@
 #include "testsupport.h"
 
 #include "app/addresses.h"
+#include "generator/fieldmarkup.h"
 #include "project/commatext.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -621,21 +623,153 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setText(Setting::ed_title, QStringLiteral("Kontakt 中文 – €"));
         doc.fields[0][LabelText] = QStringLiteral("😀 Name");
-        doc.fields[0][ErrorMessage] = QStringLiteral("Zeile1\r\nZeile2");
+        doc.fields[0][Options] = QStringLiteral("Łódź#Kraków#Gdańsk");
+        doc.fields[1][ErrorMessage] = QStringLiteral("Zeile1\r\nZeile2");
         const QByteArray bytes = writeToBytes(doc);
-        QVERIFY(bytes.contains("ed_title=Kontakt &#20013;&#25991; \x96 \x80\r\n"));
+        // The values are written as ever: references for what the code page
+        // lacks, which reading turns back into the characters.
+        QVERIFY(bytes.contains("\r\ned_title=Kontakt &#20013;&#25991; \x96 \x80\r\n"));
+        QVERIFY(bytes.contains("\r\nrow0=$$&#128512; Name$$"));
+        QVERIFY(bytes.contains("$$&#321;\xF3" "d&#378;#Krak\xF3w#Gda&#324;sk$$"));
+        QVERIFY(!bytes.contains("ed_title_utf8") && !bytes.contains("row0_utf8"));
+        // A line break cannot stand in a value: the row is kept exactly
+        // beside it.
+        QVERIFY(bytes.contains("\r\nrow1=$$$$$$$$$$$$$$$$$$$$$$Zeile1&#13;&#10;Zeile2$$"));
+        QVERIFY(bytes.contains("\r\nrow1_utf8="));
         const FormDocument back = readFromBytes(bytes);
-        QCOMPARE(back.settings.text(Setting::ed_title), QStringLiteral("Kontakt &#20013;&#25991; – €"));
-        QCOMPARE(back.fields[0][LabelText], QStringLiteral("&#128512; Name"));
-        // A line break cannot stand in a value: it is kept as references.
-        QCOMPARE(back.fields[0][ErrorMessage], QStringLiteral("Zeile1&#13;&#10;Zeile2"));
-        QCOMPARE(back.fields[1][FieldName], QString());
+        QCOMPARE(back.settings.text(Setting::ed_title), QStringLiteral("Kontakt 中文 – €"));
+        QCOMPARE(back.fields[0][LabelText], QStringLiteral("😀 Name"));
+        QCOMPARE(back.fields[0][Options], QStringLiteral("Łódź#Kraków#Gdańsk"));
+        QCOMPARE(splitChoices(back.fields[0][Options]), QStringList({"Łódź", "Kraków", "Gdańsk"}));
+        QCOMPARE(back.fields[1][ErrorMessage], QStringLiteral("Zeile1\r\nZeile2"));
+        QCOMPARE(back.fields[2][FieldName], QString());
+    }
+
+    // Every text of a document, in every cell and every text setting,
+    // comes back exactly from the file, in whatever script, and the second
+    // save writes the same bytes.
+    void everyTextKeepsItsValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Polish") << QStringLiteral("Łódź, Kraków, Gdańsk, Żółć");
+        QTest::newRow("Greek") << QStringLiteral("Καλημέρα κόσμε");
+        QTest::newRow("Cyrillic") << QStringLiteral("Здравствуйте, Ёж");
+        QTest::newRow("Chinese") << QStringLiteral("北京市朝阳区");
+        QTest::newRow("Arabic and Hebrew") << QStringLiteral("مرحبا שלום");
+        QTest::newRow("Devanagari and Thai") << QStringLiteral("नमस्ते สวัสดี");
+        QTest::newRow("emoji") << QStringLiteral("😀 👩‍👩‍👧 🇩🇪 ✔️");
+        QTest::newRow("combining") << QStringLiteral("e\u0301 a\u0308");
+        QTest::newRow("typed reference") << QStringLiteral("&#321; and &#x141; and &amp;");
+        QTest::newRow("dollars") << QStringLiteral("5$ a$$b $");
+        QTest::newRow("separators") << QStringLiteral("a#b##c#");
+        QTest::newRow("line breaks") << QStringLiteral("eins\r\nzwei\ndrei\r");
+        QTest::newRow("Latin-1 only") << QStringLiteral("Grüße, Straße – 5 € \"quoted\" 'x' <b>");
+        QTest::newRow("mixed") << QStringLiteral("Łódź#Αθήνα#北京#😀$$&#128512;");
+    }
+    void everyTextKeepsItsValue()
+    {
+        QFETCH(QString, text);
+        FormDocument doc = newDoc();
+        for (const SettingDef &d : settingDefs()) {
+            if (!d.stored || isNumericKind(d.kind))
+                continue;
+            if (d.kind == SettingKind::Lines)
+                doc.settings.setLines(d.id, splitText(text + QStringLiteral("\r\n") + text));
+            else
+                doc.settings.setText(d.id, text);
+        }
+        doc.styleSheet = QStringList{text, QString(), text};
+        for (int slot : {0, 1, 99})
+            for (int c = 0; c < CellCount; ++c)
+                doc.fields[slot][c] = c % 2 ? text : text + QString::number(c);
+        const QByteArray bytes = writeToBytes(doc);
+        const FormDocument back = readFromBytes(bytes, newDoc());
+        for (const SettingDef &d : settingDefs()) {
+            if (!d.stored || isNumericKind(d.kind))
+                continue;
+            QVERIFY2(back.settings.lines(d.id) == doc.settings.lines(d.id)
+                         && back.settings.text(d.id) == doc.settings.text(d.id),
+                     qPrintable(d.key + QStringLiteral(": ") + back.settings.text(d.id)));
+        }
+        QCOMPARE(back.styleSheet, doc.styleSheet);
+        for (int slot : {0, 1, 99})
+            for (int c = 0; c < CellCount; ++c)
+                QVERIFY2(back.fields[slot][c] == doc.fields[slot][c],
+                         qPrintable(QStringLiteral("slot %1 cell %2: %3").arg(slot).arg(c).arg(back.fields[slot][c])));
+        QCOMPARE(back.fields[2], FieldRow());
+        QCOMPARE(writeToBytes(back), bytes);
+        // The file stays Windows-1252 text: the exact copies are Base64.
+        QVERIFY(!bytes.contains('\0'));
+        for (const QString &line : splitLines(decodeWindows1252(bytes)))
+            if (line.contains(QLatin1String("_utf8=")))
+                QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+_utf8=[A-Za-z0-9+/=$]*$")).match(line).hasMatch(),
+                         qPrintable(line));
+    }
+
+    // The exact copy beside a value is written only where the value alone
+    // would not read back as the text, and taken only where it agrees with
+    // the value; anything else about it is ignored.
+    void exactCopiesOnlyWhereNeeded()
+    {
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_title, QStringLiteral("&#321; wie getippt"));
+        doc.settings.setText(Setting::ed_betreff, QStringLiteral("Łódź"));
+        doc.fields[0][FieldName] = QStringLiteral("Preis");
+        doc.fields[0][Options] = QStringLiteral("5$#10$");
+        const QByteArray bytes = writeToBytes(doc);
+        QVERIFY(bytes.contains("\r\ned_title=&#321; wie getippt\r\ned_title_utf8="));
+        QVERIFY(!bytes.contains("ed_betreff_utf8"));
+        QVERIFY(bytes.contains("\r\nrow0_utf8="));
+        FormDocument back = readFromBytes(bytes, newDoc());
+        QCOMPARE(back.settings.text(Setting::ed_title), QStringLiteral("&#321; wie getippt"));
+        QCOMPARE(back.fields[0][Options], QStringLiteral("5$#10$"));
+
+        // Saving the changed text into the same file takes the copy away.
+        IniFile ini = IniFile::parse(bytes);
+        back.settings.setText(Setting::ed_title, QStringLiteral("Kontakt"));
+        back.fields[0][Options] = QStringLiteral("5#10");
+        writeProject(ini, back, QStringLiteral("1.0.0"));
+        const QByteArray again = ini.toBytes();
+        QVERIFY(!again.contains("_utf8"));
+        QCOMPARE(again, writeToBytes(back));
+
+        // A value edited in another editor wins over the copy beside it; a
+        // copy that is not Base64 of UTF-8 is ignored.
+        QByteArray edited = bytes;
+        edited.replace("ed_title=&#321; wie getippt", "ed_title=Neuer Titel &#322;");
+        QCOMPARE(readFromBytes(edited, newDoc()).settings.text(Setting::ed_title), QStringLiteral("Neuer Titel ł"));
+        for (const QByteArray &bad : {QByteArray("!!!!"), QByteArray("JjMyMTsgd2"), QByteArray("/w=="), QByteArray("")}) {
+            QByteArray broken = bytes;
+            const qsizetype at = broken.indexOf("ed_title_utf8=") + 14;
+            broken.replace(at, broken.indexOf('\r', at) - at, bad);
+            QCOMPARE(readFromBytes(broken, newDoc()).settings.text(Setting::ed_title),
+                     QStringLiteral("Ł wie getippt"));
+        }
+    }
+
+    // Files written before the copies existed: references of characters
+    // beyond Latin-1 are those characters, in every value, before choices
+    // are split at "#".
+    void referencesOfEarlierFilesAreCharacters()
+    {
+        FormDocument doc = newDoc();
+        doc.fields[0][FieldName] = QStringLiteral("Stadt");
+        const QByteArray plain = writeToBytes(doc);
+        QByteArray bytes = plain;
+        bytes.replace("\r\nrow0=Stadt$$", "\r\nrow0=Stadt$$&#321;abel$$$$$$$$$$$$&#321;\xF3" "d&#378;#Gda&#324;sk");
+        bytes.replace("\r\ned_title=Kontaktformular\r\n", "\r\ned_title=&#20013;&#25991; &amp; &#228;\r\n");
+        const FormDocument back = readFromBytes(bytes, newDoc());
+        QCOMPARE(back.fields[0][LabelText], QStringLiteral("Łabel"));
+        QCOMPARE(splitChoices(back.fields[0][Options]), QStringList({"Łódź", "Gdańsk"}));
+        // References of Latin-1 characters were never written for them: they
+        // stay as text.
+        QCOMPARE(back.settings.text(Setting::ed_title), QStringLiteral("中文 &amp; &#228;"));
     }
 
     void randomRoundTrip()
     {
         QRandomGenerator rng(20261211);
-        const QString alphabet = QStringLiteral("abcXYZ019 \"',;#=[]<>/äöüßÄ€–\t中😀&");
+        const QString alphabet = QStringLiteral("abcXYZ019 \"',;#=[]<>/äöüßÄ€–\t中😀&Łд$");
         auto randomText = [&](int maxLen) {
             QString t;
             const int len = int(rng.bounded(maxLen + 1));
@@ -658,13 +792,8 @@ private slots:
                 l << randomText(12);
             return l;
         };
-        // What a text looks like after a trip through the file: characters
-        // outside the code page and line breaks as references.
-        auto asStored = [](const QString &t) {
-            QString s = decodeWindows1252(encodeWindows1252(t));
-            s.replace(u'\r', QLatin1String("&#13;")).replace(u'\n', QLatin1String("&#10;"));
-            return s;
-        };
+        // A trip through the file keeps every text exactly.
+        auto asStored = [](const QString &t) { return t; };
         auto linesAsStored = [&](QStringList l) {
             for (QString &x : l)
                 x = asStored(x);

@@ -205,8 +205,12 @@ public:
     // A project file made from a new document and a change.
     QString writeProject(const QString &name, const std::function<void(FormDocument &)> &change)
     {
+        // A new document with the plain Windows-1252 page, which the tests of
+        // the windows pin; a test that wants the options sets them.
         FormDocument doc;
         doc.newDocument(NewDocumentSources{});
+        doc.settings.setFlag(Setting::chk_accessible, false);
+        doc.settings.setNumber(Setting::cmb_charset, 0);
         change(doc);
         const QString path = home->filePath(name);
         QString error;

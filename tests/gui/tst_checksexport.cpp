@@ -514,7 +514,8 @@ private slots:
                                 "Bitte fügen Sie dem Formular ein Captcha hinzu!\n"
                                 "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha "
                                 "beinhalten."));
-        QVERIFY(fileBytes(target).startsWith("<html>\r\n"));
+        // A new form is accessible: the page starts with its doctype.
+        QVERIFY(fileBytes(target).startsWith("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n"));
     }
 
     void cancelledExportWritesNothing()

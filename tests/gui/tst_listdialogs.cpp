@@ -470,6 +470,8 @@ private slots:
     void optionListRoundToTheGeneratedPage()
     {
         start();
+        // The plain page, whose markup the test names.
+        window->document().settings.setFlag(Setting::chk_accessible, false);
         OptionListDialog *d = menuList();
         d->show();
         auto *choice = in<QComboBox>(d, "cmb_menu_list");

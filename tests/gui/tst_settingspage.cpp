@@ -26,31 +26,74 @@ private slots:
         QCOMPARE(accessible->text(), QStringLiteral("Barrierefreie und mobile Ausgabe"));
         QCOMPARE(charset->count(), 2);
         QCOMPARE(charset->itemText(1), QStringLiteral("UTF-8"));
-        // A new document writes the plain Windows-1252 page.
-        QVERIFY(!accessible->isChecked());
-        QCOMPARE(charset->currentIndex(), 0);
+        // A new document writes the accessible UTF-8 page.
+        QVERIFY(accessible->isChecked());
+        QCOMPARE(charset->currentIndex(), 1);
 
         pages()->setCurrentIndex(4); // "Vorschau": every change rebuilds the page
         QCoreApplication::processEvents();
-        accessible->click();
-        charset->setCurrentIndex(1);
         auto *source = control<QsciScintilla>("Memo1");
         QTRY_VERIFY(source->text().startsWith(QStringLiteral("<!DOCTYPE html>")));
         QTRY_VERIFY(source->text().contains(QStringLiteral("charset=utf-8")));
         QFile preview(window->regeneration().previewFile());
         QVERIFY(preview.open(QIODevice::ReadOnly));
         QVERIFY(preview.readAll().contains("value=\"Zur\xC3\xBC" "cksetzen\""));
+        preview.close();
+
+        accessible->click();
+        chooseCharset(0);
+        QTRY_VERIFY(source->text().startsWith(QStringLiteral("<html>")));
+        QTRY_VERIFY(source->text().contains(QStringLiteral("charset=iso-8859-1")));
 
         const QString path = home->filePath(QStringLiteral("optionen.qvt"));
         dialogs.saveFiles = {path};
         QVERIFY(window->saveAsCommand());
         window->newDocument();
-        QVERIFY(!accessible->isChecked());
-        QCOMPARE(charset->currentIndex(), 0);
-        dialogs.openFiles = {path};
-        window->openCommand();
         QVERIFY(accessible->isChecked());
         QCOMPARE(charset->currentIndex(), 1);
+        dialogs.openFiles = {path};
+        window->openCommand();
+        QVERIFY(!accessible->isChecked());
+        QCOMPARE(charset->currentIndex(), 0);
+    }
+
+    // Choosing Windows-1252 tells once what it means for what visitors type;
+    // choosing UTF-8, choosing it again or opening a project with it says
+    // nothing.
+    void windows1252IsExplainedOnce()
+    {
+        start();
+        auto *charset = control<QComboBox>("cmb_charset");
+        dialogs.messages.clear();
+        chooseCharset(1);
+        QCOMPARE(dialogs.messages.size(), 0);
+        chooseCharset(0);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Windows-1252")));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("UTF-8 kennt alle Zeichen")));
+        QCOMPARE(window->document().settings.number(Setting::cmb_charset), 0);
+        chooseCharset(1);
+        chooseCharset(0);
+        QCOMPARE(dialogs.messages.size(), 1);
+
+        const QString path = home->filePath(QStringLiteral("latin.qvt"));
+        dialogs.saveFiles = {path};
+        QVERIFY(window->saveAsCommand());
+        dialogs.openFiles = {path};
+        window->openCommand();
+        QCOMPARE(charset->currentIndex(), 0);
+        QCOMPARE(dialogs.messages.size(), 1);
+    }
+
+private:
+    // A choice in the drop-down as the user makes it.
+    void chooseCharset(int index)
+    {
+        auto *charset = control<QComboBox>("cmb_charset");
+        charset->setCurrentIndex(index);
+        emit charset->activated(index);
+        QCoreApplication::processEvents();
     }
 };
 

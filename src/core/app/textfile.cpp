@@ -55,6 +55,11 @@ void appendReference(QByteArray &out, char32_t code)
 
 } // namespace
 
+bool windows1252Holds(char32_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c < 0x10000 && upperBlock().byteFor(c) >= 0);
+}
+
 void appendWindows1252(QByteArray &out, QStringView text)
 {
     const UpperBlock &block = upperBlock();

@@ -14,6 +14,8 @@ namespace quorvant {
 QByteArray encodeWindows1252(QStringView text);
 QString decodeWindows1252(QByteArrayView bytes);
 void appendWindows1252(QByteArray &out, QStringView text);
+// Whether Windows-1252 has a byte for the character.
+bool windows1252Holds(char32_t c);
 
 // Splits a text into lines at CR LF, LF or CR. A line break after the last
 // line does not start another line; an empty text has no lines.

@@ -4,7 +4,9 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "document/settingrules.h"
+#include "generator/escaping.h"
 #include "generator/pageassembly.h"
+#include "mailer/mailerconfig.h"
 #include "generator/stylesheet.h"
 
 #include <QDir>
@@ -173,9 +175,45 @@ std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QString
                            "laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf der Seite <b>Einstellungen</b> "
                            "die Adresse Ihres eigenen Scripts ein.<br>"));
     }
+    const QString risky = markupWarning(doc);
+    if (!risky.isEmpty())
+        insert(20, risky);
     if (!found)
         return std::nullopt;
     return page;
+}
+
+QString markupWarning(const FormDocument &doc)
+{
+    const QList<RiskyText> texts = riskyOwnerTexts(doc);
+    if (texts.isEmpty())
+        return QString();
+    QStringList items;
+    for (const RiskyText &t : texts) {
+        QStringList what;
+        if (t.risks & RunsScript)
+            what << QStringLiteral("startet ein Script");
+        if (t.risks & EventAttribute)
+            what << QStringLiteral("hat ein Attribut wie onclick, das ein Script startet");
+        if (t.risks & UnclosedElement)
+            what << QStringLiteral("öffnet ein Element, das nicht geschlossen wird (es wirkt dann auf den Rest der Seite)");
+        items << plainContentText(t.place) + QStringLiteral(" ") + what.join(QStringLiteral(" und "));
+    }
+    return QStringLiteral("<li class=\"beige\"><b>Texte, die die Seite verändern:</b> ") + items.join(QStringLiteral("; "))
+        + QStringLiteral(". In Beschriftungen, Überschrift und Einleitung kommt Ihr HTML unverändert in die Seite. "
+                         "Ist das nicht gewollt, entfernen Sie dort das Script oder schließen Sie das Element.<br>");
+}
+
+QStringList errorReasons(const FormDocument &doc)
+{
+    // The page built on a template of empty lines holds the reasons alone.
+    const std::optional<QStringList> page = buildErrorPage(doc, QStringList(21, QString()));
+    QStringList reasons;
+    if (page)
+        for (const QString &line : *page)
+            if (const QString text = plainTextOfHtml(line); !text.isEmpty())
+                reasons << text;
+    return reasons;
 }
 
 QStringList errorPageTemplate(const QString &programFolder)

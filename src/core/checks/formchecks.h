@@ -35,6 +35,15 @@ bool isValidRecipient(const QString &address);
 // found, or none when nothing is missing.
 std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines);
 
+// The reasons the error page gives, in its order, as plain text (German);
+// empty when nothing is missing.
+QStringList errorReasons(const FormDocument &doc);
+
+// The report about owner texts that keep their markup and run a script,
+// carry an event attribute or leave an element open: one list item of the
+// error page naming every such text; empty when there is none.
+QString markupWarning(const FormDocument &doc);
+
 // The error page template "fehler.dat", or the copy built into the program
 // when the file is missing or holds no text.
 QStringList errorPageTemplate(const QString &programFolder);

@@ -3,6 +3,7 @@
 #include "app/stringtable.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
+#include "generator/escaping.h"
 
 #include <QCoreApplication>
 
@@ -188,14 +189,16 @@ void writeEditorCells(FieldRow &target, const FieldEditorValues &values)
 QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out,
                               const QString &outText, const QString &formName)
 {
-    const QString rowStart = QStringLiteral("<tr onmouseover=\"this.style.background='") + over
-                             + QStringLiteral("'; this.style.color='") + overText
-                             + QStringLiteral("';\" onmouseout=\"this.style.background='") + out
-                             + QStringLiteral("'; this.style.color='") + outText + QStringLiteral("';\">");
+    // The colours are script strings inside attribute values.
+    auto colour = [](const QString &text) { return attributeText(scriptText(text, ScriptQuote::Single, true)); };
+    const QString rowStart = QStringLiteral("<tr onmouseover=\"this.style.background='") + colour(over)
+                             + QStringLiteral("'; this.style.color='") + colour(overText)
+                             + QStringLiteral("';\" onmouseout=\"this.style.background='") + colour(out)
+                             + QStringLiteral("'; this.style.color='") + colour(outText) + QStringLiteral("';\">");
     return {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
-        QStringLiteral("<title>") + formName + QStringLiteral("</title>"),
+        QStringLiteral("<title>") + plainContentText(formName) + QStringLiteral("</title>"),
         QStringLiteral("</head>"),
         QStringLiteral("<body >"),
         QStringLiteral("<div align=\"center\">"),

@@ -3,7 +3,8 @@
 // The settings of a form document, in the order of the section "Design" of
 // the project file, followed by the settings that are not stored. The last
 // two stored ones, the accessible output and the page's character set, are
-// extra keys: a file without them reads as off and Windows-1252.
+// extra keys: a file without them reads as off and Windows-1252, and a new
+// form has both on (accessible, mobile and UTF-8).
 //
 // X(key, kind, new value, kept by "Neu", if missing from a file, stored)
 //
@@ -111,8 +112,8 @@
     X(ed_width_inp, Number, "100", true, "100", true)                                     \
     X(cmb_ein_width_inp, Unit, "%", true, "%", true)                                      \
     X(cmb_btn_width, Unit, "%", true, "%", true)                                          \
-    X(chk_accessible, Flag, "0", false, "0", true)                                        \
-    X(cmb_charset, Index, "0", false, "0", true)                                          \
+    X(chk_accessible, Flag, "1", false, "0", true)                                        \
+    X(cmb_charset, Index, "1", false, "0", true)                                          \
     X(cmb_halign, Index, "-1", true, "", false)                                           \
     X(ed_td_width, Number, "50", true, "", false)                                         \
     X(cmb_ein_td_width, Unit, "", true, "", false)

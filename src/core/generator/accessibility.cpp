@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 
 namespace quorvant {
@@ -72,7 +73,54 @@ QString captionId(const FieldList &fields, int slot)
 
 QString attribute(const char *name, const QString &value)
 {
-    return u' ' + QLatin1String(name) + QLatin1String("=\"") + value + u'"';
+    return u' ' + QLatin1String(name) + QLatin1String("=\"") + attributeText(value) + u'"';
+}
+
+bool isRequiredField(const FieldRow &row)
+{
+    return row[Required] == QLatin1String("-1");
+}
+
+QString requiredMark()
+{
+    return QStringLiteral("<span class=\"pflicht\" aria-hidden=\"true\"> *</span>");
+}
+
+QString requiredHint()
+{
+    return QStringLiteral("<p class=\"pflicht-hinweis\">Felder mit <span class=\"pflicht\">*</span> "
+                          "müssen ausgefüllt werden.</p>");
+}
+
+QStringList requiredHintLines(const GenerationContext &ctx)
+{
+    if (!isAccessible(ctx))
+        return {};
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const FieldRow &row = ctx.fields()[slot];
+        if (row.isOccupied() && isRequiredField(row) && controlKind(row) != ControlKind::None)
+            return {requiredHint()};
+    }
+    return {};
+}
+
+QString labelMark(const GenerationContext &ctx, int slot)
+{
+    const FieldRow &row = ctx.fields()[slot];
+    if (!isAccessible(ctx) || !isRequiredField(row) || row[LabelText].isEmpty() || controlKind(row) == ControlKind::None)
+        return QString();
+    return requiredMark();
+}
+
+QString counterId(const GenerationContext &ctx, int slot)
+{
+    const QString &name = ctx.fields()[slot][FieldName];
+    const bool blank = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    });
+    if (isAccessible(ctx) && (name.isEmpty() || blank))
+        return controlId(ctx.fields(), slot) + QLatin1String("-zeichen");
+    return QLatin1String("lab_") + name;
 }
 
 QString labelTie(const GenerationContext &ctx, int slot)
@@ -96,7 +144,8 @@ QString tiedLabel(const GenerationContext &ctx, int slot)
 {
     const QString tie = labelTie(ctx, slot);
     const QString &text = ctx.fields()[slot][LabelText];
-    return tie.isEmpty() ? text : QLatin1String("<label") + tie + u'>' + text + QLatin1String("</label>");
+    return tie.isEmpty() ? text
+                         : QLatin1String("<label") + tie + u'>' + text + labelMark(ctx, slot) + QLatin1String("</label>");
 }
 
 QString viewportMeta()
@@ -121,7 +170,8 @@ QStringList narrowScreenStyle(LayoutKind kind)
                                 "!important; display:block; width:auto !important; height:auto !important; "
                                 "max-width:100%; box-sizing:border-box; margin:4px 0;}");
     }
-    lines << QStringLiteral("  }") << QStringLiteral("</style>");
+    lines << QStringLiteral("  }") << QStringLiteral("  .pflicht {color:#B00020; font-weight:bold;}")
+          << QStringLiteral("</style>");
     return lines;
 }
 

@@ -37,13 +37,32 @@ QString labelTie(const GenerationContext &ctx, int slot);
 QString tiedLabel(const GenerationContext &ctx, int slot);
 
 // An attribute as it follows another one: a blank, the name, "=" and the
-// value in double quotes.
+// value in double quotes, escaped as attributeText does.
 QString attribute(const char *name, const QString &value);
+
+// Required fields on an accessible page: a visible mark, hidden from
+// screen readers (which hear aria-required instead), and the line that
+// explains it, once per form that has a required field.
+bool isRequiredField(const FieldRow &row);
+QString requiredMark();
+QString requiredHint();
+// The mark that follows a slot's label text: on an accessible page, for a
+// required field with a control and a label text.
+QString labelMark(const GenerationContext &ctx, int slot);
+
+// The id of the element that shows a counted text area's characters left:
+// "lab_" and the field name. On an accessible page the text area names it
+// in aria-describedby, a list of ids split at blanks: a name that is empty
+// or holds a blank gives the control's id and "-zeichen" instead.
+QString counterId(const GenerationContext &ctx, int slot);
 
 // The head lines an accessible page adds after the style sheet: the rule
 // that gives narrow screens one column.
 enum class LayoutKind { Table, Positioned };
 QStringList narrowScreenStyle(LayoutKind kind);
+// A form on an accessible page: the explanation of the required mark when
+// some field is required, else nothing.
+QStringList requiredHintLines(const GenerationContext &ctx);
 QString viewportMeta();
 
 } // namespace quorvant

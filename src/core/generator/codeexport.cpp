@@ -1,6 +1,7 @@
 #include "codeexport.h"
 
 #include "generator/accessibility.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/pageassembly.h"
@@ -45,6 +46,7 @@ QStringList exportHeadPart(GenerationContext &ctx)
                  + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
                  + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
     h << QStringLiteral("</style>");
+    guardStyleRules(h);
     if (accessible)
         h << narrowScreenStyle(LayoutKind::Table);
 
@@ -61,15 +63,15 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
     const QString start = formTagStart(ctx);
     const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
     if (method == int(ProcessingMethod::Mail)) {
-        lines << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")
-                     + ctx.text(Setting::ed_betreff) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
+        lines << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("?subject=")
+                     + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
                      + ctx.onSubmit + u'>'
               << QString();
         return methodVisibility(method);
     }
     // An attachment reaches the script only in a multipart form.
     const QString enctype = exportsFileField(ctx.fields()) ? QStringLiteral("enctype=\"multipart/form-data\"") : QString();
-    lines << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit
+    lines << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" method=POST ") + ctx.onSubmit
                  + (!ctx.onSubmit.isEmpty() && !enctype.isEmpty() ? QLatin1String(" ") : QLatin1String("")) + enctype + u'>'
           << QString();
     if (method == int(ProcessingMethod::OwnCgi)) {
@@ -83,12 +85,12 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
         if (fixed)
             lines << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
         lines << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + ctx.text(Setting::ed_empfaenger)
+              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger))
                      + QLatin1String("\" >");
         if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
-            lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + ctx.text(Setting::ed_empfaenger2)
+            lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger2))
                          + QLatin1String("\" >");
-        lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + ctx.text(Setting::ed_betreff)
+        lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + attributeText(ctx.text(Setting::ed_betreff))
                      + QLatin1String("\" >");
     }
     lines << QString();
@@ -107,11 +109,13 @@ QStringList exportBodyPart(const GenerationContext &ctx)
 {
     const bool accessible = isAccessible(ctx);
     QStringList b;
-    // The part goes into a page of the user's: the form is its main content,
-    // in German whatever language that page is in.
+    // The part goes into a page of the user's, which has its own landmarks
+    // (a page has one main element): a plain block, in German whatever
+    // language that page is in.
     if (accessible)
-        b << QStringLiteral("<main lang=\"de\">");
+        b << QStringLiteral("<div lang=\"de\">");
     exportFormElement(ctx, b);
+    b << requiredHintLines(ctx);
     b << QLatin1String("<table") + layoutTableRole(ctx) + QLatin1String(" cellpadding=\"3\" cellspacing=\"2\">");
     const QString valign = rowValignAttribute(ctx);
     const QString height = rowHeightAttribute(ctx);
@@ -140,7 +144,7 @@ QStringList exportBodyPart(const GenerationContext &ctx)
     counterScript(ctx, b);
     b << QStringLiteral("</form>");
     if (accessible)
-        b << QStringLiteral("</main>");
+        b << QStringLiteral("</div>");
     return b;
 }
 

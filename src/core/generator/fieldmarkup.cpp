@@ -2,6 +2,8 @@
 
 #include "app/bounds.h"
 #include "generator/accessibility.h"
+#include "generator/escaping.h"
+#include "generator/pageassembly.h"
 #include "lists/optionlist.h"
 
 namespace quorvant {
@@ -30,7 +32,7 @@ QString leftPart(const QString &cell)
 
 QString topPart(const QString &cell)
 {
-    return cell.isEmpty() ? QString() : cell + QLatin1String("px");
+    return cell.isEmpty() ? QString() : attributeText(cell) + QLatin1String("px");
 }
 
 // A positioned label; `tie` binds it to its control on an accessible page.
@@ -38,6 +40,13 @@ QString labelPart(const QString &left, const QString &top, const QString &text, 
 {
     return QLatin1String("<label class=\"td\"") + tie + QLatin1String(" style=\"position:absolute;left:") + leftPart(left)
         + QLatin1String(";top:") + topPart(top) + QLatin1String(";\">") + text + QLatin1String("</label>");
+}
+
+// A choice as the value it sends and the text it shows: both the owner's
+// text exactly.
+QString choiceValue(const QString &choice)
+{
+    return QLatin1String(" value=\"") + attributeText(choice) + u'"';
 }
 
 } // namespace
@@ -95,15 +104,21 @@ QStringList splitChoices(const QString &options)
 
 QStringList optionChoices(const GenerationContext &ctx, const QString &options)
 {
-    const std::optional<QStringList> list = readOptionList(ctx.listsFolder, options);
-    return list ? *list : splitChoices(options);
+    // List files are Windows-1252 text, where a character the code page
+    // lacks stands as its character reference.
+    std::optional<QStringList> list = readOptionList(ctx.listsFolder, options);
+    if (!list)
+        return splitChoices(options);
+    for (QString &line : *list)
+        line = resolveCharacterReferences(line);
+    return *list;
 }
 
 QString optionTags(const GenerationContext &ctx, const QString &options)
 {
     QString out;
     for (const QString &c : optionChoices(ctx, options))
-        out += QLatin1String("<option value=\"") + c + QLatin1String("\">") + c + QLatin1String("</option>");
+        out += QLatin1String("<option") + choiceValue(c) + u'>' + plainContentText(c) + QLatin1String("</option>");
     return out;
 }
 
@@ -111,8 +126,8 @@ QString radioGroupTags(const QString &name, const QString &options, const QStrin
 {
     QString out;
     for (const QString &c : splitChoices(options))
-        out += QLatin1String("<input type=\"radio\" ") + classPart + QLatin1String(" name=\"") + name
-            + QLatin1String("\" value=\"") + c + QLatin1String("\">") + c + QLatin1String("<br>");
+        out += QLatin1String("<input type=\"radio\" ") + classPart + QLatin1String(" name=\"") + attributeText(name) + u'"'
+            + choiceValue(c) + u'>' + plainContentText(c) + QLatin1String("<br>");
     return out;
 }
 
@@ -139,7 +154,9 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     const QString &slotName = slot[FieldName];
     const QString id = controlId(ctx.fields(), m.slotIndex);
     const bool named = !slot[LabelText].isEmpty() || !a.labelText.isEmpty();
-    const bool required = slot[Required] == QLatin1String("-1");
+    const bool required = isRequiredField(slot);
+    // A required field without a label text shows its mark after itself.
+    const QString ownMark = required && !named ? requiredMark() : QString();
     const QString cls = m.cls.isEmpty() ? QString() : attribute("class", QStringLiteral("feld"));
     const QString style = m.style.isEmpty() ? QString() : u' ' + m.style;
     const QString idAttr = attribute("id", id);
@@ -150,33 +167,38 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     const QString &p = a.prototype;
     if (p == QLatin1String("<input type=\"text\">"))
         return QLatin1String("<input type=\"text\"") + idAttr + attribute("name", a.name) + attribute("value", a.value)
-            + attribute("size", a.size) + attribute("MaxLength", a.maxLength) + aria(a.name) + cls + style + u'>';
+            + attribute("size", a.size) + attribute("MaxLength", a.maxLength) + aria(a.name) + cls + style + u'>' + ownMark;
     if (isTextAreaPrototype(p)) {
         QString e = QLatin1String("<textarea") + idAttr + attribute("name", a.name) + cls + attribute("cols", a.cols)
             + attribute("rows", a.rows) + style + aria(a.name);
         if (!isCountedTextArea(slot))
-            return e + u'>' + a.value + QLatin1String("</textarea>");
-        const QString counter = QLatin1String("lab_") + slotName;
-        return e + attribute("aria-describedby", counter) + QLatin1String(" onkeyup=\"count(event)\">") + a.value
-            + QLatin1String("</textarea><br><span") + attribute("id", counter)
-            + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle) + QLatin1String("></span>");
+            return e + u'>' + plainContentText(a.value) + QLatin1String("</textarea>") + ownMark;
+        // The browser holds the text to its maximum however it comes in
+        // (typed, pasted, dropped); the counter follows every change.
+        const QString counter = counterId(ctx, m.slotIndex);
+        const std::optional<int> max = wholeNumber(slot[MaxLength]);
+        const QString maxAttr = max && *max > 0 ? attribute("maxlength", QString::number(*max)) : QString();
+        return e + maxAttr + attribute("aria-describedby", counter) + QLatin1String(" oninput=\"count(event)\">")
+            + plainContentText(a.value) + QLatin1String("</textarea>") + ownMark + QLatin1String("<br><span")
+            + attribute("id", counter) + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle)
+            + QLatin1String("></span>");
     }
     if (p == QLatin1String("<input type=\"password\">"))
         return QLatin1String("<input type=\"password\"") + idAttr + cls + attribute("name", a.name) + aria(a.name) + style
-            + u'>';
+            + u'>' + ownMark;
     if (p == QLatin1String("<input type=\"file\">"))
         return QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name) + attribute("size", a.size)
-            + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>';
+            + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>' + ownMark;
     if (p == QLatin1String("<input type=\"checkbox\">")) {
-        // Without a label text of its own the value shown beside the box
-        // names it.
-        const bool valueNames = !named && !a.value.isEmpty();
-        const QString after = valueNames ? QLatin1String("<label for=\"") + id + QLatin1String("\">") + a.value
-                                               + QLatin1String("</label>")
-                                         : a.value;
+        // The caption beside the box is its label too; without a label
+        // text it is its only name.
+        const bool captioned = !a.value.isEmpty();
+        const QString after = captioned ? QLatin1String("<label for=\"") + id + QLatin1String("\">") + a.value + ownMark
+                                              + QLatin1String("</label>")
+                                        : ownMark;
         const QString box = QLatin1String("<input type=\"checkbox\"") + idAttr;
         const QString attrs = attribute("name", a.name) + attribute("value", a.value)
-            + (valueNames ? requiredAttr : aria(a.name));
+            + (captioned ? requiredAttr : aria(a.name));
         if (a.absolute)
             return QLatin1String("<span") + style + cls + u'>' + box + attrs + m.preselect + u'>' + after
                 + QLatin1String("</span>");
@@ -191,13 +213,13 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
             const QString choiceId = id + u'-' + QString::number(i + 1);
             e += QLatin1String("<input type=\"radio\"") + attribute("id", choiceId) + cls + attribute("name", a.name)
                 + attribute("value", choices[i]) + QLatin1String("><label for=\"") + choiceId + QLatin1String("\">")
-                + choices[i] + QLatin1String("</label><br>");
+                + plainContentText(choices[i]) + QLatin1String("</label><br>");
         }
-        return e + QLatin1String("</span>");
+        return e + ownMark + QLatin1String("</span>");
     }
     if (slot[Prototype] == captchaPrototype())
         return QLatin1String("<div") + style + u'>' + accessibleCaptchaImage(ctx, QString())
-            + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + QLatin1String("</div>");
+            + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + ownMark + QLatin1String("</div>");
     if (p == QLatin1String("nothing"))
         return QString();
     if (p == QLatin1String("Text ohne Formularfeld"))
@@ -206,11 +228,11 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
         return QLatin1String(slot[MultiSelect] == QLatin1String("-1") ? "<select multiple" : "<select")
             + attribute("size", slot[Size].isEmpty() ? QStringLiteral("3") : slot[Size]) + idAttr + cls
             + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot[Options])
-            + QLatin1String("</select>");
+            + QLatin1String("</select>") + ownMark;
     if (p == QLatin1String("DropdownMenue"))
         return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style + u'>'
-            + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
-    return p;
+            + optionTags(ctx, slot[Options]) + QLatin1String("</select>") + ownMark;
+    return plainContentText(p);
 }
 
 } // namespace
@@ -256,13 +278,13 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
         const QString unit = accessible ? QStringLiteral("px") : QString();
         const QString tie = labelTie(ctx, m.slotIndex);
         if (!slot[LabelText].isEmpty() && !slot[LabelPlaced].isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], slot[LabelText], tie);
+            label = labelPart(slot[LabelLeft], slot[LabelTop], slot[LabelText] + labelMark(ctx, m.slotIndex), tie);
         if (!slot[FieldName].isEmpty() && !slot[FieldPlaced].isEmpty()) {
             m.style = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
                 + QLatin1String(";top:") + topPart(slot[FieldTop]) + u';';
             if (a.withSize)
-                m.style += QLatin1String("width:") + slot[FieldWidth] + unit + QLatin1String(";height:")
-                    + slot[FieldHeight] + unit + u';';
+                m.style += QLatin1String("width:") + attributeText(slot[FieldWidth]) + unit + QLatin1String(";height:")
+                    + attributeText(slot[FieldHeight]) + unit + u';';
             m.style += u'"';
             // The counter stands below its text area, not in the flow of
             // the positioned form, where it would cover the first field.
@@ -272,7 +294,7 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
                 + QLatin1String(";top:") + QString::number(below) + QLatin1String("px;\"");
         }
         if (!a.labelText.isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], a.labelText, tie);
+            label = labelPart(slot[LabelLeft], slot[LabelTop], a.labelText + labelMark(ctx, m.slotIndex), tie);
     }
     if (accessible)
         return label + accessibleElement(ctx, a, m);
@@ -281,36 +303,40 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     const QString &style = m.style;
     const QString &preselect = m.preselect;
     const QString &p = a.prototype;
+    const QString name = attributeText(a.name);
+    const QString value = attributeText(a.value);
     QString e;
     if (p == QLatin1String("<input type=\"text\">")) {
-        e = QLatin1String("<input type=\"text\" name=\"") + a.name + QLatin1String("\" value=\"") + a.value
-            + QLatin1String("\" size=\"") + a.size + QLatin1String("\" MaxLength=\"") + a.maxLength + u'"' + cls
-            + style + u'>';
+        e = QLatin1String("<input type=\"text\" name=\"") + name + QLatin1String("\" value=\"") + value
+            + QLatin1String("\" size=\"") + attributeText(a.size) + QLatin1String("\" MaxLength=\"")
+            + attributeText(a.maxLength) + u'"' + cls + style + u'>';
     } else if (isTextAreaPrototype(p)) {
-        e = QLatin1String("<textarea name=\"") + a.name + u'"' + cls + QLatin1String(" cols=\"") + a.cols
-            + QLatin1String("\" rows=\"") + a.rows + u'"' + style;
+        e = QLatin1String("<textarea name=\"") + name + u'"' + cls + QLatin1String(" cols=\"") + attributeText(a.cols)
+            + QLatin1String("\" rows=\"") + attributeText(a.rows) + u'"' + style;
         if (isCountedTextArea(slot))
-            e += QLatin1String(" onkeyup=\"count(event)\">") + a.value + QLatin1String("</textarea><br><label id=\"lab_")
-                + slotName + u'"' + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle)
-                + QLatin1String("></label>");
+            e += QLatin1String(" onkeyup=\"count(event)\">") + plainContentText(a.value)
+                + QLatin1String("</textarea><br><label id=\"") + attributeText(counterId(ctx, m.slotIndex)) + u'"'
+                + (m.counterStyle.isEmpty() ? QString() : u' ' + m.counterStyle) + QLatin1String("></label>");
         else
-            e += u'>' + a.value + QLatin1String("</textarea>");
+            e += u'>' + plainContentText(a.value) + QLatin1String("</textarea>");
     } else if (p == QLatin1String("<input type=\"password\">")) {
-        e = QLatin1String("<input type=\"password\" ") + cls + QLatin1String("name=\"") + a.name + u'"' + style + u'>';
+        e = QLatin1String("<input type=\"password\" ") + cls + QLatin1String("name=\"") + name + u'"' + style + u'>';
     } else if (p == QLatin1String("<input type=\"file\">")) {
-        e = QLatin1String("<input type=\"file\" ") + cls + QLatin1String("name=\"") + a.name
-            + QLatin1String("\" size=\"") + a.size + QLatin1String("\" MaxLength=\"110000\"") + style + u'>';
+        e = QLatin1String("<input type=\"file\" ") + cls + QLatin1String("name=\"") + name
+            + QLatin1String("\" size=\"") + attributeText(a.size) + QLatin1String("\" MaxLength=\"110000\"") + style + u'>';
     } else if (p == QLatin1String("<input type=\"checkbox\">")) {
+        // The caption beside the box keeps the owner's markup; the value
+        // sent is the text exactly.
         if (a.absolute)
-            e = QLatin1String("<span ") + style + cls + QLatin1String("><input type=\"checkbox\" name=\"") + a.name
-                + QLatin1String("\" value=\"") + a.value + u'"' + preselect + u'>' + a.value + QLatin1String("</span>");
+            e = QLatin1String("<span ") + style + cls + QLatin1String("><input type=\"checkbox\" name=\"") + name
+                + QLatin1String("\" value=\"") + value + u'"' + preselect + u'>' + a.value + QLatin1String("</span>");
         else
-            e = QLatin1String("<input type=\"checkbox\" ") + cls + QLatin1String("name=\"") + a.name
-                + QLatin1String("\" value=\"") + a.value + u'"' + style + preselect + u'>' + a.value;
+            e = QLatin1String("<input type=\"checkbox\" ") + cls + QLatin1String("name=\"") + name
+                + QLatin1String("\" value=\"") + value + u'"' + style + preselect + u'>' + a.value;
     } else if (p == QLatin1String("<input type=\"radio\">")) {
         e = QLatin1String("<span ") + style + cls + u'>' + radioGroupTags(a.name, a.options, cls) + QLatin1String("</span>");
     } else if (slot[Prototype] == captchaPrototype()) {
-        e = QLatin1String("<div ") + style + QLatin1String("><img src=\"") + ctx.text(Setting::cmb_url_captcha)
+        e = QLatin1String("<div ") + style + QLatin1String("><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
             + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
             + cls + QLatin1String("></div>");
     } else if (p == QLatin1String("nothing")) {
@@ -318,16 +344,17 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     } else if (p == QLatin1String("Text ohne Formularfeld")) {
         e = a.value;
     } else if (p == QLatin1String("Liste")) {
-        const QString listSize = slot[Size].isEmpty() ? QStringLiteral("3") : slot[Size];
+        const QString listSize = slot[Size].isEmpty() ? QStringLiteral("3") : attributeText(slot[Size]);
         e = (slot[MultiSelect] == QLatin1String("-1") ? QLatin1String("<select multiple size=\"")
                                                        : QLatin1String("<select size=\""))
-            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + slotName + u'"' + style + u'>'
-            + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
+            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(slotName) + u'"' + style
+            + u'>' + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {
-        e = QLatin1String("<select size=\"1\" name=\"") + slotName + QLatin1String("\" ") + style + u'>'
+        e = QLatin1String("<select size=\"1\" name=\"") + attributeText(slotName) + QLatin1String("\" ") + style + u'>'
             + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
     } else {
-        e = p;
+        // A prototype of no known type shows as the text it is.
+        e = plainContentText(p);
     }
     return label + e;
 }

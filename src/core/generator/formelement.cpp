@@ -1,18 +1,19 @@
 #include "formelement.h"
 
+#include "generator/escaping.h"
 #include "generator/pageassembly.h"
 
 namespace quorvant {
 
 QString hiddenField(const QString &name, const QString &value)
 {
-    return QLatin1String("<input type=\"hidden\" name=\"") + name + QLatin1String("\" value=\"") + value
-        + QLatin1String("\">");
+    return QLatin1String("<input type=\"hidden\" name=\"") + attributeText(name) + QLatin1String("\" value=\"")
+        + attributeText(value) + QLatin1String("\">");
 }
 
 QString formTagStart(const GenerationContext &ctx)
 {
-    return QLatin1String("<form name=\"") + ctx.text(Setting::ed_formname)
+    return QLatin1String("<form name=\"") + attributeText(ctx.text(Setting::ed_formname))
         + QLatin1String(isUtf8Page(ctx.settings()) ? "\" accept-charset=\"UTF-8\" action=\"" : "\" action=\"");
 }
 
@@ -24,13 +25,13 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
     const QString start = formTagStart(ctx);
     switch (ProcessingMethod(method)) {
     case ProcessingMethod::Mail:
-        page << start + QLatin1String("Mailto:") + ctx.text(Setting::ed_empfaenger) + QLatin1String("?subject=")
-                    + ctx.text(Setting::ed_betreff) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
+        page << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("?subject=")
+                    + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
                     + ctx.onSubmit + u'>'
              << QString();
         break;
     case ProcessingMethod::OwnCgi:
-        page << start + ctx.text(Setting::ed_action) + QLatin1String("\" method=POST ") + ctx.onSubmit
+        page << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" method=POST ") + ctx.onSubmit
                     + QLatin1String(" enctype=\"multipart/form-data\">")
              << QString() << hiddenField(QStringLiteral("copy"), copy)
              << hiddenField(ctx.text(Setting::ed_hd_empfaenger), ctx.text(Setting::ed_empfaenger))
@@ -41,22 +42,22 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
     case ProcessingMethod::HostedPhp:
     case ProcessingMethod::OwnPhp: {
         const bool fixed = ctx.flag(Setting::rad_fix_sender);
-        page << start + ctx.text(Setting::ed_action) + QLatin1String("\" ") + ctx.onSubmit
+        page << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" ") + ctx.onSubmit
                     + QLatin1String(" enctype=\"multipart/form-data\" method=\"POST\">")
              << QString() << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
         if (fixed)
             page << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
         page << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + ctx.text(Setting::ed_empfaenger)
+             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger))
                     + QLatin1String("\" >");
         if (ctx.number(Setting::rad_mail_format) == 0)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"text\">");
         else if (ctx.number(Setting::rad_mail_format) == 1)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"html\">");
         if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
-            page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + ctx.text(Setting::ed_empfaenger2)
+            page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger2))
                         + QLatin1String("\" >");
-        page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + ctx.text(Setting::ed_betreff)
+        page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + attributeText(ctx.text(Setting::ed_betreff))
                     + QLatin1String("\" >");
         break;
     }

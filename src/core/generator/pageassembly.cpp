@@ -3,6 +3,8 @@
 #include "app/stringtable.h"
 #include "app/textfile.h"
 #include "document/fieldtype.h"
+#include "generator/accessibility.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/scripts.h"
@@ -90,15 +92,10 @@ QString resolveCharacterReferences(const QString &text)
 
 QByteArray encodePage(const QStringList &lines, const FormSettings &s)
 {
-    if (!isUtf8Page(s))
-        return encodeLines(lines, TextEncoding::Windows1252);
-    // Texts from a project file hold the characters Windows-1252 lacks as
-    // references; a UTF-8 page writes them as themselves.
-    QStringList resolved;
-    resolved.reserve(lines.size());
-    for (const QString &line : lines)
-        resolved << resolveCharacterReferences(line);
-    return encodeLines(resolved, TextEncoding::Utf8);
+    // The document holds every character as itself (the project file
+    // keeps them exactly); a Windows-1252 page writes the ones the code
+    // page lacks as character references.
+    return encodeLines(lines, isUtf8Page(s) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
 }
 
 bool writePageFile(const QString &path, const QStringList &lines, const FormSettings &s)
@@ -110,7 +107,7 @@ QStringList pageHeadLines(const GenerationContext &ctx)
 {
     const QString contentType = QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
         + QLatin1String(isUtf8Page(ctx.settings()) ? "utf-8" : "iso-8859-1") + QLatin1String("\">");
-    const QString title = QLatin1String("<title>") + ctx.text(Setting::ed_formname) + QLatin1String("</title>");
+    const QString title = QLatin1String("<title>") + plainContentText(ctx.text(Setting::ed_formname)) + QLatin1String("</title>");
     if (!isAccessible(ctx))
         return {QStringLiteral("<html>"), QStringLiteral("<head>"),
                 QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"), contentType,
@@ -133,7 +130,7 @@ QString bodyTag(const GenerationContext &ctx)
 {
     const QString picture = ctx.text(Setting::ed_pic_path);
     return QLatin1String("<body ")
-        + (picture.isEmpty() ? QString() : QLatin1String("style=\"background-image:url(") + picture + QLatin1String(")\""))
+        + (picture.isEmpty() ? QString() : QLatin1String("style=\"background-image:url(") + attributeText(picture) + QLatin1String(")\""))
         + u'>';
 }
 
@@ -200,6 +197,7 @@ PageResult assemblePage(GenerationContext &ctx)
         page << uploadNoticeLines(ctx);
 
     result.visibility = formElement(ctx, page);
+    page << requiredHintLines(ctx);
     tableRows(ctx, page);
     buttonRow(ctx, page);
     page << QStringLiteral("</table>");

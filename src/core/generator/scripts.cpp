@@ -1,15 +1,34 @@
 #include "scripts.h"
 
 #include "app/stringtable.h"
+#include "generator/accessibility.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
+#include "mailer/mailerconfig.h"
 
 namespace quorvant {
 
 namespace {
 
-QString messageOr(const FieldRow &row, int id)
+// The message of a required field as a script string: its own message, or
+// the standard one, which on an accessible page names the field by its
+// label (`namedId`, with the label in place of %1).
+QString messageOr(const GenerationContext &ctx, const FieldRow &row, int id, int namedId)
 {
-    return row[ErrorMessage].isEmpty() ? message(id) : row[ErrorMessage];
+    QString text = row[ErrorMessage];
+    if (text.isEmpty() && isAccessible(ctx)) {
+        // The label text, for a check box without one its caption, else
+        // the name.
+        QString label = plainTextOfHtml(row[LabelText]);
+        if (label.isEmpty() && row[Prototype] == QLatin1String("<input type=\"checkbox\">"))
+            label = plainTextOfHtml(row[DefaultValue]);
+        if (label.isEmpty())
+            label = row[FieldName].trimmed();
+        text = message(namedId).arg(label);
+    } else if (text.isEmpty()) {
+        text = message(id);
+    }
+    return scriptText(ctx, text, ScriptQuote::Double);
 }
 
 } // namespace
@@ -18,6 +37,24 @@ QString scriptFormName(const GenerationContext &ctx)
 {
     return ctx.text(Setting::ed_formname).trimmed();
 }
+
+QString formReference(const QString &form)
+{
+    if (isScriptIdentifier(form))
+        return QLatin1String("document.") + form;
+    return QLatin1String("document.forms[\"") + scriptText(form, ScriptQuote::Double, true) + QLatin1String("\"]");
+}
+
+namespace {
+
+// The form as the radio and list checks reach it: by its name alone where
+// that is an identifier, as the browser offers named forms.
+QString bareFormReference(const QString &form)
+{
+    return isScriptIdentifier(form) ? form : formReference(form);
+}
+
+} // namespace
 
 bool isScriptIdentifier(const QString &name)
 {
@@ -36,9 +73,9 @@ QString fieldMember(const QString &name)
 {
     if (isScriptIdentifier(name))
         return u'.' + name;
-    QString quoted = name;
-    quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    return QLatin1String(".elements[\"") + quoted + QLatin1String("\"]");
+    // Characters Windows-1252 lacks as escapes: the same name on pages of
+    // both character sets.
+    return QLatin1String(".elements[\"") + scriptText(name, ScriptQuote::Double, true) + QLatin1String("\"]");
 }
 
 QString scriptIdentifier(const QString &name)
@@ -63,7 +100,7 @@ QStringList emailCheckFunction(const QString &form, const QString &name)
     // digits with inner hyphens. Blanks around the address are left out.
     return {
         QLatin1String("function check") + scriptIdentifier(name.trimmed()) + QLatin1String("(){"),
-        QLatin1String("  var v = document.") + form + fieldMember(name) + QLatin1String(".value.replace(/^\\s+|\\s+$/g, \"\");"),
+        QLatin1String("  var v = ") + formReference(form) + fieldMember(name) + QLatin1String(".value.replace(/^\\s+|\\s+$/g, \"\");"),
         QStringLiteral(R"js(  return /^[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+)*@)js"
                        R"js(([0-9A-Za-z\u00C0-\uFFFF]+(-+[0-9A-Za-z\u00C0-\uFFFF]+)*\.)+)js"
                        R"js([0-9A-Za-z\u00C0-\uFFFF]+(-+[0-9A-Za-z\u00C0-\uFFFF]+)*$/.test(v);)js"),
@@ -87,37 +124,38 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
         // A name that is no script identifier is reached through the
         // form's elements, so that the script still runs.
         const QString n = fieldMember(row[FieldName]);
-        const QString doc = QLatin1String("document.") + form + n;
+        const QString doc = formReference(form) + n;
+        const QString bare = bareFormReference(form);
         const QString &proto = row[Prototype];
         if (proto == QLatin1String("<input type=\"checkbox\">")) {
             page << QLatin1String("           if(window.") + doc + QLatin1String(".checked == false)")
                  << QStringLiteral("               {")
-                 << QLatin1String("                alert(\"") + messageOr(row, 801) + QLatin1String("\");")
+                 << QLatin1String("                alert(\"") + messageOr(ctx, row, 801, 811) + QLatin1String("\");")
                  << QLatin1String("                ") + doc + QLatin1String(".focus();")
                  << QStringLiteral("                return false;") << QStringLiteral("               }");
         } else if (proto == QLatin1String("<input type=\"radio\">")) {
             page << QStringLiteral("           var Option = false;")
-                 << QLatin1String("           for (i = 0;  i < ") + form + n + QLatin1String(".length;  i++)")
+                 << QLatin1String("           for (i = 0;  i < ") + bare + n + QLatin1String(".length;  i++)")
                  << QStringLiteral("             {")
-                 << QLatin1String("               if (") + form + n + QLatin1String("[ i ].checked)")
+                 << QLatin1String("               if (") + bare + n + QLatin1String("[ i ].checked)")
                  << QStringLiteral("                   Option = true;") << QStringLiteral("             }")
                  << QStringLiteral("             if (!Option)") << QStringLiteral("             {")
-                 << QLatin1String("           alert(\"") + messageOr(row, 802) + QLatin1String("\");")
+                 << QLatin1String("           alert(\"") + messageOr(ctx, row, 802, 812) + QLatin1String("\");")
                  << QStringLiteral("               return (false);") << QStringLiteral("             }");
         } else if (proto == QLatin1String("Liste")) {
             page << QLatin1String("           if (window.") + doc + QLatin1String(".selectedIndex < 0)")
                  << QStringLiteral("           {")
-                 << QLatin1String("           alert(\"") + messageOr(row, 803) + QLatin1String("\");")
-                 << QLatin1String("           ") + form + n + QLatin1String(".focus();")
+                 << QLatin1String("           alert(\"") + messageOr(ctx, row, 803, 813) + QLatin1String("\");")
+                 << QLatin1String("           ") + bare + n + QLatin1String(".focus();")
                  << QStringLiteral("           return (false);") << QStringLiteral("           }");
         } else if (row[IsEmail] == QLatin1String("-1")) {
             page << QLatin1String("            if(!check") + scriptIdentifier(row[FieldName].trimmed()) + QLatin1String("()){")
-                 << QLatin1String("      alert(\"") + messageOr(row, 800) + QLatin1String("\");")
+                 << QLatin1String("      alert(\"") + messageOr(ctx, row, 800, 814) + QLatin1String("\");")
                  << QLatin1String("      ") + doc + QLatin1String(".focus();") << QStringLiteral("      return false;")
                  << QStringLiteral("}");
         } else {
             page << QLatin1String("           if(window.") + doc + QLatin1String(".value == \"\")  {")
-                 << QLatin1String("             alert(\"") + messageOr(row, 800) + QLatin1String("\");")
+                 << QLatin1String("             alert(\"") + messageOr(ctx, row, 800, 810) + QLatin1String("\");")
                  << QLatin1String("             ") + doc + QLatin1String(".focus();")
                  << QStringLiteral("             return false;") << QStringLiteral("             }");
         }
@@ -138,14 +176,15 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     if (counted.isEmpty())
         return;
     const QString form = scriptFormName(ctx);
-    const QString post = ctx.text(Setting::ed_count_sign_post);
+    const QString post = scriptText(ctx, ctx.text(Setting::ed_count_sign_post), ScriptQuote::Single);
     page << QStringLiteral("<script language=javaScript><!--");
     for (int slot : counted) {
         const QString &name = fields[slot][FieldName];
         const QString max = scriptIdentifier(name) + QLatin1String("_max");
+        const QString counter = scriptText(counterId(ctx, slot), ScriptQuote::Single, true);
         page << QLatin1String("           var ") + max + QLatin1String(" = ") + fields[slot][MaxLength] + u';'
              << QString()
-             << QLatin1String("           document.getElementById('lab_") + name + QLatin1String("').innerHTML = ")
+             << QLatin1String("           document.getElementById('") + counter + QLatin1String("').innerHTML = ")
                     + max + QLatin1String(" + ' ") + post + QLatin1String("';")
              << QString();
     }
@@ -153,17 +192,18 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     for (int slot : counted) {
         const QString &name = fields[slot][FieldName];
         const QString max = scriptIdentifier(name) + QLatin1String("_max");
-        const QString field = QLatin1String("document.") + form + fieldMember(name);
+        const QString counter = scriptText(counterId(ctx, slot), ScriptQuote::Single, true);
+        const QString field = formReference(form) + fieldMember(name);
         page << QStringLiteral("           \tif (!e.which) keyCode = event.keyCode; // ie5+ op5+")
              << QStringLiteral("           \telse keyCode = e.which; // nn6+") << QString()
              << QLatin1String("           \tif (") + field + QLatin1String(".value.length<") + max
                     + QLatin1String("+1) {")
-             << QLatin1String("                document.getElementById('lab_") + name + QLatin1String("').innerHTML = ")
+             << QLatin1String("                document.getElementById('") + counter + QLatin1String("').innerHTML = ")
                     + max + u'-' + field + QLatin1String(".value.length + ' ") + post + QLatin1String("';")
              << QStringLiteral("               }") << QStringLiteral("           \telse {")
              << QLatin1String("           \t\t") + field + QLatin1String(".value = ") + field
                     + QLatin1String(".value.substring(0,") + max + QLatin1String(");")
-             << QLatin1String("           \t\tdocument.getElementById('lab_") + name
+             << QLatin1String("           \t\tdocument.getElementById('") + counter
                     + QLatin1String("').innerHTML = 0;")
              << QStringLiteral("           \t}");
     }
@@ -184,7 +224,7 @@ void showDivScript(const GenerationContext &ctx, QStringList &page, const QStrin
 {
     page << QStringLiteral("<script type=\"text/javascript\" language=\"Javascript\">")
          << QStringLiteral("  function ShowDiv() {")
-         << QLatin1String("    if (document.") + scriptFormName(ctx) + testedInput + QLatin1String(".value>\"\") {")
+         << QLatin1String("    if (") + formReference(scriptFormName(ctx)) + testedInput + QLatin1String(".value>\"\") {")
          << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
          << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
          << QStringLiteral("    }") << QStringLiteral("  }") << QStringLiteral("</script>");

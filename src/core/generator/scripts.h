@@ -41,6 +41,9 @@ QString uploadFieldName(const FieldList &fields);
 
 // The form's name as the scripts address it.
 QString scriptFormName(const GenerationContext &ctx);
+// How the scripts reach the form of that name: "document." and the name
+// when it is a script identifier, else document.forms["NAME"].
+QString formReference(const QString &form);
 
 inline const QString &submitAttribute()
 {

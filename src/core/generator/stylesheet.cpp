@@ -1,5 +1,7 @@
 #include "stylesheet.h"
 
+#include "generator/escaping.h"
+
 #include "app/bounds.h"
 #include "app/stringtable.h"
 #include "app/textfile.h"
@@ -92,7 +94,18 @@ QStringList generatedStyleBlock(const GenerationContext &ctx)
                  + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
                  + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + u';' + inpWidth + u'}';
     b << QString() << QStringLiteral("</style>");
+    guardStyleRules(b);
     return b;
+}
+
+void guardStyleRules(QStringList &block)
+{
+    // Settings go into the rules as they are; a "<" among them ("</style>")
+    // would end the style element. As a CSS escape it stays inside.
+    // The rules begin with their selectors; the tags of the block with "<".
+    for (QString &line : block)
+        if (!line.startsWith(u'<') && line.contains(u'<'))
+            line.replace(u'<', QLatin1String("\\3C "));
 }
 
 QStringList styleLines(const GenerationContext &ctx)
@@ -101,7 +114,7 @@ QStringList styleLines(const GenerationContext &ctx)
     case 1:
         return ctx.doc->styleSheet;
     case 2:
-        return {QLatin1String("<link rel=\"stylesheet\" href=\"") + fileNamePart(ctx.text(Setting::ed_ext_css_path))
+        return {QLatin1String("<link rel=\"stylesheet\" href=\"") + attributeText(fileNamePart(ctx.text(Setting::ed_ext_css_path)))
                 + QLatin1String("\" type=\"text/css\">")};
     default:
         return generatedStyleBlock(ctx);

@@ -12,6 +12,9 @@ namespace quorvant {
 // copyExternalStyleSheet).
 QStringList styleLines(const GenerationContext &ctx);
 QStringList generatedStyleBlock(const GenerationContext &ctx);
+// Writes a "<" inside the rules of a generated style block (not in its
+// tags) as the CSS escape "\3C ", so that no setting ends the block.
+void guardStyleRules(QStringList &block);
 // The width in pixels of the widest label, measured in the form row font
 // at the form row size in points; 0 when that size is not a whole number.
 int labelTextWidth(const GenerationContext &ctx);

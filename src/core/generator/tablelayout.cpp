@@ -1,6 +1,7 @@
 #include "tablelayout.h"
 
 #include "generator/accessibility.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 
 namespace quorvant {
@@ -25,13 +26,13 @@ bool isTextRow(const QString &prototype)
 QString tableWidthAttribute(const GenerationContext &ctx)
 {
     const QString w = ctx.text(Setting::ed_frm_width), u = ctx.text(Setting::cmb_ein_frm_width);
-    return w.isEmpty() || u.isEmpty() ? QString() : QLatin1String(" width=\"") + w + u + u'"';
+    return w.isEmpty() || u.isEmpty() ? QString() : QLatin1String(" width=\"") + attributeText(w + u) + u'"';
 }
 
 QString tableWidthStyle(const GenerationContext &ctx)
 {
     const QString w = ctx.text(Setting::ed_frm_width), u = ctx.text(Setting::cmb_ein_frm_width);
-    return w.isEmpty() || u.isEmpty() ? QString() : QLatin1String("width:") + w + u + u';';
+    return w.isEmpty() || u.isEmpty() ? QString() : QLatin1String("width:") + attributeText(w + u) + u';';
 }
 
 QString rowValignAttribute(const GenerationContext &ctx)
@@ -50,7 +51,7 @@ QString rowValignAttribute(const GenerationContext &ctx)
 
 QString rowHeightAttribute(const GenerationContext &ctx)
 {
-    return ctx.number(Setting::rad_tr_height) == 0 ? QLatin1String(" height=\"") + ctx.text(Setting::ed_ein_tr) + u'"'
+    return ctx.number(Setting::rad_tr_height) == 0 ? QLatin1String(" height=\"") + attributeText(ctx.text(Setting::ed_ein_tr)) + u'"'
                                                    : QString();
 }
 
@@ -65,10 +66,12 @@ QString rowHoverAttributes(const GenerationContext &ctx, int r)
     const std::optional<int> on = wholeNumber(row[HoverEffect]);
     if (!on || *on == 0)
         return QString();
-    return QLatin1String(" onmouseover=\"this.style.background='") + row[OverBackground]
-        + QLatin1String("'; this.style.color='") + row[OverColor]
-        + QLatin1String("';\" onmouseout=\"this.style.background='") + row[OutBackground]
-        + QLatin1String("'; this.style.color='") + row[OutColor] + QLatin1String("';\"");
+    // The colours are script strings inside attribute values.
+    auto colour = [](const QString &cell) { return attributeText(scriptText(cell, ScriptQuote::Single, true)); };
+    return QLatin1String(" onmouseover=\"this.style.background='") + colour(row[OverBackground])
+        + QLatin1String("'; this.style.color='") + colour(row[OverColor])
+        + QLatin1String("';\" onmouseout=\"this.style.background='") + colour(row[OutBackground])
+        + QLatin1String("'; this.style.color='") + colour(row[OutColor]) + QLatin1String("';\"");
 }
 
 QString labelWidthAttribute(const GenerationContext &ctx)
@@ -92,13 +95,13 @@ QStringList buttonLines(const GenerationContext &ctx, const QString &cssClass)
     const QString cls = css ? QLatin1String(" class=\"") + cssClass + u'"' : QString();
     QStringList lines;
     if (ctx.flag(Setting::chk_senden))
-        lines << QLatin1String("<input type=\"submit\" name=\"next\" value=\"") + ctx.text(Setting::ed_inh_senden) + u'"'
+        lines << QLatin1String("<input type=\"submit\" name=\"next\" value=\"") + attributeText(ctx.text(Setting::ed_inh_senden)) + u'"'
                      + cls + u'>';
     if (ctx.flag(Setting::chk_loeschen))
-        lines << QLatin1String("<input type=\"reset\" name=\"next\" value=\"") + ctx.text(Setting::ed_inh_loeschen)
+        lines << QLatin1String("<input type=\"reset\" name=\"next\" value=\"") + attributeText(ctx.text(Setting::ed_inh_loeschen))
                      + u'"' + cls + u'>';
     if (ctx.flag(Setting::chk_drucken))
-        lines << QLatin1String("<input type=\"button\" name=\"print\" value=\"") + ctx.text(Setting::ed_inh_drucken)
+        lines << QLatin1String("<input type=\"button\" name=\"print\" value=\"") + attributeText(ctx.text(Setting::ed_inh_drucken))
                      + u'"' + cls + QLatin1String(" onClick=\"javascript:window.print()\">");
     return lines;
 }
@@ -137,7 +140,7 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
                                 + accessibleCaptchaInput(ctx, r, !row[LabelText].isEmpty(), QString())
                                 + QLatin1String("</td> ");
                 else
-                    page << QLatin1String("<td class=\"td\"><img src=\"") + ctx.text(Setting::cmb_url_captcha)
+                    page << QLatin1String("<td class=\"td\"><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
                                 + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
                          << QLatin1String("<td class=\"td\">") + row[LabelText] + QLatin1String("<br>") + row[Prototype]
                                 + QLatin1String("</td> ");
@@ -170,7 +173,7 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
             if (!isFree(s)) {
                 const FieldRow &row = fields[s];
                 const QString label = QLatin1String("<label class=\"myForm\"") + labelTie(ctx, s) + u'>' + row[LabelText]
-                    + QLatin1String("</label>");
+                    + labelMark(ctx, s) + QLatin1String("</label>");
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 const bool whole = row[WholeRow] == QLatin1String("-1");
                 const QString span = whole ? QLatin1String(" colspan=\"") + QString::number(columns - k) + u'"' : QString();

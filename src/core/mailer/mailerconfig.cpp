@@ -96,10 +96,10 @@ QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QStr
         choices = splitChoices(row[Options]);
     else if (type == QLatin1String("list") || type == QLatin1String("dropdown"))
         choices = optionChoices(ctx, row[Options]);
-    for (QString &c : choices)
-        c = attributeValueText(c);
-    const QString value = type == QLatin1String("checkbox") ? attributeValueText(row[DefaultValue]) : QString();
-    return QLatin1String("        ['name' => ") + phpString(resolveCharacterReferences(name))
+    // The page writes names, choices and the check box's value escaped:
+    // the browser sends the owner's text exactly.
+    const QString value = type == QLatin1String("checkbox") ? row[DefaultValue] : QString();
+    return QLatin1String("        ['name' => ") + phpString(name)
         + QLatin1String(", 'label' => ") + phpString(label) + QLatin1String(", 'type' => ") + phpString(type)
         + QLatin1String(",\n         'required' => ") + phpBool(row[Required] == QLatin1String("-1"))
         + QLatin1String(", 'email' => ") + phpBool(row[IsEmail] == QLatin1String("-1"))

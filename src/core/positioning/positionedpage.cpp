@@ -1,5 +1,7 @@
 #include "positionedpage.h"
 
+#include "generator/accessibility.h"
+#include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 #include "generator/formelement.h"
 #include "generator/scripts.h"
@@ -70,6 +72,7 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     if (upload)
         page << uploadNoticeLines(ctx);
 
+    page << requiredHintLines(ctx);
     page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth + containerHeight(items, unit)
                 + QLatin1String("\">");
     result.visibility = formElement(ctx, page);
@@ -80,14 +83,14 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     const bool css = s.number(Setting::rad_edit_btn) == 1;
     if (s.flag(Setting::chk_senden))
         page << QLatin1String(css ? " <input type=\"submit\" name=\"next\" value=\"" : " <input type=\"submit\" name=\"send\" value=\"")
-                    + s.text(Setting::ed_inh_senden) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
+                    + attributeText(s.text(Setting::ed_inh_senden)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
                     + positionedButtonStyle(items, QStringLiteral("btn_send_mail"), unit) + u'>';
     if (s.flag(Setting::chk_loeschen))
         page << QLatin1String(css ? " <input type=\"reset\" name=\"next\" value=\"" : " <input type=\"reset\" name=\"delete\" value=\"")
-                    + s.text(Setting::ed_inh_loeschen) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
+                    + attributeText(s.text(Setting::ed_inh_loeschen)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
                     + positionedButtonStyle(items, QStringLiteral("btn_del_content"), unit) + u'>';
     if (s.flag(Setting::chk_drucken))
-        page << QLatin1String(" <input type=\"button\" name=\"print\" value=\"") + s.text(Setting::ed_inh_drucken)
+        page << QLatin1String(" <input type=\"button\" name=\"print\" value=\"") + attributeText(s.text(Setting::ed_inh_drucken))
                     + QLatin1String(css ? "\" class=\"feld\" onClick=\"javascript:window.print()\""
                                         : "\" onClick=\"javascript:window.print()\"")
                     + positionedButtonStyle(items, QStringLiteral("btn_print_content"), unit) + u'>';

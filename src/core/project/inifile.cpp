@@ -183,6 +183,31 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     s.lines.push_back(Line{key, singleLine(value)});
 }
 
+void IniFile::removeValue(const QString &section, const QString &key)
+{
+    const auto sit = m_index.constFind(fold(section));
+    if (sit == m_index.constEnd())
+        return;
+    Section &s = m_sections[size_t(*sit)];
+    const auto it = s.keys.constFind(fold(key));
+    if (it == s.keys.constEnd())
+        return;
+    s.lines.erase(s.lines.begin() + qsizetype(*it));
+    // Later lines moved up one place; the first line of each key counts.
+    s.keys.clear();
+    for (size_t i = 0; i < s.lines.size(); ++i)
+        if (!s.lines[i].key.isEmpty()) {
+            const QString k = fold(s.lines[i].key);
+            if (!s.keys.contains(k))
+                s.keys.insert(k, int(i));
+        }
+}
+
+QString IniFile::storedValue(const QString &value)
+{
+    return decodeWindows1252(encodeWindows1252(singleLine(value)));
+}
+
 std::optional<int> parseInteger(const QString &text)
 {
     QStringView t(text);

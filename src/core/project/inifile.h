@@ -39,6 +39,13 @@ public:
     // Line breaks cannot stand in a value; they are written as character
     // references so that the file keeps its shape.
     void setValue(const QString &section, const QString &key, const QString &value);
+    // Takes a key and its value out of the file; nothing when it is not
+    // there.
+    void removeValue(const QString &section, const QString &key);
+
+    // A value as reading the file gives it back after setValue: line breaks
+    // and the characters Windows-1252 lacks as character references.
+    static QString storedValue(const QString &value);
 
 private:
     struct Line

@@ -3,9 +3,11 @@
 #include "app/bounds.h"
 #include "app/stringtable.h"
 #include "app/textfile.h"
+#include "generator/pageassembly.h"
 #include "project/commatext.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace quorvant {
 
@@ -37,6 +39,155 @@ QString terminatedText(const QStringList &lines)
     for (const QString &l : lines)
         out += l + QLatin1String("\r\n");
     return out;
+}
+
+// Exact texts. A value is written as it always is: Windows-1252, with the
+// characters the code page lacks and line breaks as character references.
+// Read back alone, such a value gives its references above Latin-1 as the
+// characters. Where that would not give the text back exactly (a character
+// the code page lacks, a line break, text that reads as such a reference,
+// a cell that would split its row), the key KEY_utf8 beside it holds the
+// text as Base64 of its UTF-8 bytes, which holds no "#", "$", "&" or line
+// break. The reader takes it only when it agrees with KEY, so that an
+// edit of KEY in another editor is not overruled by a stale copy.
+
+QString exactKey(const QString &key)
+{
+    return key + QLatin1String("_utf8");
+}
+
+QString exactForm(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+std::optional<QString> fromExactForm(const QString &value)
+{
+    for (const QChar c : value)
+        if (c.unicode() > 127)
+            return std::nullopt;
+    if (value.size() % 4 != 0)
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(*decoded);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+void setExactKey(IniFile &ini, const QString &section, const QString &key, bool needed, const QString &text)
+{
+    if (needed)
+        ini.setValue(section, exactKey(key), exactForm(text));
+    else
+        ini.removeValue(section, exactKey(key));
+}
+
+// The exact text of KEY when KEY_utf8 holds one that agrees with what KEY
+// holds (`agrees` tells, given the text).
+template<typename Agrees>
+std::optional<QString> exactText(const IniFile &ini, const QString &section, const QString &key, Agrees agrees)
+{
+    const std::optional<QString> stored = ini.value(section, exactKey(key));
+    if (!stored)
+        return std::nullopt;
+    const std::optional<QString> text = fromExactForm(*stored);
+    if (!text || !agrees(*text))
+        return std::nullopt;
+    return text;
+}
+
+// A text value.
+void writeText(IniFile &ini, const QString &section, const QString &key, const QString &text)
+{
+    ini.setValue(section, key, text);
+    setExactKey(ini, section, key, resolveCharacterReferences(IniFile::storedValue(text)) != text, text);
+}
+
+std::optional<QString> readText(const IniFile &ini, const QString &section, const QString &key)
+{
+    const std::optional<QString> stored = ini.value(section, key);
+    if (!stored)
+        return std::nullopt;
+    if (const auto exact = exactText(ini, section, key, [&](const QString &t) { return IniFile::storedValue(t) == *stored; }))
+        return exact;
+    return resolveCharacterReferences(*stored);
+}
+
+// A text kept as Base64 of its Windows-1252 bytes.
+void writeBase64Text(IniFile &ini, const QString &section, const QString &key, const QString &text)
+{
+    ini.setValue(section, key, toBase64(text));
+    setExactKey(ini, section, key, resolveCharacterReferences(decodeWindows1252(encodeWindows1252(text))) != text, text);
+}
+
+std::optional<QString> readBase64Text(const IniFile &ini, const QString &section, const QString &key)
+{
+    const std::optional<QString> stored = ini.value(section, key);
+    if (!stored)
+        return std::nullopt;
+    if (const auto exact = exactText(ini, section, key, [&](const QString &t) { return toBase64(t) == *stored; }))
+        return exact;
+    const std::optional<QString> decoded = fromBase64(*stored);
+    return decoded ? std::optional<QString>(resolveCharacterReferences(*decoded)) : std::nullopt;
+}
+
+// The cells of a row as reading its value alone gives them.
+QStringList cellsOfRowValue(const QString &value)
+{
+    QStringList cells = splitFieldRow(value);
+    for (QString &c : cells)
+        c = resolveCharacterReferences(c);
+    return cells;
+}
+
+// A row of "MyGrid": KEY_utf8 holds every cell as Base64 of its UTF-8
+// bytes, followed by "$$".
+void writeFieldRow(IniFile &ini, const QString &key, const FieldRow &row)
+{
+    using namespace projectkeys;
+    const QString value = encodeFieldRow(row);
+    ini.setValue(Grid, key, value);
+    const QStringList readBack = cellsOfRowValue(IniFile::storedValue(value));
+    bool exact = readBack.size() >= CellCount;
+    for (int c = 0; exact && c < CellCount; ++c)
+        exact = readBack[c] == row[c];
+    if (exact) {
+        ini.removeValue(Grid, exactKey(key));
+        return;
+    }
+    QString cells;
+    for (int c = 0; c < CellCount; ++c)
+        cells += exactForm(row[c]) + QLatin1String("$$");
+    ini.setValue(Grid, exactKey(key), cells);
+}
+
+QStringList readFieldRow(const IniFile &ini, const QString &key)
+{
+    using namespace projectkeys;
+    const QString stored = ini.value(Grid, key, QString());
+    const std::optional<QString> exact = ini.value(Grid, exactKey(key));
+    if (exact) {
+        const QStringList pieces = splitFieldRow(*exact);
+        FieldRow row;
+        bool ok = pieces.size() == CellCount;
+        for (int c = 0; ok && c < CellCount; ++c) {
+            const std::optional<QString> cell = fromExactForm(pieces[c]);
+            ok = cell.has_value();
+            if (ok)
+                row[c] = *cell;
+        }
+        if (ok && IniFile::storedValue(encodeFieldRow(row)) == stored) {
+            QStringList cells;
+            for (int c = 0; c < CellCount; ++c)
+                cells << row[c];
+            return cells;
+        }
+    }
+    return cellsOfRowValue(stored);
 }
 
 QString numericText(const FormSettings &s, const SettingDef &d)
@@ -81,38 +232,40 @@ void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionT
     for (const SettingDef &d : settingDefs()) {
         if (!d.stored)
             continue;
-        QString value;
         switch (d.id) {
         case Setting::ed_annotation:
         case Setting::mem_head: {
+            // The first line only; the whole text is kept under its own key.
             const QStringList lines = s.lines(d.id);
-            value = lines.isEmpty() ? QString() : lines.first();
+            ini.setValue(Design, d.key, lines.isEmpty() ? QString() : lines.first());
             break;
         }
         case Setting::mem_bef_form:
         case Setting::mem_aft_form:
-            value = toCommaText(s.lines(d.id));
+            writeText(ini, Design, d.key, toCommaText(s.lines(d.id)));
             break;
         case Setting::mem_upload:
-            value = toBase64(s.lines(d.id).join(QLatin1String("\r\n")));
+            writeBase64Text(ini, Design, d.key, s.lines(d.id).join(QLatin1String("\r\n")));
             break;
         default:
-            value = isNumericKind(d.kind) ? numericText(s, d) : s.text(d.id);
+            if (isNumericKind(d.kind))
+                ini.setValue(Design, d.key, numericText(s, d));
+            else
+                writeText(ini, Design, d.key, s.text(d.id));
         }
-        ini.setValue(Design, d.key, value);
     }
-    ini.setValue(Design, AnnotationLines, toBase64(terminatedText(s.lines(Setting::ed_annotation))));
-    ini.setValue(Design, HeadLines, toBase64(terminatedText(s.lines(Setting::mem_head))));
+    writeBase64Text(ini, Design, AnnotationLines, terminatedText(s.lines(Setting::ed_annotation)));
+    writeBase64Text(ini, Design, HeadLines, terminatedText(s.lines(Setting::mem_head)));
 
     for (const ColourPair &p : colourPairsInFileOrder())
         ini.setValue(Colours, QLatin1String(p.swatchKey), toolkitColourNotation(s.swatch(p.text)));
 
     ini.setValue(StyleSheet, RowCount, QString::number(doc.styleSheet.size() - 1));
     for (qsizetype i = 0; i < doc.styleSheet.size(); ++i)
-        ini.setValue(StyleSheet, QLatin1String("row") + QString::number(i), doc.styleSheet[i]);
+        writeText(ini, StyleSheet, QLatin1String("row") + QString::number(i), doc.styleSheet[i]);
 
     for (int slot = 0; slot < SlotCount; ++slot)
-        ini.setValue(Grid, QLatin1String("row") + QString::number(slot), encodeFieldRow(doc.fields[slot]));
+        writeFieldRow(ini, QLatin1String("row") + QString::number(slot), doc.fields[slot]);
 }
 
 bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText, QString *error)
@@ -148,25 +301,23 @@ void readProject(const IniFile &ini, FormDocument &doc)
                 s.setFlag(d.id, s.number(d.id) != 0);
             continue;
         }
-        const QString value = stored.value_or(fallback);
         switch (d.id) {
         case Setting::ed_annotation:
         case Setting::mem_head: {
             const QString &wholeKey = d.id == Setting::mem_head ? HeadLines : AnnotationLines;
-            const std::optional<QString> whole = ini.value(Design, wholeKey);
-            const std::optional<QString> decoded = whole ? fromBase64(*whole) : std::nullopt;
-            s.setLines(d.id, splitLines(decoded ? *decoded : value));
+            const std::optional<QString> decoded = readBase64Text(ini, Design, wholeKey);
+            s.setLines(d.id, splitLines(decoded ? *decoded : resolveCharacterReferences(stored.value_or(fallback))));
             break;
         }
         case Setting::mem_bef_form:
         case Setting::mem_aft_form:
-            s.setLines(d.id, fromCommaText(value));
+            s.setLines(d.id, fromCommaText(readText(ini, Design, d.key).value_or(fallback)));
             break;
         case Setting::mem_upload:
-            s.setLines(d.id, splitText(fromBase64(value).value_or(QString())));
+            s.setLines(d.id, splitText(stored ? readBase64Text(ini, Design, d.key).value_or(QString()) : fallback));
             break;
         default:
-            s.setText(d.id, value);
+            s.setText(d.id, readText(ini, Design, d.key).value_or(fallback));
         }
     }
 
@@ -181,7 +332,7 @@ void readProject(const IniFile &ini, FormDocument &doc)
     const std::optional<QString> rowCountText = ini.value(StyleSheet, RowCount);
     const int rowCount = rowCountText ? parseInteger(*rowCountText).value_or(0) : 0;
     for (int i = 0; i <= rowCount && i < bounds::StyleSheetLines; ++i)
-        doc.styleSheet.append(ini.value(StyleSheet, QLatin1String("row") + QString::number(i), QString()));
+        doc.styleSheet.append(readText(ini, StyleSheet, QLatin1String("row") + QString::number(i)).value_or(QString()));
 
     FieldList &fields = doc.fields;
     fields.clear();
@@ -199,7 +350,7 @@ void readProject(const IniFile &ini, FormDocument &doc)
         lastCell = fields.rowLevel();
     }
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const QStringList pieces = splitFieldRow(ini.value(Grid, QLatin1String("row") + QString::number(slot), QString()));
+        const QStringList pieces = readFieldRow(ini, QLatin1String("row") + QString::number(slot));
         if (!pieces.isEmpty()) {
             FieldRow &row = fields[slot];
             for (int c = 0; c <= lastCell && c < CellCount; ++c)
