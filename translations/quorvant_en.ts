@@ -279,6 +279,13 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Ein Dateiname mit doppelten Anführungszeichen (&quot;) kann nicht gespeichert werden. Bitte wählen Sie einen Namen ohne sie.</source>
+        <translation>A file name with double quotes (&quot;) cannot be saved. Please choose a name without them.</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Formular-Export</source>
@@ -1728,6 +1735,13 @@ Important: no export without a captcha!!!</translation>
     <message>
         <source>Schliesst diesen Dialog</source>
         <translation>Closes this dialog</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::SettingsBinder</name>
+    <message>
+        <source>Hier steht eine Zahl: bis zu sechs Ziffern, dazu höchstens zwei nach dem Punkt.</source>
+        <translation>A number goes here: up to six digits, and at most two after a point.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace quorvant {
@@ -34,9 +36,19 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, option == NoConfirm);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return QString();
+            // The dialog reads a name in double quotes as a list of names and
+            // would save under another one: such a name is refused, and the
+            // dialog shows again.
+            const auto *typed = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if ((typed && typed->text().contains(u'"')) || dialog.selectedFiles().size() != 1) {
+                message(parent, QMessageBox::Warning, fileNameWithQuoteMessage(), QMessageBox::Ok);
+                continue;
+            }
+            return dialog.selectedFiles().constFirst();
+        }
     }
 
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override
@@ -136,6 +148,12 @@ QString qtFileFilter(const QString &pipeFilter)
         filters << name + QStringLiteral(" (") + patterns + u')';
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+QString fileNameWithQuoteMessage()
+{
+    return QCoreApplication::translate("Dialogs", "Ein Dateiname mit doppelten Anführungszeichen (\") kann nicht "
+                                                  "gespeichert werden. Bitte wählen Sie einen Namen ohne sie.");
 }
 
 void showError(QWidget *parent, const QString &text)

@@ -59,6 +59,9 @@ QString qtFileFilter(const QString &pipeFilter);
 std::unique_ptr<QMessageBox> createMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                               QMessageBox::StandardButtons buttons);
 
+// The refusal of a file name the save dialog cannot take.
+QString fileNameWithQuoteMessage();
+
 // Error and information boxes with an OK button.
 void showError(QWidget *parent, const QString &text);
 void showInformation(QWidget *parent, const QString &text);

@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -99,6 +101,17 @@ void SettingsBinder::bind(Setting s, QWidget *w)
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (hasTypingFilter(s))
             edit->setValidator(new CharacterValidator([s](QChar c) { return acceptsTypedCharacter(s, c); }, edit));
+        if (kind == SettingKind::Number) {
+            // Sizes and widths: up to six digits and two after a point. What
+            // is refused is said where it was typed.
+            static const QRegularExpression number(QStringLiteral("[0-9]{0,6}(\\.[0-9]{0,2})?"));
+            edit->setValidator(new QRegularExpressionValidator(number, edit));
+            connect(edit, &QLineEdit::inputRejected, this, [edit] {
+                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                                   tr("Hier steht eine Zahl: bis zu sechs Ziffern, dazu höchstens zwei nach dem Punkt."),
+                                   edit);
+            });
+        }
         // Typing, and the input's own undo and redo, reach the document.
         connect(edit, &QLineEdit::textChanged, this, [this, s] { store(s); });
         if (hasEmptyFieldMark(s))

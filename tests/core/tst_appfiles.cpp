@@ -54,6 +54,23 @@ private slots:
         QVERIFY(f.readAll().endsWith(".qvt\r\n"));
     }
 
+    // A path with a line break cannot be one line of the list: it is left
+    // out, the list keeps its entries whole.
+    void recentFilesLeaveOutPathsWithLineBreaks()
+    {
+        QTemporaryDir dir;
+        const RecentFiles recent(dir.filePath("mrulist.dat"));
+        const QString a = touch(dir.filePath("a.qvt"));
+        QVERIFY(recent.add(a));
+        for (const char *name : {"zwei\nzeilen.qvt", "wagen\rrueck.qvt"}) {
+            const QString odd = touch(dir.filePath(QLatin1String(name)));
+            QVERIFY(QFileInfo::exists(odd));
+            QVERIFY(recent.add(odd));
+        }
+        QCOMPARE(recent.entries(), QStringList({a}));
+        QCOMPARE(linesOf(dir.filePath("mrulist.dat")), QStringList({a}));
+    }
+
     void recentFilesNoDuplicatesNoMove()
     {
         QTemporaryDir dir;

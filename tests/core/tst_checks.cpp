@@ -70,6 +70,19 @@ private slots:
         QTest::newRow("later dot counts") << "ab@c.d.e" << true;
         QTest::newRow("umlaut is no letter") << "äb@cd.ef" << false;
         QTest::newRow("ends with a blank") << "ab@cd.e " << true;
+        // The ends of the letter and digit ranges, and the characters just
+        // beside them.
+        QTest::newRow("z at every place") << "zz@zz.z" << true;
+        QTest::newRow("Z at every place") << "ZZ@ZZ.Z" << true;
+        QTest::newRow("9 at every place") << "99@99.9" << true;
+        QTest::newRow("0 and a") << "a0@0a.0" << true;
+        QTest::newRow("heinz") << "heinz@web.de" << true;
+        QTest::newRow("backquote before a") << "`b@cd.ef" << false;
+        QTest::newRow("brace after z") << "a{@cd.ef" << false;
+        QTest::newRow("at sign before A") << "ab@@d.ef" << false;
+        QTest::newRow("bracket after Z") << "ab@c[.ef" << false;
+        QTest::newRow("slash before 0") << "ab@cd./f" << false;
+        QTest::newRow("colon after 9") << "a:@cd.ef" << false;
     }
     void recipientMask()
     {
@@ -242,6 +255,36 @@ private slots:
     // A form sent to a placeholder address, or without one, looks finished
     // and delivers nothing; the captcha image of a placeholder address is
     // missing from the page.
+    // Each missing setting is reported by its own sentence, and only by it.
+    void eachMissingSettingIsReported_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("form name") << int(Setting::ed_formname)
+                                   << "<li>Bitte geben Sie einen Namen für das Formular ein!<br>";
+        QTest::newRow("subject") << int(Setting::ed_betreff)
+                                 << "<li>Bitte geben Sie einen Betreff für das Formular ein!<br>";
+        QTest::newRow("thank-you page") << int(Setting::ed_dankepage)
+                                        << "<li>Bitte geben Sie den URL-Pfad zu Folge- bzw. Dankeseite ein!<br>";
+    }
+    void eachMissingSettingIsReported()
+    {
+        QFETCH(int, setting);
+        QFETCH(QString, report);
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
+        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
+        doc.fields[0][FieldName] = "SenderMail";
+        doc.fields[1][FieldName] = "Captcha";
+        QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
+        doc.settings.setText(Setting(setting), QString());
+        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
+        QVERIFY(page.has_value());
+        QCOMPARE(page->size(), 26);
+        QVERIFY(page->contains(report));
+    }
+
     void placeholderAddressesAreReported_data()
     {
         QTest::addColumn<int>("method");

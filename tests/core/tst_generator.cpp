@@ -1,3 +1,4 @@
+#include "filepermissions.h"
 #include "testsupport.h"
 
 #include "app/stringtable.h"
@@ -1073,6 +1074,7 @@ private slots:
         const QString key = dir.filePath("id_rsa");
         writeTextLines(key, {"-----BEGIN PRIVATE KEY-----"});
         QString source = dir.filePath("form.css");
+        std::optional<FilePermissionsHold> hold;
         if (kind == "key") {
             source = key;
         } else if (kind == "folder") {
@@ -1082,9 +1084,10 @@ private slots:
         } else if (kind == "link") {
             QVERIFY(QFile::link(key, source));
         } else if (kind == "unreadable") {
+            hold.emplace(); // the superuser reads anything otherwise
             writeTextLines(source, {"p {}"});
             QFile::setPermissions(source, QFileDevice::WriteOwner);
-            if (QFileInfo(source).isReadable())
+            if (QFile(source).open(QIODevice::ReadOnly))
                 QSKIP("running with rights that ignore file permissions");
         } else {
             source = dir.filePath("FORM.CSS");
@@ -1506,6 +1509,36 @@ private slots:
         QVERIFY(!p.join(u'\n').contains("count(e)"));
         QVERIFY(p.contains("  label.myForm {font-family:\"Arial\"; font-size:zwölfpx;width:0;}"));
         QVERIFY(p.contains("<tr><td align=\"center\" colspan=\"1\">"));
+    }
+
+    // Numbers in cells are read with blanks around them, as a hand-edited
+    // project may have them.
+    void blanksAroundNumbersInCells_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("maxLength");
+        QTest::addColumn<QString>("expectedLeft");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("plain") << "100" << "400" << "left:160px" << true;
+        QTest::newRow("blanks around") << " 100 " << " 400 " << "left:160px" << true;
+        QTest::newRow("tab before") << "\t100" << "\t400" << "left:160px" << true;
+        QTest::newRow("blank inside") << "1 00" << "4 00" << "left:60px" << false;
+    }
+    void blanksAroundNumbersInCells()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, maxLength);
+        Gen g;
+        FieldRow &row = g.addField(QStringLiteral("Text"), QStringLiteral("Eingabefeld (mehrzeilig)"));
+        row[FieldPlaced] = QStringLiteral("1");
+        row[FieldLeft] = left;
+        row[FieldTop] = QStringLiteral("40");
+        row[MaxLength] = maxLength;
+        row[CountChars] = QStringLiteral("-1");
+        const QString markup = fieldMarkup(g.ctx, absoluteMarkupArgs(row, false));
+        QFETCH(QString, expectedLeft);
+        QVERIFY2(markup.contains(expectedLeft), qPrintable(markup));
+        QTEST(isCountedTextArea(row), "counted");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "filepermissions.h"
 #include "testsupport.h"
 
 #include "app/addresses.h"
@@ -454,6 +455,7 @@ private slots:
 
     void failedWriteLeavesOldFile()
     {
+        FilePermissionsHold hold; // the superuser writes anywhere otherwise
         QTemporaryDir dir;
         const QString sub = dir.filePath("ro");
         QVERIFY(QDir().mkpath(sub));
@@ -463,8 +465,10 @@ private slots:
         f.write("[Design]\r\ned_title=alt\r\n");
         f.close();
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QFileInfo(sub).isWritable())
+        if (QFile probe(sub + "/probe"); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
             QSKIP("running with rights that ignore folder permissions");
+        }
         QString error;
         QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
         QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
@@ -486,6 +490,7 @@ private slots:
 
     void unreadableExistingFileIsNotReplaced()
     {
+        FilePermissionsHold hold; // the superuser reads anything otherwise
         QTemporaryDir dir;
         const QString path = dir.filePath("p.qvt");
         QFile f(path);

@@ -8,9 +8,12 @@
 #include "app/textfile.h"
 #include "document/settingrules.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorvant;
 
@@ -28,6 +31,46 @@ class TestFileSafety : public QObject, public test::ProgramFixture
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // The save dialog reads a name in double quotes as a list of names: such
+    // a name is refused with a message and the dialog shows again; nothing
+    // is saved elsewhere.
+    void quotedFileNameIsRefused()
+    {
+        start();
+        setDialogService(nullptr); // the program's own dialogs
+        const QString folder = home->filePath(QStringLiteral("projekte"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList told;
+        int dialogsSeen = 0;
+        bool done = false;
+        std::function<void()> drive = [&] {
+            if (done)
+                return;
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *fd = qobject_cast<QFileDialog *>(w)) {
+                if (dialogsSeen++ == 0) {
+                    fd->setDirectory(folder);
+                    fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("angebot \"neu\".qvt"));
+                    QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+                } else {
+                    done = true;
+                    fd->reject();
+                    return;
+                }
+            } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                told << box->text();
+                box->accept();
+            }
+            QTimer::singleShot(100, drive);
+        };
+        QTimer::singleShot(100, drive);
+        QVERIFY(!window->saveAsCommand());
+        setDialogService(&dialogs);
+        QCOMPARE(dialogsSeen, 2);
+        QCOMPARE(told, QStringList{fileNameWithQuoteMessage()});
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
 
     void savingOnAFullDiskKeepsTheProjectAndSaysSo()
     {

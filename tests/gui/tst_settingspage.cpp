@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QToolTip>
 
 using namespace quorvant;
 
@@ -17,6 +19,35 @@ class TestSettingsPage : public QObject, public test::ProgramFixture
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // Sizes and widths take numbers only; what is refused is said there.
+    void numberSettingsRefuseWhatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("number") << "480" << "480" << false;
+        QTest::newRow("decimal") << "1.25" << "1.25" << false;
+        QTest::newRow("negative exponent") << "-5e9" << "59" << true;
+        QTest::newRow("twenty digits") << "12345678901234567890" << "123456" << true;
+        QTest::newRow("unit typed in") << "400px" << "400" << true;
+    }
+    void numberSettingsRefuseWhatIsNoNumber()
+    {
+        QFETCH(QString, typed);
+        start();
+        pages()->setCurrentIndex(MainWindow::Design);
+        auto *edit = control<QLineEdit>("ed_frm_width");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QToolTip::hideText();
+        QTest::keyClicks(edit, typed);
+        QTEST(edit->text(), "kept");
+        QTEST(window->document().settings.text(Setting::ed_frm_width), "kept");
+        QFETCH(bool, told);
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("Zahl")), told);
+    }
 
     void pageOptionsShapeThePageAndTravelWithTheProject()
     {

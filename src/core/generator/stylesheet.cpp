@@ -7,6 +7,7 @@
 #include "app/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace quorvant {
@@ -138,7 +139,13 @@ bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QStr
     // page, never whatever else the path may lead to. The name as written
     // and the file a link leads to both end in ".css".
     auto isCss = [](const QString &name) { return name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive); };
-    if (!source.isFile() || !source.isReadable() || !isCss(fileNamePart(path))
+    // Readable as this process opens it (the superuser's rights included);
+    // a regular file only, so the attempt never waits on a pipe.
+    auto opens = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly);
+    };
+    if (!source.isFile() || !opens() || !isCss(fileNamePart(path))
         || !isCss(QFileInfo(source.canonicalFilePath()).fileName()) || source.size() > bounds::FileBytes)
         return fail(styleSheetRefusedError(path));
     const QString target = QDir(folder).filePath(fileNamePart(path));

@@ -1,5 +1,7 @@
 #include "recentfiles.h"
 
+#include <algorithm>
+
 #include "app/stringtable.h"
 #include "app/textfile.h"
 
@@ -23,7 +25,10 @@ bool RecentFiles::add(const QString &projectPath, QString *error) const
     QStringList list = entries();
     while (list.size() >= MaxEntries)
         list.removeLast();
-    if (!QFileInfo::exists(projectPath) || list.contains(projectPath))
+    // One line per entry: a path with a line break (or another control
+    // character) cannot be listed, and is left out rather than split.
+    const bool oneLine = std::none_of(projectPath.cbegin(), projectPath.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (!oneLine || !QFileInfo::exists(projectPath) || list.contains(projectPath))
         return true;
     list.prepend(projectPath);
     if (writeTextLines(m_file, list))

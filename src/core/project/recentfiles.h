@@ -24,7 +24,8 @@ public:
     explicit RecentFiles(const QString &listFile) : m_file(listFile) {}
 
     // Adds an opened or saved project. Nothing is written when the project
-    // file does not exist or is already listed (it keeps its place).
+    // file does not exist, is already listed (it keeps its place) or has a
+    // line break in its path (a line of the list could not hold it).
     // On a failed write `error` holds the message for the user.
     bool add(const QString &projectPath, QString *error = nullptr) const;
 
