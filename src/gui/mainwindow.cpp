@@ -377,6 +377,7 @@ void MainWindow::connectCommands()
     connect(ui->act_export_html, &QAction::triggered, this, &MainWindow::exportPageCommand);
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_export_mailer, &QAction::triggered, this, &MainWindow::exportMailerCommand);
+    ui->act_export_mailer->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
     connect(ui->act_copy, &QAction::triggered, this, &MainWindow::copyCommand);
     ui->act_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
