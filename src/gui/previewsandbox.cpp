@@ -1,5 +1,6 @@
 #include "previewsandbox.h"
 
+#include "app/addresses.h"
 #include "app/textfile.h"
 
 #include <QBuffer>
@@ -94,14 +95,36 @@ private:
     const PreviewSandbox *m_sandbox;
 };
 
+// The captcha picture the preview shows where the page's captcha script is
+// the one beside the exported page, or still a placeholder: a sample of
+// what the visitor will see.
+const char kSampleCaptcha[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\" viewBox=\"0 0 120 40\">"
+    "<rect width=\"120\" height=\"40\" fill=\"#F1F1EC\"/>"
+    "<path d=\"M4 30 L30 8 L58 28 L86 10 L116 26\" stroke=\"#B9B9B0\" stroke-width=\"2\" fill=\"none\"/>"
+    "<text x=\"60\" y=\"28\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"22\" "
+    "font-weight=\"bold\" fill=\"#2B3A55\" letter-spacing=\"4\">K7PQ2</text></svg>";
+
+bool isCaptchaScript(const QUrl &url)
+{
+    return url.path().endsWith(QLatin1String("captcha.php"), Qt::CaseInsensitive);
+}
+
 class RequestGuard : public QWebEngineUrlRequestInterceptor
 {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        if (!PreviewSandbox::allowsRequest(info.requestUrl()))
+        const QUrl url = info.requestUrl();
+        if (!PreviewSandbox::allowsRequest(url)) {
             info.block(true);
+            return;
+        }
+        // A captcha script on a placeholder address draws nothing: the
+        // preview shows the sample instead.
+        if (url.scheme() != QLatin1String(kScheme) && isCaptchaScript(url) && isPlaceholderAddress(url.toString()))
+            info.redirect(PreviewSandbox::previewUrl(QStringLiteral("captcha.php")));
     }
 };
 
@@ -257,6 +280,9 @@ std::optional<PreviewSandbox::Answer> PreviewSandbox::answer(const QUrl &url) co
     QByteArray body;
     if (url.host() == kPreviewHost && m_files.contains(name)) {
         body = m_files.value(name);
+    } else if (url.host() == kPreviewHost && isCaptchaScript(url)) {
+        // The script beside an exported page runs on the web space only.
+        return Answer{"image/svg+xml", QByteArray(kSampleCaptcha)};
     } else {
         // Regular files only (a link may point to one), of a sane size.
         const QFileInfo info(path);

@@ -208,6 +208,37 @@ private slots:
         expectNothingGotOut(view);
     }
 
+    // The captcha picture of a placeholder address, or of the script beside
+    // an exported page, shows as a sample in the preview.
+    void captchaShowsAsASample_data()
+    {
+        QTest::addColumn<QString>("captcha");
+        QTest::newRow("placeholder") << "http://www.example.com/formmailer/captcha.php";
+        QTest::newRow("beside the page") << "captcha.php";
+    }
+    void captchaShowsAsASample()
+    {
+        QFETCH(QString, captcha);
+        const QString project = writeProject(QStringLiteral("captcha.qvt"), [&](FormDocument &doc) {
+            FieldRow &row = doc.fields[0];
+            row[FieldName] = QStringLiteral("Captcha");
+            row[TypeName] = fieldTypeName(FieldType::Captcha);
+            row[Prototype] = fieldTypePrototype(FieldType::Captcha);
+            doc.settings.setText(Setting::cmb_url_captcha, captcha);
+        });
+        start(project);
+        control<QCheckBox>("chk_error_page")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *view = control<QWebEngineView>("WebBrowser1");
+        auto drawn = [&] {
+            auto answer = std::make_shared<std::optional<int>>();
+            view->page()->runJavaScript(QStringLiteral("document.images.length ? document.images[0].naturalWidth : -1"),
+                                        [answer](const QVariant &v) { *answer = v.toInt(); });
+            return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? answer->value_or(0) : 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), 120, 20000);
+    }
+
     // What the sandbox serves: the files of the preview folder and the
     // program's own pages, nothing above or beside them.
     void servedAddresses_data()
