@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { simpleParser } from 'mailparser';
-import { project, work as projectHome } from '../browser/pagekit.mjs';
+import { everyFieldRows, project, work as projectHome } from '../browser/pagekit.mjs';
 
 export const cli = process.env.QUORVANT_CLI;
 export const browserPath = process.env.QUORVANT_CHROMIUM || '/usr/bin/chromium';
@@ -43,19 +43,7 @@ export const baseSettings = {
 };
 
 // A form with a field of every type, a file input and the captcha.
-export const everyFieldRows = [
-  { 0: 'Name', 1: 'Ihr Name', 3: '30', 4: '60', 8: 'Eingabefeld (einzeilig)', 9: '-1' },
-  { 0: 'SenderMail', 1: 'E-Mail', 3: '30', 4: '80', 8: 'Eingabefeld (einzeilig)', 9: '-1', 17: '-1' },
-  { 0: 'Nachricht', 1: 'Ihre Nachricht', 4: '400', 5: '4', 6: '30', 8: 'Eingabefeld (mehrzeilig)', 31: '-1' },
-  { 0: 'Kennwort', 1: 'Kundenkennwort', 8: 'Eingabefeld (Password)' },
-  { 0: 'Datenschutz', 1: 'Datenschutz', 2: 'gelesen', 8: 'Checkbox', 9: '-1' },
-  { 0: 'Anrede', 1: 'Anrede', 7: 'Frau#Herr#Divers', 8: 'Radiobutton', 9: '-1' },
-  { 0: 'Farben', 1: 'Lieblingsfarben', 3: '3', 7: 'rot#grün#blau', 8: 'Liste', 34: '-1' },
-  { 0: 'Thema', 1: 'Thema', 7: 'Anfrage#Lob#Kritik', 8: 'DropdownMenue' },
-  { 0: 'Hinweis', 1: 'Felder mit Stern bitte ausfüllen.', 8: 'Text ohne Formularfeld' },
-  { 0: 'upload[]', 1: 'Anhang', 3: '20', 8: 'Dateianhang' },
-  { 0: 'Captcha', 1: 'Sicherheitscode', 8: 'Captcha' },
-];
+export { everyFieldRows };
 export const withoutCaptcha = everyFieldRows.filter((row) => row[8] !== 'Captcha');
 
 let sites = 0;

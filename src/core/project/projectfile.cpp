@@ -18,7 +18,9 @@ QString toBase64(const QString &text)
     return QString::fromLatin1(encodeWindows1252(text).toBase64());
 }
 
-std::optional<QString> fromBase64(const QString &value)
+// The bytes of a Base64 value; none for anything that is not strictly
+// Base64.
+std::optional<QByteArray> strictBase64(const QString &value)
 {
     for (const QChar c : value)
         if (c.unicode() > 127)
@@ -26,6 +28,14 @@ std::optional<QString> fromBase64(const QString &value)
     if (value.size() % 4 != 0)
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+std::optional<QString> fromBase64(const QString &value)
+{
+    const std::optional<QByteArray> decoded = strictBase64(value);
     if (!decoded)
         return std::nullopt;
     return decodeWindows1252(*decoded);
@@ -63,12 +73,7 @@ QString exactForm(const QString &text)
 
 std::optional<QString> fromExactForm(const QString &value)
 {
-    for (const QChar c : value)
-        if (c.unicode() > 127)
-            return std::nullopt;
-    if (value.size() % 4 != 0)
-        return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = strictBase64(value);
     if (!decoded)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
