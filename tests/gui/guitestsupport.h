@@ -26,6 +26,11 @@
 
 namespace quorvant::test {
 
+// How long a test waits for a page to show: a machine busy with other tests
+// (the browser tests run Chromium beside them) starts the browser engine
+// slowly.
+constexpr int PageLoadTimeout = 45000;
+
 // Answers the program's dialogs from queues and records the message boxes.
 class ScriptedDialogs : public DialogService
 {

@@ -164,7 +164,7 @@ private slots:
     {
         start();
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
         QCOMPARE(lineText(0), QStringLiteral("Formname vorhanden"));
         QCOMPARE(lineMark(0), QStringLiteral("ok"));
         QCOMPARE(lineText(1), QStringLiteral("kein eigener Empfänger!"));
@@ -192,7 +192,7 @@ private slots:
         start();
         completeTheDocument();
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         for (int line : {0, 1, 2, 3, 5})
             QCOMPARE(lineMark(line), QStringLiteral("ok"));
         QCOMPARE(lineText(1), QStringLiteral("Eigener Empfänger"));
@@ -202,7 +202,7 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Settings);
         typeInto("ed_betreff", QString());
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
         QCOMPARE(lineText(3), QStringLiteral("kein Betreff vorhanden!"));
         QCOMPARE(lineMark(3), QStringLiteral("error"));
     }
@@ -217,7 +217,7 @@ private slots:
         const QString errorPage = folders.file(QStringLiteral("fehler.html"));
         QFile::remove(errorPage);
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         QVERIFY(QFile::exists(errorPage));
         // Still the form after a while: no late error page.
         QTest::qWait(300);
@@ -302,15 +302,15 @@ private slots:
     {
         start();
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
         // Filled on another page, not yet checked...
         completeTheDocument();
         control<QCheckBox>("chk_error_page")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         control<QPushButton>("btn_preview_standard")->click();
         QCOMPARE(lineMark(1), QStringLiteral("ok"));
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
     }
 
     void addressLineIsOneLineAndKeepsTheNavigatedAddress()
@@ -321,7 +321,7 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         auto *line = control<QLabel>("web_url");
         const QString previewUrl = QUrl::fromLocalFile(window->regeneration().previewFile()).toDisplayString();
-        QTRY_COMPARE_WITH_TIMEOUT(line->text(), previewUrl, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), previewUrl, test::PageLoadTimeout);
         QVERIFY(line->height() < 2 * line->fontMetrics().height() + 8);
         QVERIFY(browser()->height() > 10 * line->height());
 
@@ -329,7 +329,7 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Settings);
         typeInto("ed_formname", QStringLiteral("Anfrage"));
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Anfrage"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Anfrage"), test::PageLoadTimeout);
         QCOMPARE(line->text(), previewUrl);
     }
 
@@ -338,7 +338,7 @@ private slots:
         start();
         control<QCheckBox>("chk_error_page")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         auto *formName = control<QLineEdit>("ed_formname");
         formName->setFocus();
         formName->end(false);
@@ -348,7 +348,7 @@ private slots:
             window->regeneration().regenerate();
         }
         QCOMPARE(generations(), before + 4);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontaktabcd"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontaktabcd"), test::PageLoadTimeout);
     }
 
     void browserModeOpensTheUsersBrowserOnlyWhenAsked()
@@ -426,7 +426,7 @@ private slots:
         });
         start(project);
         pages()->setCurrentIndex(MainWindow::Preview);
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
         QVERIFY(fileBytes(folders.file(QStringLiteral("fehler.html"))).contains("keine E-Mails zustellen"));
 
         const QString folder = home->filePath(QStringLiteral("webspace"));
@@ -450,7 +450,7 @@ private slots:
         // delivers nothing.
         QCOMPARE(control<QComboBox>("ed_action")->currentText(), selfHostedMailerScript());
         QCOMPARE(control<QComboBox>("cmb_url_captcha")->currentText(), selfHostedCaptchaScript());
-        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         control<QAction>("act_undo")->trigger();
         QCOMPARE(control<QComboBox>("ed_action")->currentText(), defaultMailerUrl());
 

@@ -101,7 +101,7 @@ class TestPreviewSandbox : public QObject, public test::ProgramFixture
 
     void expectNothingGotOut(QWebEngineView *view)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(title(view), QStringLiteral("done:0"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(title(view), QStringLiteral("done:0"), test::PageLoadTimeout);
         // Time for a late connection to arrive.
         QTest::qWait(1000);
         QCOMPARE(m_contacts, 0);
@@ -160,7 +160,7 @@ private slots:
     {
         QWebEngineView view;
         view.setHtml(QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(m_tcp.serverPort()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_contacts > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_contacts > 0, test::PageLoadTimeout);
     }
 
     void previewPageOfASentProject()
@@ -186,7 +186,7 @@ private slots:
         control<QRadioButton>("rad_preview_ext")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
         auto *browser = control<QWebEngineView>("WebBrowser1");
-        QTRY_VERIFY_WITH_TIMEOUT(browser->url().scheme() == QLatin1String("quorvant-preview"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->url().scheme() == QLatin1String("quorvant-preview"), test::PageLoadTimeout);
         expectNothingGotOut(browser);
     }
 
@@ -201,8 +201,8 @@ private slots:
         editor->findChild<QRadioButton *>(QStringLiteral("rad_use_effect_1"))->click();
         auto *view = editor->findChild<QWebEngineView *>(QStringLiteral("web_small_preview"));
         QCOMPARE(view->page()->profile(), PreviewSandbox::instance().profile());
-        QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == QLatin1String("quorvant-preview"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!title(view).startsWith(QLatin1String("(no")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == QLatin1String("quorvant-preview"), test::PageLoadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!title(view).startsWith(QLatin1String("(no")), test::PageLoadTimeout);
         view->page()->runJavaScript(attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(),
                                                  m_udp.localPort()));
         expectNothingGotOut(view);
@@ -236,7 +236,7 @@ private slots:
                                         [answer](const QVariant &v) { *answer = v.toInt(); });
             return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? answer->value_or(0) : 0;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(drawn(), 120, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), 120, test::PageLoadTimeout);
     }
 
     // What the sandbox serves: the files of the preview folder and the
