@@ -6,7 +6,8 @@
 // counter "longest_block_ms" is what the user feels as a freeze.
 //
 // The undo history's memory on a 2.5 MB style sheet edited 280 times is
-// counted as well ("history_mb"), against its bound ("bound_mb").
+// counted as well ("history_mb"), against its bound ("bound_mb"). Each runs
+// once per call: a run takes minutes on a large page.
 #include "benchprogram.h"
 
 #include "documenthistory.h"
@@ -104,7 +105,7 @@ void BM_TypingWithPermanentPreview(benchmark::State &state)
     state.counters["key_to_rebuilt_longest_block_ms"] = double(toRebuilt);
     state.counters["while_loading_longest_block_ms"] = double(whileLoading);
 }
-BENCHMARK(BM_TypingWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TypingWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(1);
 
 // A burst of typing as a person types (a key every 80 ms): the window
 // answers every key at once; the preview follows when typing pauses.
@@ -130,7 +131,7 @@ void BM_TypingBurstWithPermanentPreview(benchmark::State &state)
     state.counters["while_typing_longest_block_ms"] = double(typing);
     state.counters["after_typing_longest_block_ms"] = double(loading);
 }
-BENCHMARK(BM_TypingBurstWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TypingBurstWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1);
 
 void BM_PageSwitchWithPermanentPreview(benchmark::State &state)
 {
@@ -147,7 +148,7 @@ void BM_PageSwitchWithPermanentPreview(benchmark::State &state)
     }
     state.counters["longest_block_ms"] = double(longest);
 }
-BENCHMARK(BM_PageSwitchWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_PageSwitchWithPermanentPreview)->Unit(benchmark::kMillisecond)->Iterations(6)->Repetitions(1);
 
 // 280 edits of a 2.5 MB style sheet, each handed over as new texts, as the
 // style sheet editor does.
@@ -175,7 +176,7 @@ void BM_HistoryOfLargeStyleSheet(benchmark::State &state)
         state.counters["steps_kept"] = history.stack()->count();
     }
 }
-BENCHMARK(BM_HistoryOfLargeStyleSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryOfLargeStyleSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 
