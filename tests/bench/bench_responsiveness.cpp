@@ -3,7 +3,8 @@
 // time the event loop did not run, from a key press until the rebuilt page
 // is loaded in the permanent preview, and from a page switch until the
 // window is idle again. The time per iteration is that whole way; the
-// counter "longest_block_ms" is what the user feels as a freeze.
+// counters ending in "longest_block_ms" are what the user feels as a
+// freeze.
 //
 // The undo history's memory on a 2.5 MB style sheet edited 280 times is
 // counted as well ("history_mb"), against its bound ("bound_mb"). Each runs
