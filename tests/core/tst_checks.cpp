@@ -4,7 +4,7 @@
 #include "app/stringtable.h"
 #include "checks/formchecks.h"
 #include "generator/pageassembly.h"
-#include "mailer/mailerconfig.h"
+#include "generator/escaping.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,6 @@
 #include "document/settingrules.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
-#include "mailer/mailerconfig.h"
 #include "generator/stylesheet.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace quorvant {
@@ -30,16 +31,19 @@ bool startsReference(QStringView text, qsizetype at)
     return next == u'#' || isAsciiLetter(next);
 }
 
-QString attributeText(const QString &text)
+namespace {
+
+// `special` as `replacement`, and an '&' that starts a reference as "&amp;".
+QString escapedWith(const QString &text, QChar special, QLatin1String replacement)
 {
-    if (!text.contains(u'"') && !text.contains(u'&'))
+    if (!text.contains(special) && !text.contains(u'&'))
         return text;
     QString out;
     out.reserve(text.size() + 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'"')
-            out += QLatin1String("&quot;");
+        if (c == special)
+            out += replacement;
         else if (c == u'&' && startsReference(text, i))
             out += QLatin1String("&amp;");
         else
@@ -48,22 +52,16 @@ QString attributeText(const QString &text)
     return out;
 }
 
+} // namespace
+
+QString attributeText(const QString &text)
+{
+    return escapedWith(text, u'"', QLatin1String("&quot;"));
+}
+
 QString plainContentText(const QString &text)
 {
-    if (!text.contains(u'<') && !text.contains(u'&'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'<')
-            out += QLatin1String("&lt;");
-        else if (c == u'&' && startsReference(text, i))
-            out += QLatin1String("&amp;");
-        else
-            out += c;
-    }
-    return out;
+    return escapedWith(text, u'<', QLatin1String("&lt;"));
 }
 
 QString scriptText(const QString &text, ScriptQuote quote, bool windows1252Page)
@@ -269,6 +267,70 @@ QList<RiskyText> riskyOwnerTexts(const FormDocument &doc)
             look(QStringLiteral("der Text des Feldes ") + name, row[DefaultValue]);
     }
     return found;
+}
+
+namespace {
+
+// The named references an owner is likely to type; the rest stays as it is.
+char16_t namedReference(QStringView name)
+{
+    static const struct
+    {
+        const char *name;
+        char16_t c;
+    } names[] = {{"amp", u'&'},     {"lt", u'<'},      {"gt", u'>'},      {"quot", u'"'},    {"apos", u'\''},
+                 {"nbsp", 0xA0},    {"auml", 0xE4},    {"ouml", 0xF6},    {"uuml", 0xFC},    {"Auml", 0xC4},
+                 {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},   {"euro", 0x20AC},  {"copy", 0xA9},
+                 {"reg", 0xAE},     {"eacute", 0xE9},  {"egrave", 0xE8},  {"agrave", 0xE0},  {"ccedil", 0xE7},
+                 {"ndash", 0x2013}, {"mdash", 0x2014}, {"bdquo", 0x201E}, {"ldquo", 0x201C}, {"rdquo", 0x201D},
+                 {"laquo", 0xAB},   {"raquo", 0xBB},   {"sect", 0xA7},    {"deg", 0xB0},     {"middot", 0xB7}};
+    for (const auto &n : names)
+        if (name == QLatin1String(n.name))
+            return n.c;
+    return 0;
+}
+
+// Character references (decimal, hexadecimal and the common named ones)
+// as the characters they stand for; anything else stays as it is.
+QString decodedReferences(const QString &text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    static const QRegularExpression ref(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]{2,8});"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = ref.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString body = m.captured(1);
+        char32_t code = 0;
+        if (body.startsWith(u'#')) {
+            bool ok = false;
+            const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+            code = char32_t(hex ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10));
+            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                continue;
+        } else {
+            code = namedReference(body);
+            if (!code)
+                continue;
+        }
+        out += QStringView(text).mid(done, m.capturedStart() - done);
+        out += QString::fromUcs4(&code, 1);
+        done = m.capturedEnd();
+    }
+    return out + QStringView(text).mid(done);
+}
+
+} // namespace
+
+QString plainTextOfHtml(const QString &html)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.replace(lineBreak, QStringLiteral(" "));
+    text.remove(tag);
+    return decodedReferences(text).simplified();
 }
 
 } // namespace quorvant

@@ -34,6 +34,11 @@ enum class ScriptQuote { Double, Single };
 QString scriptText(const QString &text, ScriptQuote quote, bool windows1252Page);
 QString scriptText(const GenerationContext &ctx, const QString &text, ScriptQuote quote);
 
+// The text a visitor sees of an owner text that may hold markup: tags gone
+// (a line break as a blank), character references and the common named
+// references resolved, runs of blanks as one.
+QString plainTextOfHtml(const QString &html);
+
 // What an owner text that keeps its markup (labels, free text, headings)
 // does to the page: runs a script, carries an event attribute, or opens an
 // element that it does not close, which swallows what follows.

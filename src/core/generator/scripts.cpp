@@ -4,7 +4,6 @@
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
-#include "mailer/mailerconfig.h"
 
 namespace quorvant {
 

@@ -4,9 +4,9 @@
 #include "checks/formchecks.h"
 #include "document/fieldtype.h"
 #include "generator/fieldmarkup.h"
+#include "generator/escaping.h"
 #include "generator/pageassembly.h"
 
-#include <QRegularExpression>
 
 namespace quorvant {
 
@@ -31,25 +31,6 @@ QString phpList(const QStringList &items)
     for (const QString &i : items)
         quoted << phpString(i);
     return u'[' + quoted.join(QStringLiteral(", ")) + u']';
-}
-
-// The named references an owner is likely to type; the rest stays as it is.
-char16_t namedReference(QStringView name)
-{
-    static const struct
-    {
-        const char *name;
-        char16_t c;
-    } names[] = {{"amp", u'&'},     {"lt", u'<'},      {"gt", u'>'},      {"quot", u'"'},    {"apos", u'\''},
-                 {"nbsp", 0xA0},    {"auml", 0xE4},    {"ouml", 0xF6},    {"uuml", 0xFC},    {"Auml", 0xC4},
-                 {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},   {"euro", 0x20AC},  {"copy", 0xA9},
-                 {"reg", 0xAE},     {"eacute", 0xE9},  {"egrave", 0xE8},  {"agrave", 0xE0},  {"ccedil", 0xE7},
-                 {"ndash", 0x2013}, {"mdash", 0x2014}, {"bdquo", 0x201E}, {"ldquo", 0x201C}, {"rdquo", 0x201D},
-                 {"laquo", 0xAB},   {"raquo", 0xBB},   {"sect", 0xA7},    {"deg", 0xB0},     {"middot", 0xB7}};
-    for (const auto &n : names)
-        if (name == QLatin1String(n.name))
-            return n.c;
-    return 0;
 }
 
 // The type of a field as the mailer knows it, from the markup its page
@@ -145,46 +126,6 @@ QString phpString(const QString &text)
         out += c;
     }
     return out + u'\'';
-}
-
-QString attributeValueText(const QString &value)
-{
-    const QString text = resolveCharacterReferences(value);
-    if (!text.contains(u'&'))
-        return text;
-    static const QRegularExpression ref(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]{2,8});"));
-    QString out;
-    qsizetype done = 0;
-    for (auto it = ref.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QString body = m.captured(1);
-        char32_t code = 0;
-        if (body.startsWith(u'#')) {
-            bool ok = false;
-            const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
-            code = char32_t(hex ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10));
-            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                continue;
-        } else {
-            code = namedReference(body);
-            if (!code)
-                continue;
-        }
-        out += QStringView(text).mid(done, m.capturedStart() - done);
-        out += QString::fromUcs4(&code, 1);
-        done = m.capturedEnd();
-    }
-    return out + QStringView(text).mid(done);
-}
-
-QString plainTextOfHtml(const QString &html)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    QString text = html;
-    text.replace(lineBreak, QStringLiteral(" "));
-    text.remove(tag);
-    return attributeValueText(text).simplified();
 }
 
 QString formMailerConfig(const GenerationContext &ctx)

@@ -15,13 +15,4 @@ QString formMailerConfig(const GenerationContext &ctx);
 // A text as a single-quoted PHP string literal.
 QString phpString(const QString &text);
 
-// The text a visitor sees for owner text that may hold markup: tags gone
-// (a line break as a blank), character references and the common named
-// references resolved, runs of blanks as one.
-QString plainTextOfHtml(const QString &html);
-
-// An attribute value as the browser reads it: character references and the
-// common named references resolved.
-QString attributeValueText(const QString &value);
-
 } // namespace quorvant
