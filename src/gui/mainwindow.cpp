@@ -894,9 +894,9 @@ void MainWindow::showSource(const QStringList &lines)
     m_sourcePage->showSource(lines);
 }
 
-void MainWindow::showInBrowser(const QByteArray &page)
+void MainWindow::showInBrowser()
 {
-    m_previewPage->showPage(page);
+    m_previewPage->showPreviewPage();
 }
 
 void MainWindow::navigateBrowser(const QUrl &url)

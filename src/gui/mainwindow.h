@@ -123,7 +123,7 @@ public:
     int activePage() const override;
     bool permanentPreviewShown() const override;
     void showSource(const QStringList &lines) override;
-    void showInBrowser(const QByteArray &page) override;
+    void showInBrowser() override;
     void navigateBrowser(const QUrl &url) override;
     void reloadPermanentPreview(const QUrl &url) override;
     void openInUserBrowser(const QUrl &url) override;

@@ -71,15 +71,9 @@ void PreviewPage::attach(const MainContext &ctx)
     m_ctx = ctx;
     connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
     connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
-    connect(browser(), &QWebEngineView::loadFinished, this, [this] {
-        m_writeInFlight = false;
-        if (m_pending) {
-            // Pages rebuilt while this one loaded: only the newest is shown.
-            const QByteArray next = std::move(*m_pending);
-            m_pending.reset();
-            startWrite(next);
-            return;
-        }
+    // Pages rebuilt while one loads: only the newest is shown after it.
+    m_loader = new NewestPageLoader(browser(), 2000, this);
+    connect(m_loader, &NewestPageLoader::settled, this, [this] {
         if (m_restoreScroll && !m_restoreScroll->isNull())
             browser()->page()->runJavaScript(
                 QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
@@ -129,37 +123,19 @@ void PreviewPage::attach(const MainContext &ctx)
     connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
 }
 
-void PreviewPage::showPage(const QByteArray &page)
-{
-    // While a page is still loading, a newer one waits for it instead of
-    // cancelling it: fast typing still shows the page as it grows. A load
-    // that never ends does not hold the next one back.
-    if (m_writeInFlight && m_writeStarted.elapsed() < 2000) {
-        m_pending = page;
-        return;
-    }
-    startWrite(page);
-}
-
-void PreviewPage::startWrite(const QByteArray &page)
+void PreviewPage::showPreviewPage()
 {
     // A rebuilt page keeps the place the user scrolled to in the page it
     // replaces.
     if (m_showingWritten && !m_restoreScroll)
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
-    m_writeInFlight = true;
-    m_writeStarted.start();
-    // From the sandbox, whatever the page's size.
-    const QString name = QStringLiteral("preview.html");
-    PreviewSandbox::instance().setPreviewFile(name, page);
-    browser()->load(PreviewSandbox::previewUrl(name, ++m_pageVersion));
+    m_loader->load(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
 }
 
 void PreviewPage::navigate(const QUrl &url)
 {
-    m_pending.reset();
-    m_writeInFlight = false;
+    m_loader->forget();
     m_showingWritten = false;
     browser()->setUrl(url);
 }

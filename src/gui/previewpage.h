@@ -4,7 +4,6 @@
 #include "maincontext.h"
 #include "regeneration.h"
 
-#include <QElapsedTimer>
 #include <QPointF>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +20,8 @@ class PreviewPage;
 
 namespace quorvant {
 
+class NewestPageLoader;
+
 // The page "Vorschau": the embedded browser with its address line and
 // tools, the status lines of the checks, and the preview choices.
 class PreviewPage : public QWidget
@@ -36,9 +37,8 @@ public:
     void restorePreviewOptions();
 
     QWebEngineView *browser() const;
-    // Shows the page just generated (the bytes of preview.html) in the
-    // browser, from the preview sandbox.
-    void showPage(const QByteArray &page);
+    // Shows the page just built (preview.html of the preview sandbox).
+    void showPreviewPage();
     void navigate(const QUrl &url);
 
     bool offlineMessageWanted() const;
@@ -57,7 +57,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void startWrite(const QByteArray &page);
     void writePreviewKeys();
     void writeErrorPageKeys();
     void applyStatusOption();
@@ -69,9 +68,7 @@ private:
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
     int m_pageVersion = 0;
-    std::optional<QByteArray> m_pending;
-    bool m_writeInFlight = false;
-    QElapsedTimer m_writeStarted;
+    NewestPageLoader *m_loader = nullptr;
     QVector<StatusLine> m_statusLines;
 };
 

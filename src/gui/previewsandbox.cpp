@@ -339,4 +339,36 @@ QByteArray PreviewSandbox::withPolicy(const QByteArray &html)
     return meta + html;
 }
 
+NewestPageLoader::NewestPageLoader(QWebEngineView *view, int patienceMs, QObject *parent)
+    : QObject(parent), m_view(view), m_patience(patienceMs)
+{
+    connect(view, &QWebEngineView::loadFinished, this, [this] {
+        m_loading = false;
+        if (m_waiting.isEmpty()) {
+            emit settled();
+            return;
+        }
+        const QUrl next = m_waiting;
+        m_waiting.clear();
+        load(next);
+    });
+}
+
+void NewestPageLoader::load(const QUrl &url)
+{
+    if (m_loading && m_started.elapsed() < m_patience) {
+        m_waiting = url;
+        return;
+    }
+    m_loading = true;
+    m_started.start();
+    m_view->load(url);
+}
+
+void NewestPageLoader::forget()
+{
+    m_waiting.clear();
+    m_loading = false;
+}
+
 } // namespace quorvant

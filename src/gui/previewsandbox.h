@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -83,6 +84,31 @@ private:
     QString m_previewFolder;
     QString m_programFolder;
     QHash<QString, QByteArray> m_files;
+};
+
+// Loads pages into a browser view one after another: while one loads, only
+// the newest address asked for meanwhile waits for it, so that fast typing
+// still shows the page as it grows instead of cancelling every load. A
+// load that takes longer than `patience` does not hold the next one back.
+class NewestPageLoader : public QObject
+{
+    Q_OBJECT
+public:
+    NewestPageLoader(QWebEngineView *view, int patienceMs, QObject *parent = nullptr);
+    void load(const QUrl &url);
+    // The view goes elsewhere: the waiting address is dropped.
+    void forget();
+
+signals:
+    // A load ended and no newer address waits.
+    void settled();
+
+private:
+    QWebEngineView *m_view;
+    int m_patience;
+    bool m_loading = false;
+    QElapsedTimer m_started;
+    QUrl m_waiting;
 };
 
 } // namespace quorvant

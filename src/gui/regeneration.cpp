@@ -239,7 +239,7 @@ void RegenerationController::writePreview(const QStringList &lines, bool showInB
     switch (m_mode) {
     case PreviewMode::Internal: {
         if (showInBrowser)
-            m_view->showInBrowser(page);
+            m_view->showInBrowser();
         break;
     }
     case PreviewMode::External:

@@ -24,7 +24,7 @@ public:
     virtual int activePage() const = 0;               // the page of pg_main
     virtual bool permanentPreviewShown() const = 0;   // btn_perm_prev is down
     virtual void showSource(const QStringList &lines) = 0;                  // Memo1
-    virtual void showInBrowser(const QByteArray &page) = 0;                 // WebBrowser1: the page just built
+    virtual void showInBrowser() = 0;                                       // WebBrowser1: the page just built
     virtual void navigateBrowser(const QUrl &url) = 0;                      // WebBrowser1
     virtual void reloadPermanentPreview(const QUrl &url) = 0;               // web_prev
     virtual void openInUserBrowser(const QUrl &url) = 0;

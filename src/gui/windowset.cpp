@@ -44,14 +44,9 @@ PermanentPreview::PermanentPreview(QWidget *parent)
     lay->addWidget(m_browser);
     PreviewSandbox::instance().adopt(m_browser);
     m_browser->setUrl(QUrl(QStringLiteral("about:blank")));
-    connect(m_browser, &QWebEngineView::loadFinished, this, [this] {
-        m_loading = false;
-        if (!m_waiting.isEmpty()) {
-            const QUrl next = m_waiting;
-            m_waiting.clear();
-            showLatest(next);
-        }
-    });
+    // A large page takes the engine seconds: the preview follows with the
+    // newest page when one is done.
+    m_loader = new NewestPageLoader(m_browser, 15000, this);
 
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("btn_close"));
@@ -67,14 +62,7 @@ PermanentPreview::PermanentPreview(QWidget *parent)
 
 void PermanentPreview::showLatest(const QUrl &url)
 {
-    // A load that never ends does not hold the next one back.
-    if (m_loading && m_loadStarted.elapsed() < 15000) {
-        m_waiting = url;
-        return;
-    }
-    m_loading = true;
-    m_loadStarted.start();
-    m_browser->load(url);
+    m_loader->load(url);
 }
 
 void PermanentPreview::retranslate()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -11,6 +10,8 @@ class QLabel;
 class QToolButton;
 
 namespace quorvant {
+
+class NewestPageLoader;
 
 // The small window that reloads the preview file after every change while
 // the permanent preview is on. It stays on top of the main window (not of
@@ -48,9 +49,7 @@ private:
     QWebEngineView *m_browser;
     QToolButton *m_close;
     QLabel *m_captionBar;
-    bool m_loading = false;
-    QElapsedTimer m_loadStarted;
-    QUrl m_waiting;
+    NewestPageLoader *m_loader;
 };
 
 // The separate browser window "Browservorschau".
