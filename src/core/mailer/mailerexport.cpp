@@ -94,26 +94,22 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
         .arg(pageFileName, versionText, charsetNote);
 }
 
+bool cannotWrite(MailerExportResult &result, const QString &path)
+{
+    result.problem = MailerExportResult::Problem::CannotWrite;
+    result.path = path;
+    result.message = fileCreateError(path);
+    return false;
+}
+
 // A file of the staging folder, written whole or reported.
 bool stageFile(const QString &staging, const QString &relative, const QByteArray &bytes, MailerExportResult &result)
 {
     const QString path = QDir(staging).filePath(relative);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeBytesAtomically(path, bytes)) {
-        result.problem = MailerExportResult::Problem::CannotWrite;
-        result.path = path;
-        result.message = fileCreateError(path);
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeBytesAtomically(path, bytes))
+        return cannotWrite(result, path);
     result.written << relative;
     return true;
-}
-
-std::optional<QByteArray> readWhole(const QString &path)
-{
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
 }
 
 // Moves the staged files into the folder: the whole staging folder when
@@ -130,12 +126,8 @@ bool moveIntoPlace(const QString &staging, const QString &folder, const QStringL
         const QString to = QDir(folder).filePath(relative);
         if (!QDir().mkpath(QFileInfo(to).absolutePath())
             || std::rename(QFile::encodeName(QDir(staging).filePath(relative)).constData(), QFile::encodeName(to).constData())
-                != 0) {
-            result.problem = MailerExportResult::Problem::CannotWrite;
-            result.path = to;
-            result.message = fileCreateError(to);
-            return false;
-        }
+                != 0)
+            return cannotWrite(result, to);
     }
     return true;
 }
@@ -205,34 +197,35 @@ MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const Mailer
     // Everything that is read comes first: nothing is written while a part
     // is missing.
     QList<QPair<QString, QByteArray>> files;
-    for (const char *f : kPhpMailerFiles) {
-        const QString path = QDir(request.phpMailer.sourceFolder).filePath(QLatin1String(f));
-        const std::optional<QByteArray> bytes = readWhole(path);
+    struct Part
+    {
+        QString from, to;
+        bool licence;
+    };
+    QList<Part> phpMailer;
+    for (const char *f : kPhpMailerFiles)
+        phpMailer.append({QDir(request.phpMailer.sourceFolder).filePath(QLatin1String(f)),
+                          QLatin1String("PHPMailer/") + QLatin1String(f), false});
+    phpMailer.append({request.phpMailer.licenceFile, QStringLiteral("PHPMailer/COPYING"), true});
+    phpMailer.append({request.phpMailer.copyrightFile, QStringLiteral("PHPMailer/copyright"), true});
+    for (const Part &part : phpMailer) {
+        const std::optional<QByteArray> bytes = readFileBytes(part.from);
         if (!bytes) {
             result.problem = MailerExportResult::Problem::NoPhpMailer;
-            result.path = path;
-            result.message = QCoreApplication::translate(
-                                 "Mailer", "PHPMailer fehlt (%1): bitte das Debian-Paket libphp-phpmailer installieren.")
-                                 .arg(path);
+            result.path = part.from;
+            result.message = (part.licence ? QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): "
+                                                                                   "bitte das Debian-Paket "
+                                                                                   "libphp-phpmailer installieren.")
+                                           : QCoreApplication::translate("Mailer", "PHPMailer fehlt (%1): bitte das "
+                                                                                   "Debian-Paket libphp-phpmailer "
+                                                                                   "installieren."))
+                                 .arg(part.from);
             return result;
         }
-        files.append({QLatin1String("PHPMailer/") + QLatin1String(f), *bytes});
-    }
-    for (const auto &[from, to] : {std::pair{request.phpMailer.licenceFile, QStringLiteral("PHPMailer/COPYING")},
-                                   std::pair{request.phpMailer.copyrightFile, QStringLiteral("PHPMailer/copyright")}}) {
-        const std::optional<QByteArray> bytes = readWhole(from);
-        if (!bytes) {
-            result.problem = MailerExportResult::Problem::NoPhpMailer;
-            result.path = from;
-            result.message = QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): bitte das "
-                                                                   "Debian-Paket libphp-phpmailer installieren.")
-                                 .arg(from);
-            return result;
-        }
-        files.append({to, *bytes});
+        files.append({part.to, *bytes});
     }
     for (const QString &name : scriptNames())
-        files.append({name, readWhole(QDir(kScriptResources).filePath(name)).value_or(QByteArray())});
+        files.append({name, readFileBytes(QDir(kScriptResources).filePath(name)).value_or(QByteArray())});
 
     FormDocument doc = selfHostedMailerDocument(*ctxIn.doc);
     GenerationContext ctx = ctxIn;
@@ -246,9 +239,7 @@ MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const Mailer
 
     const QFileInfo target(request.folder);
     if (target.exists() && !target.isDir()) {
-        result.problem = MailerExportResult::Problem::CannotWrite;
-        result.path = request.folder;
-        result.message = fileCreateError(request.folder);
+        cannotWrite(result, request.folder);
         return result;
     }
     // The staging folder sits beside the target, on the same file system,
