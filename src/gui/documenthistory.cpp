@@ -446,12 +446,11 @@ QString RecoveryKeeper::setLeftCopyAside()
     if (m_leftSlot < 0)
         return QString();
     const QString from = slotFile(m_leftSlot, QStringLiteral(".qvt"));
-    QString to = m_folder + QStringLiteral("recovery-unlesbar-%1.qvt")
-                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString stem = m_folder + QStringLiteral("recovery-unlesbar-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString to = stem + QStringLiteral(".qvt");
     for (int n = 2; QFileInfo::exists(to); ++n)
-        to = m_folder + QStringLiteral("recovery-unlesbar-%1-%2.qvt")
-                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
-                            .arg(n);
+        to = stem + QStringLiteral("-%1.qvt").arg(n);
     // A name that is no file (a pipe, a folder) is moved all the same.
     if (!QFile::rename(from, to) && !QDir().rename(from, to))
         to = from;

@@ -705,14 +705,9 @@ void MainWindow::exportMailerCommand()
     // The form now is the one beside the mailer: the settings say so, and
     // the checks no longer report placeholder addresses.
     if (needsSelfHostedSettings(m_doc)) {
-        const FormDocument adopted = selfHostedMailerDocument(m_doc);
-        for (Setting s : {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha}) {
-            if (adopted.settings.text(s) == m_doc.settings.text(s) && adopted.settings.number(s) == m_doc.settings.number(s))
-                continue;
-            m_doc.settings.setText(s, adopted.settings.text(s));
-            m_doc.settings.setNumber(s, adopted.settings.number(s));
+        m_doc.settings = selfHostedMailerDocument(m_doc).settings;
+        for (Setting s : {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha})
             m_binder->loadSetting(s);
-        }
         m_history->commit(tr("Formmailer exportieren"));
         m_regen->regenerate();
     }
