@@ -1,5 +1,5 @@
-#include "app/programfolders.h"
-#include "app/version.h"
+#include "program/programfolders.h"
+#include "base/version.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
 #include "mainwindow.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 
 #include <memory>
 #include <optional>

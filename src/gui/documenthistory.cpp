@@ -1,6 +1,6 @@
 #include "documenthistory.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"
 

@@ -2,8 +2,8 @@
 
 #include "previewsandbox.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
 #include "document/colour.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programfolders.h"
-#include "document/fieldeditorrules.h"
+#include "program/programfolders.h"
+#include "editing/fieldeditorrules.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "fieldspage.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "dialogs.h"
 #include "documenthistory.h"
 #include "document/fieldlistedit.h"

@@ -1,6 +1,6 @@
 #include "interfacelanguage.h"
 
-#include "app/appsettings.h"
+#include "program/appsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

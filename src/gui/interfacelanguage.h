@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programfolders.h"
-#include "app/stringtable.h"
+#include "program/programfolders.h"
+#include "base/messages.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/programfolders.h"
+#include "program/appsettings.h"
+#include "program/programfolders.h"
 #include "document/formsettings.h"
 
 #include <QString>

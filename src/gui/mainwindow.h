@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/programfolders.h"
+#include "program/appsettings.h"
+#include "program/programfolders.h"
 #include "document/formdocument.h"
 #include "generator/generationcontext.h"
 #include "maincontext.h"

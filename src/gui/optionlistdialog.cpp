@@ -1,6 +1,6 @@
 #include "optionlistdialog.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
 #include "lists/listfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programfolders.h"
+#include "program/programfolders.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "previewpage.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "previewsandbox.h"
 
 #include "ui_previewpage.h"

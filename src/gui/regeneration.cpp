@@ -1,9 +1,10 @@
 #include "regeneration.h"
 
+#include "generator/pagefile.h"
 #include "previewsandbox.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 #include "document/formdocument.h"
 #include "generator/pageassembly.h"
 #include "generator/stylesheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programfolders.h"
+#include "program/programfolders.h"
 #include "checks/formchecks.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"

@@ -1,9 +1,9 @@
 #include "settingsbinder.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
-#include "document/settingrules.h"
+#include "editing/settingrules.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,7 +1,7 @@
 #include "settingspage.h"
 
-#include "app/programdata.h"
-#include "app/textfile.h"
+#include "program/programdata.h"
+#include "base/textfile.h"
 #include "dialogs.h"
 #include "documenthistory.h"
 #include "document/formdocument.h"

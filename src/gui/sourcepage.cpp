@@ -1,7 +1,7 @@
 #include "sourcepage.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 #include "dialogs.h"
 #include "document/formdocument.h"
 #include "settingsbinder.h"

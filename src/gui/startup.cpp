@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "addresslistdialog.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "designer/designerwindow.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"

@@ -1,6 +1,6 @@
 #include "windowset.h"
 
-#include "app/addresses.h"
+#include "document/addresses.h"
 #include "previewsandbox.h"
 #include "startupsplash.h"
 

@@ -4,7 +4,7 @@
 // windows.
 #include "benchdocument.h"
 
-#include "app/programfolders.h"
+#include "program/programfolders.h"
 #include "controlhelpers.h"
 #include "mainwindow.h"
 #include "project/projectfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "document/formdocument.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"

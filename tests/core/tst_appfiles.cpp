@@ -1,10 +1,10 @@
-#include "app/appsettings.h"
-#include "app/programdata.h"
-#include "app/programfolders.h"
-#include "app/textfile.h"
+#include "program/appsettings.h"
+#include "program/programdata.h"
+#include "program/programfolders.h"
+#include "base/textfile.h"
 #include "lists/addresslist.h"
 #include "lists/listfile.h"
-#include "project/recentfiles.h"
+#include "program/recentfiles.h"
 
 #include <QDir>
 #include <QFile>

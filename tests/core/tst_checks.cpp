@@ -1,8 +1,9 @@
 #include "testsupport.h"
 
-#include "app/addresses.h"
-#include "app/stringtable.h"
+#include "document/addresses.h"
+#include "base/messages.h"
 #include "checks/formchecks.h"
+#include "document/fieldqueries.h"
 #include "generator/pageassembly.h"
 #include "generator/escaping.h"
 

@@ -1,7 +1,7 @@
 #include "smallfilesystem.h"
 #include "testsupport.h"
 
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QFile>
 #include <QProcess>

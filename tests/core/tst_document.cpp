@@ -1,10 +1,10 @@
 #include "testsupport.h"
 
-#include "app/addresses.h"
+#include "document/addresses.h"
 #include "checks/formchecks.h"
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "document/fieldtype.h"
-#include "document/settingrules.h"
+#include "editing/settingrules.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/stringtable.h"
-#include "document/fieldeditorrules.h"
+#include "base/messages.h"
+#include "editing/fieldeditorrules.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
 

@@ -3,12 +3,12 @@
 #include "smallfilesystem.h"
 #include "testsupport.h"
 
-#include "app/appsettings.h"
-#include "app/bounds.h"
-#include "app/stringtable.h"
+#include "program/appsettings.h"
+#include "base/bounds.h"
+#include "base/messages.h"
 #include "checks/formchecks.h"
 #include "lists/listfile.h"
-#include "project/recentfiles.h"
+#include "program/recentfiles.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,8 @@
 #include "filepermissions.h"
+#include "generator/pagefile.h"
 #include "testsupport.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "document/fieldtype.h"
 #include "generator/accessibility.h"
 #include "generator/codeexport.h"

@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "lists/addresslist.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"

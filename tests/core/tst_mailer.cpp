@@ -2,10 +2,10 @@
 // the page beside it and the export of the folder.
 #include "testsupport.h"
 
-#include "app/addresses.h"
+#include "document/addresses.h"
 #include "checks/formchecks.h"
 #include "document/fieldtype.h"
-#include "document/settingrules.h"
+#include "editing/settingrules.h"
 #include "mailer/mailerconfig.h"
 #include "mailer/mailerexport.h"
 

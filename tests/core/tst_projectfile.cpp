@@ -1,7 +1,7 @@
 #include "filepermissions.h"
 #include "testsupport.h"
 
-#include "app/addresses.h"
+#include "document/addresses.h"
 #include "generator/fieldmarkup.h"
 #include "project/commatext.h"
 

@@ -1,4 +1,5 @@
-#include "app/textfile.h"
+#include "base/bounds.h"
+#include "base/textfile.h"
 #include "project/inifile.h"
 
 #include <QFile>
@@ -235,4 +236,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TextFilesTest)
+#include "project/inifile.h"
 #include "tst_textfiles.moc"

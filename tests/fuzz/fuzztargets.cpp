@@ -1,6 +1,6 @@
 #include "fuzztargets.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "checks/formchecks.h"
 #include "document/formdocument.h"
 #include "generator/codeexport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programfolders.h"
+#include "program/programfolders.h"
 #include "controlhelpers.h"
 #include "filepermissions.h"
 #include "dialogs.h"

@@ -6,8 +6,8 @@
 // is the whole screen (`import -window root`), else the window alone.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 // Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
-#include "app/programfolders.h"
-#include "app/version.h"
+#include "program/programfolders.h"
+#include "base/version.h"
 #include "controlhelpers.h"
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"

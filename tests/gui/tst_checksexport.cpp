@@ -1,8 +1,8 @@
 #include "guitestsupport.h"
 
-#include "app/addresses.h"
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "document/addresses.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 #include "checks/formchecks.h"
 #include "document/fieldlistedit.h"
 #include "exportdialog.h"

@@ -1,6 +1,6 @@
 #include "guitestsupport.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "document/fieldlistedit.h"
 #include "documenthistory.h"
 #include "fieldeditordialog.h"

@@ -4,9 +4,9 @@
 #include "guitestsupport.h"
 #include "smallfilesystem.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
-#include "document/settingrules.h"
+#include "base/messages.h"
+#include "base/textfile.h"
+#include "editing/settingrules.h"
 
 #include <QFileDialog>
 #include <QLabel>

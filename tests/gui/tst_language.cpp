@@ -4,8 +4,8 @@
 
 #include "guitestsupport.h"
 
-#include "app/appsettings.h"
-#include "app/stringtable.h"
+#include "program/appsettings.h"
+#include "base/messages.h"
 #include "designer/designerwindow.h"
 #include "documenthistory.h"
 #include "exportdialog.h"

@@ -1,10 +1,10 @@
 #include "guitestsupport.h"
 
 #include "addresslistdialog.h"
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "document/fieldtype.h"
 #include "fieldeditordialog.h"
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"
 #include "optionlistdialog.h"

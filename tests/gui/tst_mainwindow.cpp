@@ -1,8 +1,8 @@
 #include "guitestsupport.h"
 
-#include "app/appsettings.h"
-#include "app/stringtable.h"
-#include "document/settingrules.h"
+#include "program/appsettings.h"
+#include "base/messages.h"
+#include "editing/settingrules.h"
 #include "mainwindow.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"

@@ -1,11 +1,13 @@
 #include "formchecks.h"
 
-#include "app/addresses.h"
-#include "app/stringtable.h"
-#include "app/textfile.h"
-#include "document/settingrules.h"
+#include "document/addresses.h"
+#include "base/messages.h"
+#include "base/textfile.h"
+#include "document/fieldqueries.h"
+#include "document/processingmethod.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
+#include "generator/pagefile.h"
 #include "generator/stylesheet.h"
 
 #include <QDir>

@@ -49,4 +49,11 @@ inline constexpr const char *SenderMailFieldName = "SenderMail";
 // "sender", "copy", "url"), compared in lower case.
 bool isReservedFieldName(const QString &name);
 
+// The prototype cell of the captcha input.
+inline const QString &captchaPrototype()
+{
+    static const QString p = QStringLiteral("<input type=\"text\" name=\"sicherheitscode\" size=\"4\">");
+    return p;
+}
+
 } // namespace quorvant

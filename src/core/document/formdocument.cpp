@@ -1,7 +1,7 @@
 #include "formdocument.h"
 
-#include "app/addresses.h"
-#include "app/textfile.h"
+#include "document/addresses.h"
+#include "base/textfile.h"
 
 namespace quorvant {
 

@@ -1,6 +1,6 @@
 #include "formsettings.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 
 #include <QHash>
 

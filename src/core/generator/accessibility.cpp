@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "document/fieldtype.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 

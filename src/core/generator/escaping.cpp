@@ -1,6 +1,7 @@
 #include "escaping.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
+#include "document/fieldqueries.h"
 #include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
 

@@ -1,6 +1,8 @@
 #include "fieldmarkup.h"
 
-#include "app/bounds.h"
+#include "base/bounds.h"
+#include "base/textfile.h"
+#include "document/fieldtype.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"

@@ -57,10 +57,4 @@ QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool name
 // "<textarea>", with blanks and control characters around it or not.
 bool isTextAreaPrototype(const QString &prototype);
 
-inline const QString &captchaPrototype()
-{
-    static const QString p = QStringLiteral("<input type=\"text\" name=\"sicherheitscode\" size=\"4\">");
-    return p;
-}
-
 } // namespace quorvant

@@ -1,5 +1,6 @@
 #include "formelement.h"
 
+#include "document/fieldqueries.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/settingrules.h"
+#include "document/processingmethod.h"
 #include "generator/generationcontext.h"
 
 #include <QStringList>

@@ -1,7 +1,6 @@
 #include "generationcontext.h"
 
-#include "app/bounds.h"
-#include "project/inifile.h"
+#include "base/bounds.h"
 
 #include <QFont>
 #include <QFontMetrics>

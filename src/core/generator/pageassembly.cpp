@@ -1,7 +1,8 @@
 #include "pageassembly.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
+#include "document/fieldqueries.h"
 #include "document/fieldtype.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
@@ -12,96 +13,6 @@
 #include "generator/tablelayout.h"
 
 namespace quorvant {
-
-bool hasUploadField(const FieldList &fields)
-{
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const QString &n = fields[slot][FieldName];
-        if (n == QLatin1String("upload") || n == QLatin1String("upload[]"))
-            return true;
-    }
-    return false;
-}
-
-bool hasCaptchaField(const FieldList &fields)
-{
-    if (!fields[0].isOccupied())
-        return false;
-    for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][FieldName].toLower() == QLatin1String("captcha"))
-            return true;
-    return false;
-}
-
-bool hasSenderMailField(const FieldList &fields)
-{
-    return fields.slotOfName(QLatin1String(SenderMailFieldName)).has_value();
-}
-
-bool lacksSenderField(const FormDocument &doc)
-{
-    return doc.fields[0].isOccupied() && doc.settings.flag(Setting::rad_dyn_sender) && !hasSenderMailField(doc.fields);
-}
-
-bool hasRequiredField(const FieldList &fields)
-{
-    for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][Required] == QLatin1String("-1"))
-            return true;
-    return false;
-}
-
-bool rendersCaptchaInput(const FieldList &fields)
-{
-    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
-        if (fields[slot][Prototype] == captchaPrototype())
-            return true;
-    return false;
-}
-
-bool isUtf8Page(const FormSettings &s)
-{
-    return s.number(Setting::cmb_charset) == 1;
-}
-
-QString resolveCharacterReferences(const QString &text)
-{
-    qsizetype at = text.indexOf(QLatin1String("&#"));
-    if (at < 0)
-        return text;
-    QString out;
-    out.reserve(text.size());
-    qsizetype done = 0;
-    for (; at >= 0; at = text.indexOf(QLatin1String("&#"), at + 2)) {
-        qsizetype end = at + 2;
-        char32_t code = 0;
-        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128 && code <= 0x10FFFF)
-            code = code * 10 + char32_t(text[end++].unicode() - u'0');
-        const bool character = end > at + 2 && end < text.size() && text[end] == u';' && code > 0xFF
-            && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-        if (!character)
-            continue;
-        out += QStringView(text).mid(done, at - done);
-        out += QString::fromUcs4(&code, 1);
-        done = end + 1;
-        at = end - 1;
-    }
-    out += QStringView(text).mid(done);
-    return out;
-}
-
-QByteArray encodePage(const QStringList &lines, const FormSettings &s)
-{
-    // The document holds every character as itself (the project file
-    // keeps them exactly); a Windows-1252 page writes the ones the code
-    // page lacks as character references.
-    return encodeLines(lines, isUtf8Page(s) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
-}
-
-bool writePageFile(const QString &path, const QStringList &lines, const FormSettings &s)
-{
-    return writeBytesAtomically(path, encodePage(lines, s));
-}
 
 QStringList pageHeadLines(const GenerationContext &ctx)
 {

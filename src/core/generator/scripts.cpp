@@ -1,6 +1,6 @@
 #include "scripts.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"

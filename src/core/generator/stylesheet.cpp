@@ -2,9 +2,9 @@
 
 #include "generator/escaping.h"
 
-#include "app/bounds.h"
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/bounds.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "tablelayout.h"
 
+#include "document/fieldtype.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"

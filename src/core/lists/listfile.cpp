@@ -1,7 +1,7 @@
 #include "listfile.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

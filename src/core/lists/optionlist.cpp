@@ -1,6 +1,6 @@
 #include "optionlist.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,9 @@
 #include "mailerconfig.h"
 
-#include "app/addresses.h"
+#include "base/textfile.h"
+#include "document/addresses.h"
 #include "checks/formchecks.h"
+#include "document/fieldqueries.h"
 #include "document/fieldtype.h"
 #include "generator/fieldmarkup.h"
 #include "generator/escaping.h"

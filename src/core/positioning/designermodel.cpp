@@ -1,6 +1,6 @@
 #include "designermodel.h"
 
-#include "app/bounds.h"
+#include "base/bounds.h"
 #include "document/fieldtype.h"
 #include "generator/fieldmarkup.h"
 

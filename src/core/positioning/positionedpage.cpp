@@ -1,5 +1,6 @@
 #include "positionedpage.h"
 
+#include "document/fieldqueries.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -68,9 +68,5 @@ private:
     std::vector<Section> m_sections;
     QHash<QString, int> m_index; // folded section name -> index
 };
-
-// Reads an integer the way the project and settings readers do: decimal,
-// or hexadecimal after "0x"/"0X", with an optional sign.
-std::optional<int> parseInteger(const QString &text);
 
 } // namespace quorvant

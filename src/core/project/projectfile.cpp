@@ -1,9 +1,8 @@
 #include "projectfile.h"
 
-#include "app/bounds.h"
-#include "app/stringtable.h"
-#include "app/textfile.h"
-#include "generator/pageassembly.h"
+#include "base/bounds.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 #include "project/commatext.h"
 
 #include <QFileInfo>

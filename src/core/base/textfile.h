@@ -79,4 +79,8 @@ bool writeBytesAtomically(const QString &path, const QByteArray &bytes);
 // be read or the copy cannot be written.
 bool copyFileAtomically(const QString &from, const QString &to);
 
+// Numeric character references ("&#20013;") of characters beyond Latin-1,
+// which the program's files write for what Windows-1252 lacks, as the
+// characters themselves.
+QString resolveCharacterReferences(const QString &text);
 } // namespace quorvant

@@ -1,6 +1,7 @@
 #include "appsettings.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
+#include "base/bounds.h"
 #include "project/inifile.h"
 
 #include <QDir>

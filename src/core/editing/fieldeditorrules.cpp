@@ -1,6 +1,6 @@
 #include "fieldeditorrules.h"
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
 #include "generator/escaping.h"

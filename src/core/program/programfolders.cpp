@@ -1,8 +1,8 @@
 #include "programfolders.h"
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
-#include "app/version.h"
+#include "base/messages.h"
+#include "base/textfile.h"
+#include "base/version.h"
 #include "lists/optionlist.h"
 
 #include <QCoreApplication>

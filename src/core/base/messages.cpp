@@ -1,4 +1,4 @@
-#include "stringtable.h"
+#include "messages.h"
 
 #include <QCoreApplication>
 

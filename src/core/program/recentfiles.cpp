@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/stringtable.h"
-#include "app/textfile.h"
+#include "base/messages.h"
+#include "base/textfile.h"
 
 #include <QFileInfo>
 

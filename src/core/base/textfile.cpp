@@ -1,7 +1,7 @@
 #include "textfile.h"
 
-#include "app/bounds.h"
-#include "app/stringtable.h"
+#include "base/bounds.h"
+#include "base/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -308,6 +308,32 @@ bool copyFileAtomically(const QString &from, const QString &to)
 {
     const std::optional<QByteArray> bytes = readFileBytes(from);
     return bytes && writeBytesAtomically(to, *bytes);
+}
+
+QString resolveCharacterReferences(const QString &text)
+{
+    qsizetype at = text.indexOf(QLatin1String("&#"));
+    if (at < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    for (; at >= 0; at = text.indexOf(QLatin1String("&#"), at + 2)) {
+        qsizetype end = at + 2;
+        char32_t code = 0;
+        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128 && code <= 0x10FFFF)
+            code = code * 10 + char32_t(text[end++].unicode() - u'0');
+        const bool character = end > at + 2 && end < text.size() && text[end] == u';' && code > 0xFF
+            && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (!character)
+            continue;
+        out += QStringView(text).mid(done, at - done);
+        out += QString::fromUcs4(&code, 1);
+        done = end + 1;
+        at = end - 1;
+    }
+    out += QStringView(text).mid(done);
+    return out;
 }
 
 } // namespace quorvant

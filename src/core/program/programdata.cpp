@@ -1,6 +1,6 @@
 #include "programdata.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "lists/addresslist.h"
 
 namespace quorvant {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/stringtable.h"
+#include "base/messages.h"
 
 #include <QString>
 

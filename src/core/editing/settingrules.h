@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/formsettings.h"
+#include "document/processingmethod.h"
 
 #include <QColor>
 #include <QString>
@@ -27,15 +28,6 @@ struct ControlState
     bool enabled = true;
 };
 QVector<ControlState> dependentControlStates(const FormSettings &s);
-
-// The processing methods and which settings they show.
-enum class ProcessingMethod { Mail = 0, OwnCgi = 1, HostedPhp = 2, OwnPhp = 3 };
-struct MethodVisibility
-{
-    bool cgiFieldNames = false; // ed_hd_empfaenger .. ed_hd_formname
-    bool mailerSettings = false; // thank-you page, script addresses, sender group, 2nd recipient
-};
-MethodVisibility methodVisibility(int method);
 
 // The colour pickers: which setting each sets and whether the dialog opens
 // at the setting's swatch (else at the colour it held from its last use).

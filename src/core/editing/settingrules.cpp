@@ -61,14 +61,6 @@ QColor emptyFieldMarkColour(const QString &text)
     return text.isEmpty() ? lightRed() : QColor(Qt::white);
 }
 
-MethodVisibility methodVisibility(int method)
-{
-    MethodVisibility v;
-    v.cgiFieldNames = method == int(ProcessingMethod::OwnCgi);
-    v.mailerSettings = method != int(ProcessingMethod::Mail);
-    return v;
-}
-
 QVector<ControlState> dependentControlStates(const FormSettings &s)
 {
     QVector<ControlState> out;
