@@ -1482,6 +1482,35 @@
     </message>
 </context>
 <context>
+    <name>quorvant::DesignerWindow</name>
+    <message>
+        <source>Positionen ändern</source>
+        <translation>Change positions</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::DocumentController</name>
+    <message>
+        <source>Einstellung ändern</source>
+        <translation>Change setting</translation>
+    </message>
+    <message>
+        <source>Stilvorlage ändern</source>
+        <translation>Change style sheet</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::FieldEditorDialog</name>
+    <message>
+        <source>Neues Feld</source>
+        <translation>New field</translation>
+    </message>
+    <message>
+        <source>Feld bearbeiten</source>
+        <translation>Edit field</translation>
+    </message>
+</context>
+<context>
     <name>quorvant::FieldsPage</name>
     <message>
         <source>Neu</source>
@@ -1502,14 +1531,6 @@
     <message>
         <source>Nach unten</source>
         <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Neues Feld</source>
-        <translation>New field</translation>
-    </message>
-    <message>
-        <source>Feld bearbeiten</source>
-        <translation>Edit field</translation>
     </message>
     <message>
         <source>Feld löschen</source>
@@ -1635,10 +1656,6 @@ Important: no export without a captcha!!!</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Positionen ändern</source>
-        <translation>Change positions</translation>
-    </message>
-    <message>
         <source>Permanente Vorschau</source>
         <translation>Permanent preview</translation>
     </message>
@@ -1665,10 +1682,6 @@ Important: no export without a captcha!!!</translation>
     <message>
         <source>Sie sind leider nicht mit dem Internet verbunden! Wollen Sie es trotzdem probieren?</source>
         <translation>Unfortunately you are not connected to the Internet! Do you want to try anyway?</translation>
-    </message>
-    <message>
-        <source>Einstellung ändern</source>
-        <translation>Change setting</translation>
     </message>
     <message>
         <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
@@ -1755,16 +1768,16 @@ Important: no export without a captcha!!!</translation>
         <translation>Choose style sheet</translation>
     </message>
     <message>
-        <source>Stilvorlage ändern</source>
-        <translation>Change style sheet</translation>
-    </message>
-    <message>
         <source>CSS-Datei öffnen</source>
         <translation>Open CSS file</translation>
     </message>
     <message>
         <source>Die Seite wird in Windows-1252 geschrieben. Ihre eigenen Texte zeigt sie in jeder Schrift richtig. Was Besucher an Zeichen außerhalb dieses Zeichensatzes eintippen (zum Beispiel polnische, griechische, kyrillische oder chinesische Buchstaben und Emojis), schickt der Browser als Zeichencodes wie &amp;#321; statt als Buchstaben; nur ein Formmailer, der sie zurückverwandelt (wie der mitgelieferte), macht daraus wieder Text. UTF-8 kennt alle Zeichen.</source>
         <translation>The page is written in Windows-1252. It shows your own texts correctly in any script. What visitors type outside this character set (for example Polish, Greek, Cyrillic or Chinese letters and emoji) is sent by the browser as character codes such as &amp;#321; instead of letters; only a form mailer that turns them back (like the one included) makes text of them again. UTF-8 holds every character.</translation>
+    </message>
+    <message>
+        <source>Einstellung ändern</source>
+        <translation>Change setting</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "program/programfolders.h"
 #include "base/version.h"
-#include "controlhelpers.h"
+#include "browserengine.h"
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "startup.h"

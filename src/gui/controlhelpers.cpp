@@ -1,15 +1,11 @@
 #include "controlhelpers.h"
 
-#include "previewsandbox.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 
-#include <unistd.h>
 
 namespace quorvant {
 
@@ -47,15 +43,6 @@ void centreOnParent(QWidget *dialog)
     else
         return;
     dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-}
-
-void prepareBrowserEngine()
-{
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    PreviewSandbox::prepare();
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 }
 
 } // namespace quorvant

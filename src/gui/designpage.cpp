@@ -1,5 +1,8 @@
 #include "designpage.h"
 
+#include "session/documentcontroller.h"
+#include "userfiles.h"
+
 #include "ui_designpage.h"
 
 namespace quorvant {
@@ -18,12 +21,14 @@ void DesignPage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void DesignPage::attach(const MainContext &ctx)
+void DesignPage::attach(DocumentController *document, const ProgramFolders &folders)
 {
-    m_ctx = ctx;
+    m_document = document;
+    m_folders = folders;
     connect(ui->btn_open_pic, &QAbstractButton::clicked, this,
-            [this] { chooseProgramPicture(m_ctx, Setting::ed_pic_path); });
-    connect(ui->btn_del_pic, &QAbstractButton::clicked, this, [this] { clearSetting(m_ctx, Setting::ed_pic_path); });
+            [this] { chooseProgramPicture(window(), *m_document, m_folders, Setting::ed_pic_path); });
+    connect(ui->btn_del_pic, &QAbstractButton::clicked, this,
+            [this] { m_document->setSettingText(Setting::ed_pic_path, QString()); });
 }
 
 void DesignPage::fillFontLists(const QStringList &families)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maincontext.h"
+#include "program/programfolders.h"
 
 #include <QWidget>
 
@@ -12,6 +12,8 @@ class DesignPage;
 
 namespace quorvant {
 
+class DocumentController;
+
 // The page "Design": colours, fonts and the table layout of the form.
 class DesignPage : public QWidget
 {
@@ -21,7 +23,7 @@ public:
     ~DesignPage() override;
 
     // Connects the page's commands once the main window's parts exist.
-    void attach(const MainContext &ctx);
+    void attach(DocumentController *document, const ProgramFolders &folders);
     // The font lists offer the installed font families.
     void fillFontLists(const QStringList &families);
     // Puts the cursor into the form width, scrolled into view.
@@ -32,7 +34,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::DesignPage> ui;
-    MainContext m_ctx;
+    DocumentController *m_document = nullptr;
+    ProgramFolders m_folders;
 };
 
 } // namespace quorvant

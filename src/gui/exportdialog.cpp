@@ -1,8 +1,7 @@
 #include "exportdialog.h"
 
 #include "generator/codeexport.h"
-#include "maincontext.h"
-#include "regeneration.h"
+#include "codeeditor.h"
 #include "settingsbinder.h"
 
 #include "ui_exportdialog.h"
@@ -32,8 +31,8 @@ void copyWhole(QsciScintilla *editor)
 
 } // namespace
 
-ExportDialog::ExportDialog(RegenerationController *regen, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ExportDialog>()), m_regen(regen)
+ExportDialog::ExportDialog(const GenerationInputs &inputs, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ExportDialog>()), m_inputs(inputs)
 {
     ui->setupUi(this);
     setModal(true);
@@ -72,7 +71,7 @@ void ExportDialog::rebuild()
 {
     // The head part decides whether the form checks its fields: it is
     // built first.
-    GenerationContext ctx = m_regen->context();
+    GenerationContext ctx = m_inputs.context();
     ui->SynHeadLines->setText(editorText(exportHeadPart(ctx)));
     ui->SynBodyLines->setText(editorText(exportBodyPart(ctx)));
 }

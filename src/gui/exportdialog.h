@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generationinputs.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -10,7 +12,6 @@ class ExportDialog;
 
 namespace quorvant {
 
-class RegenerationController;
 
 // The code export Texport_form: the form as a head part and a body part
 // for pasting into a page of the user's own, each with a copy button.
@@ -18,7 +19,7 @@ class ExportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ExportDialog(RegenerationController *regen, QWidget *parent = nullptr);
+    ExportDialog(const GenerationInputs &inputs, QWidget *parent = nullptr);
     ~ExportDialog() override;
 
     // Shows the dialog maximised and modal, both parts rebuilt.
@@ -35,7 +36,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ExportDialog> ui;
-    RegenerationController *m_regen;
+    GenerationInputs m_inputs;
 };
 
 } // namespace quorvant

@@ -1,5 +1,7 @@
 #include "fieldeditordialog.h"
 
+#include "session/documentcontroller.h"
+
 #include "previewsandbox.h"
 
 #include "base/messages.h"
@@ -30,8 +32,8 @@ const char *const kClearedColours[] = {"#FFFFFF", "#000000", "#FFFFFF", "#000000
 
 } // namespace
 
-FieldEditorDialog::FieldEditorDialog(FormDocument *doc, const ProgramFolders &folders, QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_folders(folders), ui(std::make_unique<Ui::FieldEditor>())
+FieldEditorDialog::FieldEditorDialog(DocumentController *document, const ProgramFolders &folders, QWidget *parent)
+    : QDialog(parent), m_document(document), m_folders(folders), ui(std::make_unique<Ui::FieldEditor>())
 {
     ui->setupUi(this);
     setModal(true);
@@ -97,8 +99,9 @@ void FieldEditorDialog::startNew()
 void FieldEditorDialog::startEdit(int slot)
 {
     m_slot = slot;
-    FieldRow &row = m_doc->fields[slot];
-    const int code = prepareSlotForEditing(row);
+    int code = -1;
+    m_document->fillDerivedCells([&](FieldList &fields) { code = prepareSlotForEditing(fields[slot]); });
+    const FieldRow &row = m_document->fields()[slot];
     m_loading = true;
     ui->ed_beschr->setText(row[LabelText]);
     ui->ed_vorgabe->setText(row[DefaultValue]);
@@ -269,7 +272,7 @@ void FieldEditorDialog::rebuildSmallPreview()
 {
     const QStringList lines = smallPreviewLines(ui->ed_cod_Mover->text(), ui->ed_cod_Mover_F->text(),
                                                 ui->ed_cod_Mout->text(), ui->ed_cod_Mout_F->text(),
-                                                m_doc->settings.text(Setting::ed_formname));
+                                                m_document->settings().text(Setting::ed_formname));
     const QString file = smallPreviewFile();
     if (!writeTextLines(file, lines)) {
         showError(this, fileCreateError(file));
@@ -346,7 +349,7 @@ FieldEditorValues FieldEditorDialog::values() const
 bool FieldEditorDialog::acceptField()
 {
     const FieldEditorValues v = values();
-    if (const auto problem = acceptanceProblem(v, isNewMode(), m_doc->fields)) {
+    if (const auto problem = acceptanceProblem(v, isNewMode(), m_document->fields())) {
         showError(this, problem->message);
         if (QWidget *w = problem->focus.isEmpty() ? nullptr : findChild<QWidget *>(problem->focus)) {
             ui->pag_field->setCurrentIndex(0);
@@ -354,10 +357,17 @@ bool FieldEditorDialog::acceptField()
         }
         return false;
     }
-    const int slot = isNewMode() ? m_doc->fields.firstFreeSlot().value_or(-1) : m_slot;
+    const int slot = isNewMode() ? m_document->fields().firstFreeSlot().value_or(-1) : m_slot;
     if (slot < 0)
         return false;
-    writeEditorCells(m_doc->fields[slot], v);
+    // The new or changed field shows in the page at once.
+    m_document->editFields(
+        isNewMode() ? tr("Neues Feld") : tr("Feld bearbeiten"),
+        [&](FieldList &fields) {
+            writeEditorCells(fields[slot], v);
+            return true;
+        },
+        true);
     emit fieldWritten(slot);
     accept();
     return true;

@@ -13,7 +13,7 @@ class FieldEditor;
 
 namespace quorvant {
 
-class FormDocument;
+class DocumentController;
 class OptionListDialog;
 
 // The field editor Tnew_field: one field of the list defined in full. In
@@ -23,7 +23,7 @@ class FieldEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
-    FieldEditorDialog(FormDocument *doc, const ProgramFolders &folders, QWidget *parent = nullptr);
+    FieldEditorDialog(DocumentController *document, const ProgramFolders &folders, QWidget *parent = nullptr);
     ~FieldEditorDialog() override;
 
     // Prepare the dialog for a use; `exec()` or `show()` it afterwards.
@@ -63,7 +63,7 @@ private:
     void optionsEdited(const QString &text);
     void editOptionLists();
 
-    FormDocument *m_doc;
+    DocumentController *m_document;
     ProgramFolders m_folders;
     std::unique_ptr<Ui::FieldEditor> ui;
     int m_slot = -1;

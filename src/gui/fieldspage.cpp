@@ -2,12 +2,11 @@
 
 #include "base/messages.h"
 #include "dialogs.h"
-#include "documenthistory.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
 #include "document/formdocument.h"
 #include "fieldeditordialog.h"
-#include "regeneration.h"
+#include "session/documentcontroller.h"
 
 #include "ui_fieldspage.h"
 
@@ -29,9 +28,10 @@ FieldsPage::FieldsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
 FieldsPage::~FieldsPage() = default;
 
-void FieldsPage::attach(const MainContext &ctx)
+void FieldsPage::attach(DocumentController *document)
 {
-    m_ctx = ctx;
+    m_document = document;
+    connect(m_document, &DocumentController::fieldsChanged, this, &FieldsPage::showFieldRows);
     QTableWidget *grid = ui->StringGrid1;
     grid->setCurrentCell(0, 1);
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
@@ -81,7 +81,7 @@ void FieldsPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateMenu();
-        if (m_ctx.doc)
+        if (m_document)
             showFieldRows();
     }
     QWidget::changeEvent(event);
@@ -112,12 +112,7 @@ void FieldsPage::setFieldEditor(FieldEditorDialog *editor)
     m_editor = editor;
     if (!m_editor)
         return;
-    connect(m_editor, &FieldEditorDialog::fieldWritten, this, [this](int slot) {
-        fieldsChanged(m_editor->isNewMode() ? tr("Neues Feld") : tr("Feld bearbeiten"));
-        selectSlot(slot);
-        // The new field shows in the page at once.
-        m_ctx.regen->regenerate();
-    });
+    connect(m_editor, &FieldEditorDialog::fieldWritten, this, [this](int slot) { selectSlot(slot); });
 }
 
 void FieldsPage::writeRowNumbers()
@@ -127,16 +122,9 @@ void FieldsPage::writeRowNumbers()
     markSelectedRow(ui->StringGrid1->currentRow(), true);
 }
 
-void FieldsPage::refreshFieldGrid()
-{
-    m_ctx.doc->fields.refreshLastUsedSlot();
-    showFieldRows();
-    m_ctx.regen->requestRegenerate();
-}
-
 void FieldsPage::showFieldRows()
 {
-    const FieldList &fields = m_ctx.doc->fields;
+    const FieldList &fields = m_document->fields();
     QTableWidget *grid = ui->StringGrid1;
     const int cells[] = {FieldName, LabelText, DefaultValue, TypeName};
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -153,12 +141,6 @@ void FieldsPage::showFieldRows()
         }
     }
     markSelectedRow(grid->currentRow(), true);
-}
-
-void FieldsPage::fieldsChanged(const QString &step)
-{
-    refreshFieldGrid();
-    m_ctx.history->commit(step);
 }
 
 void FieldsPage::markSelectedRow(int row, bool on)
@@ -196,7 +178,7 @@ void FieldsPage::editFieldCommand()
     if (!m_editor)
         return;
     const int slot = selectedSlot();
-    if (m_ctx.doc->fields[slot].isOccupied())
+    if (m_document->fields()[slot].isOccupied())
         m_editor->openEdit(slot);
     else
         m_editor->openNew();
@@ -205,55 +187,52 @@ void FieldsPage::editFieldCommand()
 void FieldsPage::deleteFieldCommand()
 {
     const int slot = selectedSlot();
-    if (!m_ctx.doc->fields[slot].isOccupied()) {
-        dialogs().message(m_ctx.window, QMessageBox::NoIcon, interfaceMessage(702), QMessageBox::Ok);
-    } else if (dialogs().message(m_ctx.window, QMessageBox::Question, interfaceMessage(703), QMessageBox::Yes | QMessageBox::No)
+    if (!m_document->fields()[slot].isOccupied()) {
+        dialogs().message(window(), QMessageBox::NoIcon, interfaceMessage(702), QMessageBox::Ok);
+    } else if (dialogs().message(window(), QMessageBox::Question, interfaceMessage(703), QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes) {
-        deleteField(m_ctx.doc->fields, slot);
+        m_document->editFields(tr("Feld löschen"), [slot](FieldList &fields) {
+            deleteField(fields, slot);
+            return true;
+        });
     }
-    fieldsChanged(tr("Feld löschen"));
 }
 
 void FieldsPage::moveFieldUpCommand()
 {
     const int slot = selectedSlot();
-    if (!moveFieldUp(m_ctx.doc->fields, slot))
-        return;
-    fieldsChanged(tr("Feld verschieben"));
-    selectSlot(slot - 1);
+    if (m_document->editFields(tr("Feld verschieben"), [slot](FieldList &fields) { return moveFieldUp(fields, slot); }))
+        selectSlot(slot - 1);
 }
 
 void FieldsPage::moveFieldDownCommand()
 {
     const int slot = selectedSlot();
-    if (!moveFieldDown(m_ctx.doc->fields, slot))
-        return;
-    fieldsChanged(tr("Feld verschieben"));
-    selectSlot(slot + 1);
+    if (m_document->editFields(tr("Feld verschieben"), [slot](FieldList &fields) { return moveFieldDown(fields, slot); }))
+        selectSlot(slot + 1);
 }
 
 void FieldsPage::moveFieldTo(int from, int to)
 {
-    const std::optional<int> slot = moveField(m_ctx.doc->fields, from, to);
-    if (!slot)
-        return;
-    fieldsChanged(tr("Feld verschieben"));
-    selectSlot(*slot);
+    std::optional<int> slot;
+    if (m_document->editFields(tr("Feld verschieben"), [&](FieldList &fields) {
+            slot = moveField(fields, from, to);
+            return slot.has_value();
+        }))
+        selectSlot(*slot);
 }
 
 void FieldsPage::presetCommand(Preset preset)
 {
-    switch (addPreset(m_ctx.doc->fields, preset)) {
-    case AddResult::ListFull:
-        showInformation(m_ctx.window, listFullMessage());
-        return;
-    case AddResult::AlreadyThere:
-        showInformation(m_ctx.window, interfaceMessage(902));
-        return;
-    case AddResult::Added:
-        break;
-    }
-    fieldsChanged(tr("Vorlage einfügen"));
+    AddResult result = AddResult::Added;
+    m_document->editFields(tr("Vorlage einfügen"), [&](FieldList &fields) {
+        result = addPreset(fields, preset);
+        return result == AddResult::Added;
+    });
+    if (result == AddResult::ListFull)
+        showInformation(window(), listFullMessage());
+    else if (result == AddResult::AlreadyThere)
+        showInformation(window(), interfaceMessage(902));
 }
 
 } // namespace quorvant

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maincontext.h"
+#include "document/fieldlistedit.h"
 
 #include <QWidget>
 
@@ -14,6 +14,8 @@ class FieldsPage;
 
 namespace quorvant {
 
+class DocumentController;
+
 class FieldEditorDialog;
 enum class Preset;
 
@@ -26,13 +28,13 @@ public:
     explicit FieldsPage(QWidget *parent = nullptr);
     ~FieldsPage() override;
 
-    void attach(const MainContext &ctx);
+    void attach(DocumentController *document);
     void setFieldEditor(FieldEditorDialog *editor);
 
     // The row numbers 1 to 100 in the grid's first column.
     void writeRowNumbers();
-    // Rewrites the grid from the field list and rebuilds the page.
-    void refreshFieldGrid();
+    // Rewrites the grid from the field list.
+    void showFieldRows();
 
     // The commands on the selected grid row.
     int selectedSlot() const;
@@ -51,15 +53,10 @@ protected:
 
 private:
     void markSelectedRow(int row, bool on);
-    // The grid shows the field list as it is.
-    void showFieldRows();
     void retranslateMenu();
-    // The field list changed: the grid shows it, the page is rebuilt, and
-    // the change is one step of the history.
-    void fieldsChanged(const QString &step);
 
     std::unique_ptr<Ui::FieldsPage> ui;
-    MainContext m_ctx;
+    DocumentController *m_document = nullptr;
     FieldEditorDialog *m_editor = nullptr;
     QMenu *m_menu = nullptr;
 };

@@ -11,7 +11,11 @@
 #include "designpage.h"
 #include "dialogs.h"
 #include "editing/settingrules.h"
-#include "documenthistory.h"
+#include "keyrouter.h"
+#include "maintoolbar.h"
+#include "session/documentcontroller.h"
+#include "session/documenthistory.h"
+#include "session/recoverykeeper.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
@@ -26,11 +30,12 @@
 #include "settingsbinder.h"
 #include "settingspage.h"
 #include "sourcepage.h"
-#include "windowset.h"
+#include "previewwindows.h"
+#include "aboutbox.h"
 
 #include "ui_mainwindow.h"
 
-#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,58 +73,6 @@ QString unnamedFile()
     return MainWindow::tr("unbenannt.qvt");
 }
 
-// The tool bar, left to right; a button without a name is a separator.
-struct ToolButton
-{
-    const char *name;
-    const char *themeIcon;
-    QStyle::StandardPixmap fallback;
-    const char *note;
-};
-
-const ToolButton kToolButtons[] = {
-    {"btn_new", "document-new", QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Erzeugt neues Dokument")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_open", "document-open", QStyle::SP_DialogOpenButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet ein als QVT-Datei gespeichertes Formular")},
-    {"btn_save", "document-save", QStyle::SP_DialogSaveButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei ab")},
-    {"btn_save_as", "document-save-as", QStyle::SP_DriveFDIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei unter anderem Namen ab")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_perm_prev", "view-preview", QStyle::SP_ComputerIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt/Versteckt die permanente Sofortvorschau")},
-    {"btn_tb_move", "transform-move", QStyle::SP_FileDialogListView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder "
-                                               "pixelgenau verschieben und platzieren können.")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_saveas_html", "text-html", QStyle::SP_FileLinkIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow",
-                       "Exporttiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
-    {"btn_exp_form", "document-export", QStyle::SP_FileDialogContentsView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Exporttiert gewünschte Codefragmente in HTML")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_open_url", "network-server", QStyle::SP_DriveNetIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der FormMailer")},
-    {"btn_open_captcha", "security-medium", QStyle::SP_DialogResetButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
-    {"btn_open_email", "x-office-address-book", QStyle::SP_FileDialogInfoView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
-    {"btn_open_list", "view-list-text", QStyle::SP_FileDialogDetailedView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Listeneinträge")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_copy_clipboard", "edit-copy", QStyle::SP_DialogApplyButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Kopiert HTML-Code des Formulares in die Zwischenablage")},
-    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"btn_home", "go-home", QStyle::SP_DirHomeIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Homepage von Velmora")},
-    {"btn_info", "help-about", QStyle::SP_MessageBoxInformation,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt den Versions-Dialog an")},
-    {"btn_help", "help-contents", QStyle::SP_DialogHelpButton, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Hilfe")},
-    {"btn_exit", "application-exit", QStyle::SP_DialogCloseButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Beendet das Programm")},
-};
-
 // The five pages with their tab captions.
 const char *const kPageCaptions[] = {
     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Design"),
@@ -128,34 +81,6 @@ const char *const kPageCaptions[] = {
     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Quelltext"),
     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Vorschau"),
 };
-
-// Window-side tool-tips: a title line "Info" over the note.
-QString infoTip(const QString &note)
-{
-    QString body = note.toHtmlEscaped();
-    body.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<b>") + MainWindow::tr("Info") + QStringLiteral("</b><br>") + body;
-}
-
-// An icon for a command that has none in the style or the theme: its
-// initial on a round badge.
-QIcon letterIcon(const QString &text)
-{
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2e, 0x86, 0x8c));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(3, 3, 42, 42));
-    QFont f = p.font();
-    f.setPixelSize(26);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, text.left(1).toUpper());
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -188,26 +113,28 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     };
     m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    m_settingsPage->loadAddressLists(m_folders);
-    m_binder = new SettingsBinder(this, &m_doc.settings, this);
-    PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
-    m_regen = new RegenerationController(this, &m_doc, m_folders, versionText(), &m_measurer, this);
-    connect(m_binder, &SettingsBinder::changed, this, [this](Setting s) { settingChanged(s); });
+    m_document = new DocumentController(m_folders.program, versionText(), this);
+    m_history = &m_document->history();
+    m_recovery = &m_document->recovery();
+    m_inputs = GenerationInputs{m_document, versionText(), m_folders.lists, &m_measurer};
+    // A new visit of a text input starts a new typing step.
+    connect(qApp, &QApplication::focusChanged, m_history, &DocumentHistory::startTypingVisit);
 
-    m_ctx.window = this;
-    m_ctx.doc = &m_doc;
-    m_ctx.folders = &m_folders;
-    m_ctx.appSettings = &m_appSettings;
-    m_ctx.binder = m_binder;
-    m_ctx.regen = m_regen;
-    m_history = new DocumentHistory(
-        &m_doc,
-        [this] {
-            showDocument();
-            m_regen->regenerate();
-        },
-        this);
-    m_recovery = new RecoveryKeeper(&m_doc, m_history, m_folders.program, versionText(), this);
+    // The pages and the binder follow the document first; the regeneration
+    // then rebuilds the page from what they show.
+    m_settingsPage->loadAddressLists(m_folders);
+    m_binder = new SettingsBinder(this, m_document, this);
+    m_designPage->attach(m_document, m_folders);
+    m_settingsPage->attach(m_inputs, m_binder, m_folders, &m_appSettings);
+    m_fieldsPage->attach(m_document);
+    m_sourcePage->attach(m_document, &m_appSettings);
+    connect(m_document, &DocumentController::documentReset, this, &MainWindow::showDocument);
+    connect(m_document, &DocumentController::fileNameChanged, this, &MainWindow::showFileName);
+    connect(m_document, &DocumentController::modifiedChanged, this, &QWidget::setWindowModified);
+    PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
+    m_regen = new RegenerationController(this, m_inputs, m_folders, this);
+    connect(m_document, &DocumentController::documentReset, m_regen, [this] { m_regen->regenerate(); });
+    m_previewPage->attach(m_regen, &m_appSettings);
     connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
         dialogs().message(this, QMessageBox::Warning,
                           tr("Im Programmordner \"%1\" kann keine Sicherungskopie ungespeicherter Änderungen "
@@ -215,14 +142,6 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
                               .arg(QDir::toNativeSeparators(folder)),
                           QMessageBox::Ok);
     });
-    connect(m_history, &DocumentHistory::modifiedChanged, this, &QWidget::setWindowModified);
-    m_ctx.history = m_history;
-    m_ctx.settingChanged = [this](Setting s) { settingChanged(s); };
-    m_designPage->attach(m_ctx);
-    m_settingsPage->attach(m_ctx);
-    m_fieldsPage->attach(m_ctx);
-    m_sourcePage->attach(m_ctx);
-    m_previewPage->attach(m_ctx);
 
     setUpToolBar();
     connectCommands();
@@ -241,37 +160,33 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
         w->setToolTipDuration(100000);
 
     // Every key the window sees rebuilds the page (when a page is showing).
-    qApp->installEventFilter(this);
+    auto *keys = new KeyRouter(this);
+    connect(keys, &KeyRouter::keyPressed, m_regen, [this] { m_regen->requestRegenerate(); });
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-    // An end without closing the window (a crash, a kill) keeps the
-    // recovery copy: the keeper goes before the history empties itself.
-    delete m_recovery;
-    m_recovery = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setWindows(const Windows &windows)
 {
     m_windows = windows;
     m_fieldsPage->setFieldEditor(m_windows.fieldEditor);
     // Closing an address list gives its setting the entries as choices.
-    for (QWidget *w : {m_windows.urlList, m_windows.captchaList, m_windows.emailList}) {
-        if (auto *list = qobject_cast<AddressListDialog *>(w))
+    for (AddressListDialog *list : {m_windows.urlList, m_windows.captchaList, m_windows.emailList}) {
+        if (list)
             connect(list, &AddressListDialog::closedWithEntries, this,
                     [this, list](const QStringList &entries) { m_settingsPage->setAddressChoices(list->setting(), entries); });
     }
     if (m_windows.fieldEditor)
-        m_windows.fieldEditor->setOptionListEditor(qobject_cast<OptionListDialog *>(m_windows.menuList));
+        m_windows.fieldEditor->setOptionListEditor(m_windows.menuList);
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });
     m_regen->setDesigner(m_windows.designer);
-    if (m_windows.designer)
-        connect(m_windows.designer, &DesignerWindow::positionsChanged, this,
-                [this] { m_history->commit(tr("Positionen ändern")); });
+    if (m_windows.designer) {
+        connect(m_windows.designer, &DesignerWindow::previewRequested, m_regen,
+                [this] { m_regen->designerPreview(PreviewRequest::Show); });
+        connect(m_windows.designer, &DesignerWindow::arrangementSaved, m_regen, [this] { m_regen->requestRegenerate(); });
+    }
     if (m_windows.designer)
         connect(m_windows.designer, &DesignerWindow::formWidthRequested, this, [this] {
             ui->pg_main->setCurrentIndex(Design);
@@ -282,40 +197,13 @@ void MainWindow::setWindows(const Windows &windows)
 
 void MainWindow::setUpToolBar()
 {
-    // The icons mean the same on every desktop: Breeze where the desktop
-    // has no icon theme of its own, and behind every theme.
-    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("breeze"));
-
     m_permPreviewAction = new QAction(this);
     m_permPreviewAction->setCheckable(true);
     m_moveAction = new QAction(this);
-
-    QAction *const actions[] = {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction,
-                                m_moveAction, ui->act_export_html, ui->act_export_form, ui->act_mailer_urls,
-                                ui->act_captcha_urls, ui->act_email_list, ui->act_lists, ui->act_copy,
-                                ui->act_home, ui->act_info, ui->act_help, ui->act_exit};
-    int next = 0;
-    for (const ToolButton &b : kToolButtons) {
-        if (!b.name) {
-            ui->AdvToolBar2->addSeparator();
-            continue;
-        }
-        QAction *action = actions[next++];
-        QIcon icon = QIcon::fromTheme(QLatin1String(b.themeIcon));
-        if (icon.isNull())
-            icon = style()->standardIcon(b.fallback);
-        if (icon.availableSizes().isEmpty() && icon.pixmap(24).isNull())
-            icon = letterIcon(QLatin1String(b.name).mid(4));
-        action->setIcon(icon);
-        // The tool-tip goes on the tool bar button only; the menu entry
-        // keeps its plain text.
-        ui->AdvToolBar2->addAction(action);
-        QWidget *w = ui->AdvToolBar2->widgetForAction(action);
-        w->setObjectName(QLatin1String(b.name));
-        w->setToolTipDuration(100000);
-    }
+    maintoolbar::fill(ui->AdvToolBar2, {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction,
+                                        m_moveAction, ui->act_export_html, ui->act_export_form, ui->act_mailer_urls,
+                                        ui->act_captcha_urls, ui->act_email_list, ui->act_lists, ui->act_copy,
+                                        ui->act_home, ui->act_info, ui->act_help, ui->act_exit});
 }
 
 void MainWindow::retranslate()
@@ -325,10 +213,7 @@ void MainWindow::retranslate()
         ui->pg_main->setTabText(page, tr(kPageCaptions[page]));
     m_permPreviewAction->setText(tr("Permanente Vorschau"));
     m_moveAction->setText(tr("Formularfelder verschieben"));
-    for (const ToolButton &b : kToolButtons) {
-        if (QWidget *w = b.name ? ui->AdvToolBar2->findChild<QWidget *>(QLatin1String(b.name)) : nullptr)
-            w->setToolTip(infoTip(tr(b.note)));
-    }
+    maintoolbar::retranslate(ui->AdvToolBar2);
     showFileName();
     showLanguageChoice();
 }
@@ -448,18 +333,11 @@ void MainWindow::showWindow(QWidget *window)
 
 void MainWindow::showFileName()
 {
-    m_fileLabel->setText(m_doc.currentFileName.isEmpty() ? unnamedFile() : m_doc.currentFileName);
+    const QString &path = m_document->document().currentFileName;
+    m_fileLabel->setText(path.isEmpty() ? unnamedFile() : path);
     // "kontakt.qvt*" while changed; the desktop adds the program's name.
-    const QString name = m_doc.currentFileName.isEmpty() ? unnamedFile() : QFileInfo(m_doc.currentFileName).fileName();
+    const QString name = path.isEmpty() ? unnamedFile() : QFileInfo(path).fileName();
     setWindowTitle(name + QStringLiteral("[*]"));
-}
-
-void MainWindow::documentReplaced()
-{
-    m_history->reset();
-    // At start-up the copy a crashed run left is still to be offered.
-    if (!m_startingUp)
-        m_recovery->discard();
 }
 
 bool MainWindow::maybeSaveChanges()
@@ -505,18 +383,9 @@ void MainWindow::offerRecovery()
         return;
     }
     m_recovery->adoptLeftCopy();
-    m_doc.settings = copy->document.settings;
-    m_doc.fields = copy->document.fields;
-    m_doc.styleSheet = copy->document.styleSheet;
-    m_doc.currentFileName = copy->origin;
-    showDocument();
-    showFileName();
-    m_history->reset();
-    // The restored changes are in no project file yet.
-    m_history->markUnsaved();
-    m_recovery->arm();
-    m_recovery->writeNow();
-    m_regen->regenerate();
+    FormDocument restored = copy->document;
+    restored.currentFileName = copy->origin;
+    m_document->replaceDocument(restored, DocumentController::Origin::Recovered);
 }
 
 void MainWindow::undoCommand()
@@ -534,17 +403,10 @@ bool MainWindow::readProject(const QString &path)
     // Nothing to read, or a file that is no project: say so and keep the
     // document as it is.
     QString error = fileOpenError(path);
-    if (!QFileInfo::exists(path) || !readProjectFile(path, m_doc, &error)) {
+    if (!QFileInfo::exists(path) || !m_document->openProject(path, &error)) {
         showError(this, error);
         return false;
     }
-    m_doc.currentFileName = path;
-    showDocument();
-    showFileName();
-    documentReplaced();
-    // The grid refresh ends in Regenerate, which rebuilds the page now when
-    // "Quelltext" or "Vorschau" is showing.
-    m_regen->regenerate();
     return true;
 }
 
@@ -573,7 +435,7 @@ void MainWindow::openRecent(const QString &path)
 void MainWindow::rebuildRecentMenu()
 {
     QString error;
-    const auto entries = RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).rebuild(m_doc.currentFileName, &error);
+    const auto entries = RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).rebuild(m_document->document().currentFileName, &error);
     if (!error.isEmpty())
         showError(this, error);
     if (!entries)
@@ -595,24 +457,18 @@ void MainWindow::rebuildRecentMenu()
 
 QString MainWindow::askSaveFileName()
 {
-    const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                           : QFileInfo(m_doc.currentFileName).absolutePath();
+    const QString folder = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
+                                                           : QFileInfo(m_document->document().currentFileName).absolutePath();
     return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(tr(kProjectFilter)),
                                   QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
 }
 
 bool MainWindow::writeProjectTo(const QString &path)
 {
-    m_doc.currentFileName = path;
-    showFileName();
     QString error;
-    const bool ok = writeProjectFile(path, m_doc, versionText(), &error);
-    if (ok) {
-        m_history->markSaved();
-        m_recovery->discard();
-    } else {
+    const bool ok = m_document->saveProject(path, &error);
+    if (!ok)
         showError(this, error);
-    }
     QString listError;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &listError))
         showError(this, listError);
@@ -623,7 +479,7 @@ bool MainWindow::writeProjectTo(const QString &path)
 
 bool MainWindow::saveCommand()
 {
-    QString path = m_doc.currentFileName;
+    QString path = m_document->document().currentFileName;
     if (path.isEmpty())
         path = askSaveFileName();
     if (path.isEmpty())
@@ -641,7 +497,7 @@ bool MainWindow::saveAsCommand()
 
 void MainWindow::exportPageCommand()
 {
-    if (!hasCaptchaField(m_doc.fields)) {
+    if (!hasCaptchaField(m_document->fields())) {
         const QString window = QStringLiteral("TForm1");
         dialogs().message(this, QMessageBox::NoIcon,
                           namedString(window, QStringLiteral("str_no_captcha")) + u'\n'
@@ -649,8 +505,8 @@ void MainWindow::exportPageCommand()
                               + namedString(window, QStringLiteral("str_ts_captcha")),
                           QMessageBox::Ok);
     }
-    const QString folder = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                           : QFileInfo(m_doc.currentFileName).absolutePath();
+    const QString folder = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
+                                                           : QFileInfo(m_document->document().currentFileName).absolutePath();
     const QString path =
         dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
                                qtFileFilter(tr(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
@@ -660,13 +516,13 @@ void MainWindow::exportPageCommand()
     ui->pg_main->setCurrentIndex(Source);
     m_regen->regenerate();
     QString error;
-    if (!exportPageFiles(m_doc, m_regen->lastPage(), path, &error))
+    if (!exportPageFiles(m_document->document(), m_regen->lastPage(), path, &error))
         showError(this, error);
 }
 
 void MainWindow::exportMailerCommand()
 {
-    const int method = m_doc.settings.number(Setting::rad_action);
+    const int method = m_document->settings().number(Setting::rad_action);
     if ((method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
         && dialogs().message(this, QMessageBox::Question,
                              tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
@@ -674,12 +530,12 @@ void MainWindow::exportMailerCommand()
                              QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    const QString start = m_doc.currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                          : QFileInfo(m_doc.currentFileName).absolutePath();
+    const QString start = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
+                                                          : QFileInfo(m_document->document().currentFileName).absolutePath();
     const QString folder = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), start);
     if (folder.isEmpty())
         return;
-    const QString pageFile = mailerPageFileName(m_doc.currentFileName);
+    const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
     QStringList present;
     for (const QString &f : mailerExportFiles(pageFile))
         if (QFileInfo::exists(QDir(folder).filePath(f)))
@@ -705,11 +561,11 @@ void MainWindow::exportMailerCommand()
         dialogs().message(this, QMessageBox::Warning, result.styleSheetProblem, QMessageBox::Ok);
     // The form now is the one beside the mailer: the settings say so, and
     // the checks no longer report placeholder addresses.
-    if (needsSelfHostedSettings(m_doc)) {
-        m_doc.settings = selfHostedMailerDocument(m_doc).settings;
-        for (Setting s : {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha})
-            m_binder->loadSetting(s);
-        m_history->commit(tr("Formmailer exportieren"));
+    if (needsSelfHostedSettings(m_document->document())) {
+        const FormSettings settings = selfHostedMailerDocument(m_document->document()).settings;
+        m_document->changeSettings(tr("Formmailer exportieren"),
+                                   {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha},
+                                   [&](FormSettings &s) { s = settings; });
         m_regen->regenerate();
     }
     ui->statusb->showMessage(tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, QDir::toNativeSeparators(folder)),
@@ -782,38 +638,6 @@ void MainWindow::setPermanentPreview(bool on)
     reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
 }
 
-void MainWindow::settingChanged(Setting s)
-{
-    // Typing into one input is one step for the whole visit.
-    QWidget *control = m_binder->control(s);
-    const bool typed = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
-                       || qobject_cast<QsciScintilla *>(control) || qobject_cast<QAbstractSpinBox *>(control)
-                       || (qobject_cast<QComboBox *>(control) && static_cast<QComboBox *>(control)->isEditable());
-    m_history->commit(tr("Einstellung ändern"), typed ? m_history->typingKey(SettingsBinder::controlName(s)) : QString());
-    switch (s) {
-    case Setting::rad_use_css_type:
-        m_settingsPage->styleSheetSourceChanged();
-        break;
-    case Setting::chk_own_head:
-    case Setting::chk_own_body_start:
-    case Setting::chk_own_body_end:
-        m_regen->refreshPreview();
-        return;
-    case Setting::mem_bef_form:
-        if (m_doc.settings.flag(Setting::chk_update_bef))
-            m_regen->refreshPreview();
-        return;
-    case Setting::mem_aft_form:
-        if (m_doc.settings.flag(Setting::chk_update_aft))
-            m_regen->refreshPreview();
-        return;
-    default:
-        break;
-    }
-    if (regeneratesOnChange(s))
-        m_regen->requestRegenerate();
-}
-
 void MainWindow::fillFontLists()
 {
     QStringList families = QFontDatabase::families();
@@ -824,7 +648,7 @@ void MainWindow::fillFontLists()
 
 void MainWindow::prepareFirstShow(const QString &projectPath)
 {
-    m_startingUp = true;
+    m_document->setStartingUp(true);
     ui->pg_main->setCurrentIndex(Design);
     if (m_windows.fieldEditor)
         m_windows.fieldEditor->resize(587, 413);
@@ -841,7 +665,7 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
     m_sourcePage->restoreOwnCodePanel();
     m_history->reset();
     m_fieldsPage->writeRowNumbers();
-    m_startingUp = false;
+    m_document->setStartingUp(false);
     offerRecovery();
     m_recovery->arm();
 }
@@ -854,25 +678,28 @@ void MainWindow::newCommand()
 
 void MainWindow::newDocument()
 {
-    m_doc.currentFileName.clear();
-    showFileName();
     fillFontLists();
-    m_doc.newDocument(newDocumentSources(m_folders));
-    showDocument();
-    documentReplaced();
     ui->pg_main->setCurrentIndex(Design);
-    m_regen->regenerate();
+    FormDocument next = m_document->document();
+    next.newDocument(newDocumentSources(m_folders));
+    next.currentFileName.clear();
+    m_document->replaceDocument(next, DocumentController::Origin::New);
 }
 
 void MainWindow::showDocument()
 {
     m_binder->load();
     m_settingsPage->showDocument();
-    m_fieldsPage->refreshFieldGrid();
+    m_fieldsPage->showFieldRows();
     // An open designer shows the new document: the arrangement of the one
     // it replaced must not be stored into it.
     if (m_windows.designer && m_windows.designer->isVisible())
         m_windows.designer->rebuildControls();
+}
+
+const FormDocument &MainWindow::document() const
+{
+    return m_document->document();
 }
 
 int MainWindow::activePage() const
@@ -959,41 +786,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A normal end: no recovery copy is needed.
     m_recovery->discard();
     event->accept();
-}
-
-bool MainWindow::handleUndoKey(QWidget *focus, QKeyEvent *event)
-{
-    const bool undo = event->matches(QKeySequence::Undo);
-    const bool redo =
-        event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
-    if (!undo && !redo)
-        return false;
-    // A text input undoes its own typing first; when it has nothing left,
-    // the key undoes the last change of the document.
-    bool own = false;
-    if (auto *edit = qobject_cast<QLineEdit *>(focus))
-        own = !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        own = !plain->isReadOnly()
-              && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
-    else if (auto *sci = qobject_cast<QsciScintilla *>(focus))
-        own = !sci->isReadOnly() && (undo ? sci->isUndoAvailable() : sci->isRedoAvailable());
-    if (own)
-        event->accept();
-    else
-        event->ignore();
-    return true;
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride && handleUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
-        return true;
-    if (event->type() == QEvent::KeyPress)
-        m_regen->requestRegenerate();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace quorvant

@@ -4,7 +4,7 @@
 #include "program/programfolders.h"
 #include "document/formdocument.h"
 #include "generator/generationcontext.h"
-#include "maincontext.h"
+#include "generationinputs.h"
 #include "regeneration.h"
 
 #include <QMainWindow>
@@ -22,6 +22,9 @@ class MainWindow;
 
 namespace quorvant {
 
+class AddressListDialog;
+class OptionListDialog;
+class DocumentController;
 class SettingsBinder;
 class DocumentHistory;
 class RecoveryKeeper;
@@ -54,10 +57,10 @@ public:
         AboutBox *about = nullptr;
         ExportDialog *exportForm = nullptr;
         DesignerWindow *designer = nullptr;
-        QWidget *urlList = nullptr;
-        QWidget *captchaList = nullptr;
-        QWidget *emailList = nullptr;
-        QWidget *menuList = nullptr;
+        AddressListDialog *urlList = nullptr;
+        AddressListDialog *captchaList = nullptr;
+        AddressListDialog *emailList = nullptr;
+        OptionListDialog *menuList = nullptr;
         FieldEditorDialog *fieldEditor = nullptr;
     };
     void setWindows(const Windows &windows);
@@ -68,11 +71,12 @@ public:
     // the row numbers of the field grid. The caller then shows the window.
     void prepareFirstShow(const QString &projectPath);
 
-    FormDocument &document() { return m_doc; }
+    const FormDocument &document() const;
+    DocumentController &documentController() const { return *m_document; }
+    const GenerationInputs &generationInputs() const { return m_inputs; }
     RegenerationController &regeneration() { return *m_regen; }
     const ProgramFolders &folders() const { return m_folders; }
     AppSettings &appSettings() { return m_appSettings; }
-    const MainContext &context() const { return m_ctx; }
     DocumentHistory &history() { return *m_history; }
     RecoveryKeeper &recovery() { return *m_recovery; }
 
@@ -140,7 +144,6 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int m_permanentPreviewVersion = 0;
@@ -149,9 +152,6 @@ private:
     void retranslate();
     void showLanguageChoice();
     void showFileName();
-    void settingChanged(Setting setting);
-    void documentReplaced();
-    bool handleUndoKey(QWidget *focus, QKeyEvent *event);
     void fillFontLists();
     void showWindow(QWidget *window);
     bool writeProjectTo(const QString &path);
@@ -160,8 +160,9 @@ private:
 
     ProgramFolders m_folders;
     AppSettings m_appSettings;
-    FormDocument m_doc;
     FontMetricsMeasurer m_measurer;
+    DocumentController *m_document = nullptr;
+    GenerationInputs m_inputs;
     std::unique_ptr<Ui::MainWindow> ui;
     DesignPage *m_designPage = nullptr;
     SettingsPage *m_settingsPage = nullptr;
@@ -172,8 +173,6 @@ private:
     RegenerationController *m_regen = nullptr;
     DocumentHistory *m_history = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
-    MainContext m_ctx;
-    bool m_startingUp = false;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;
     QLabel *m_fileLabel = nullptr;

@@ -1,5 +1,7 @@
 #include "previewpage.h"
 
+#include "appchoices.h"
+
 #include "base/messages.h"
 #include "previewsandbox.h"
 
@@ -66,9 +68,10 @@ QWebEngineView *PreviewPage::browser() const
     return ui->WebBrowser1;
 }
 
-void PreviewPage::attach(const MainContext &ctx)
+void PreviewPage::attach(RegenerationController *regeneration, const AppSettings *appSettings)
 {
-    m_ctx = ctx;
+    m_regen = regeneration;
+    m_appSettings = appSettings;
     connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
     connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
     // Pages rebuilt while one loads: only the newest is shown after it.
@@ -100,25 +103,25 @@ void PreviewPage::attach(const MainContext &ctx)
                                static_cast<QAbstractButton *>(ui->rad_preview_bro)}) {
         connect(b, &QAbstractButton::clicked, this, [this] {
             writePreviewKeys();
-            if (m_ctx.regen->isPreviewPageActive())
-                m_ctx.regen->refreshPreview(PreviewRequest::Show);
+            if (m_regen->isPreviewPageActive())
+                m_regen->refreshPreview(PreviewRequest::Show);
         });
     }
     connect(ui->chk_online, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools(m_ctx, {{appkeys::OfflineMessage, appkeys::Status, on}}); });
+            [this](bool on) { writeAppBools(window(), *m_appSettings, {{appkeys::OfflineMessage, appkeys::Status, on}}); });
     connect(ui->chk_status, &QAbstractButton::clicked, this, [this] {
         writeErrorPageKeys();
         applyStatusOption();
     });
     connect(ui->chk_error_page, &QAbstractButton::clicked, this, &PreviewPage::writeErrorPageKeys);
     connect(ui->btn_preview_standard, &QAbstractButton::clicked, this, [this] {
-        m_ctx.regen->setPreviewLayout(PreviewLayout::Standard);
-        m_ctx.regen->runChecks();
-        m_ctx.regen->refreshPreview(PreviewRequest::Show);
+        m_regen->setPreviewLayout(PreviewLayout::Standard);
+        m_regen->runChecks();
+        m_regen->refreshPreview(PreviewRequest::Show);
     });
     connect(ui->btn_preview_special, &QAbstractButton::clicked, this, [this] {
-        m_ctx.regen->setPreviewLayout(PreviewLayout::Special);
-        m_ctx.regen->refreshPreview(PreviewRequest::Show);
+        m_regen->setPreviewLayout(PreviewLayout::Special);
+        m_regen->refreshPreview(PreviewRequest::Show);
     });
     connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
 }
@@ -181,15 +184,15 @@ void PreviewPage::writePreviewKeys()
     const bool in = ui->rad_preview_int->isChecked();
     const bool ext = ui->rad_preview_ext->isChecked();
     const bool bro = ui->rad_preview_bro->isChecked();
-    writeAppBools(m_ctx, {{appkeys::Preview, appkeys::StatusIntern, in},
+    writeAppBools(window(), *m_appSettings, {{appkeys::Preview, appkeys::StatusIntern, in},
                           {appkeys::Preview, appkeys::StatusExtern, ext},
                           {appkeys::Preview, appkeys::StatusBrowse, bro}});
-    m_ctx.regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
+    m_regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
 }
 
 void PreviewPage::writeErrorPageKeys()
 {
-    writeAppBools(m_ctx, {{appkeys::ErrorMessage, appkeys::Status, ui->chk_status->isChecked()},
+    writeAppBools(window(), *m_appSettings, {{appkeys::ErrorMessage, appkeys::Status, ui->chk_status->isChecked()},
                           {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
 }
 
@@ -215,20 +218,20 @@ void PreviewPage::applyStatusOption()
 
 void PreviewPage::restorePreviewOptions()
 {
-    const bool online = m_ctx.appSettings->readBool(appkeys::OfflineMessage, appkeys::Status, true);
+    const bool online = m_appSettings->readBool(appkeys::OfflineMessage, appkeys::Status, true);
     // The radio buttons are set one after another: the last one read as
     // true stays chosen.
-    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusIntern, true))
+    if (m_appSettings->readBool(appkeys::Preview, appkeys::StatusIntern, true))
         ui->rad_preview_int->setChecked(true);
-    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusExtern, false))
+    if (m_appSettings->readBool(appkeys::Preview, appkeys::StatusExtern, false))
         ui->rad_preview_ext->setChecked(true);
-    if (m_ctx.appSettings->readBool(appkeys::Preview, appkeys::StatusBrowse, false))
+    if (m_appSettings->readBool(appkeys::Preview, appkeys::StatusBrowse, false))
         ui->rad_preview_bro->setChecked(true);
     if (!ui->rad_preview_int->isChecked() && !ui->rad_preview_ext->isChecked() && !ui->rad_preview_bro->isChecked())
         ui->rad_preview_int->setChecked(true);
-    ui->chk_error_page->setChecked(m_ctx.appSettings->readBool(appkeys::ErrorMessage2, appkeys::Status, true));
+    ui->chk_error_page->setChecked(m_appSettings->readBool(appkeys::ErrorMessage2, appkeys::Status, true));
     ui->chk_online->setChecked(online);
-    ui->chk_status->setChecked(m_ctx.appSettings->readBool(appkeys::ErrorMessage, appkeys::Status, true));
+    ui->chk_status->setChecked(m_appSettings->readBool(appkeys::ErrorMessage, appkeys::Status, true));
     writePreviewKeys();
     applyStatusOption();
     writeErrorPageKeys();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checks/formchecks.h"
-#include "maincontext.h"
+#include "program/appsettings.h"
 #include "regeneration.h"
 
 #include <QPointF>
@@ -31,7 +31,7 @@ public:
     explicit PreviewPage(QWidget *parent = nullptr);
     ~PreviewPage() override;
 
-    void attach(const MainContext &ctx);
+    void attach(RegenerationController *regeneration, const AppSettings *appSettings);
     // The preview mode, the offline message and the error page options as
     // the settings file keeps them.
     void restorePreviewOptions();
@@ -63,7 +63,8 @@ private:
     int statusPanelWidth() const;
 
     std::unique_ptr<Ui::PreviewPage> ui;
-    MainContext m_ctx;
+    RegenerationController *m_regen = nullptr;
+    const AppSettings *m_appSettings = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;

@@ -1,5 +1,7 @@
 #include "regeneration.h"
 
+#include "editing/settingcontrols.h"
+
 #include "generator/pagefile.h"
 #include "previewsandbox.h"
 
@@ -34,11 +36,40 @@ private:
 
 } // namespace
 
-RegenerationController::RegenerationController(PreviewView *view, FormDocument *doc, const ProgramFolders &folders,
-                                               QString versionText, const TextMeasurer *measurer, QObject *parent)
-    : QObject(parent), m_view(view), m_doc(doc), m_folders(folders), m_versionText(std::move(versionText)),
-      m_measurer(measurer)
+RegenerationController::RegenerationController(PreviewView *view, const GenerationInputs &inputs,
+                                               const ProgramFolders &folders, QObject *parent)
+    : QObject(parent), m_view(view), m_inputs(inputs), m_folders(folders)
 {
+    // What each change of the document does to the page.
+    DocumentController *document = m_inputs.document;
+    connect(document, &DocumentController::settingChanged, this, [this](Setting s) {
+        const FormSettings &settings = m_inputs.document->settings();
+        switch (settingControl(s).onChange) {
+        case OnChange::Nothing:
+            break;
+        case OnChange::Rebuild:
+            requestRegenerate();
+            break;
+        case OnChange::RefreshNow:
+            refreshPreview();
+            break;
+        case OnChange::RefreshWhenUpdateBefore:
+            if (settings.flag(Setting::chk_update_bef))
+                refreshPreview();
+            break;
+        case OnChange::RefreshWhenUpdateAfter:
+            if (settings.flag(Setting::chk_update_aft))
+                refreshPreview();
+            break;
+        }
+    });
+    connect(document, &DocumentController::settingsChanged, this, [this] { requestRegenerate(); });
+    connect(document, &DocumentController::fieldsChanged, this, [this](bool showNow) {
+        if (showNow)
+            regenerate();
+        else
+            requestRegenerate();
+    });
     m_debounce.setSingleShot(true);
     connect(&m_debounce, &QTimer::timeout, this, [this] {
         if (m_requested)
@@ -48,12 +79,7 @@ RegenerationController::RegenerationController(PreviewView *view, FormDocument *
 
 GenerationContext RegenerationController::context() const
 {
-    GenerationContext ctx;
-    ctx.doc = m_doc;
-    ctx.versionText = m_versionText;
-    ctx.listsFolder = m_folders.lists;
-    ctx.measurer = m_measurer;
-    return ctx;
+    return m_inputs.context();
 }
 
 bool RegenerationController::isPreviewPageActive() const
@@ -190,7 +216,7 @@ void RegenerationController::copyStyleSheet()
     // A linked style sheet file shows in the preview beside the page. A
     // refused or failed copy is told once, not at every change.
     QString problem;
-    copyExternalStyleSheet(*m_doc, m_folders.preview, &problem);
+    copyExternalStyleSheet(document(), m_folders.preview, &problem);
     if (!problem.isEmpty() && problem != m_styleSheetProblem)
         m_view->reportError(problem);
     m_styleSheetProblem = problem;
@@ -206,8 +232,8 @@ bool RegenerationController::runChecks()
 
 RegenerationController::CheckOutcome RegenerationController::checkDocument()
 {
-    m_view->showStatusLines(statusLines(*m_doc));
-    const std::optional<QStringList> page = buildErrorPage(*m_doc, errorPageTemplate(m_folders.program));
+    m_view->showStatusLines(statusLines(document()));
+    const std::optional<QStringList> page = buildErrorPage(document(), errorPageTemplate(m_folders.program));
     if (!page)
         return {};
     const QString file = errorPageFile();
@@ -226,7 +252,7 @@ RegenerationController::CheckOutcome RegenerationController::checkDocument()
 void RegenerationController::writePreview(const QStringList &lines, bool showInBrowser)
 {
     const QString file = previewFile();
-    const QByteArray page = encodePage(lines, m_doc->settings);
+    const QByteArray page = encodePage(lines, document().settings);
     // The previews show the page from the sandbox, which has it whether or
     // not the file could be written.
     PreviewSandbox::instance().setPreviewFile(QStringLiteral("preview.html"), page);

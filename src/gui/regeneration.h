@@ -2,6 +2,7 @@
 
 #include "program/programfolders.h"
 #include "checks/formchecks.h"
+#include "generationinputs.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"
 #include "positioning/designermodel.h"
@@ -67,8 +68,10 @@ class RegenerationController : public QObject
 {
     Q_OBJECT
 public:
-    RegenerationController(PreviewView *view, FormDocument *doc, const ProgramFolders &folders,
-                           QString versionText, const TextMeasurer *measurer, QObject *parent = nullptr);
+    // Follows the changes of the document: each setting as the settings
+    // control table says, the field list and commands at once or soon.
+    RegenerationController(PreviewView *view, const GenerationInputs &inputs, const ProgramFolders &folders,
+                           QObject *parent = nullptr);
 
     // Rebuilds when "Quelltext" or "Vorschau" is active, or the permanent
     // preview is shown (which is then reloaded).
@@ -131,10 +134,10 @@ private:
 
     PreviewView *m_view;
     PositioningDesigner *m_designer = nullptr;
-    FormDocument *m_doc;
+    const FormDocument &document() const { return m_inputs.document->document(); }
+
+    GenerationInputs m_inputs;
     ProgramFolders m_folders;
-    QString m_versionText;
-    const TextMeasurer *m_measurer;
     PreviewMode m_mode = PreviewMode::Internal;
     PreviewLayout m_layout = PreviewLayout::Standard;
     bool m_inProgress = false;

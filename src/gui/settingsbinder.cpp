@@ -3,11 +3,15 @@
 #include "base/textfile.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
+#include "editing/settingcontrols.h"
 #include "editing/settingrules.h"
+#include "session/documentcontroller.h"
+#include "session/documenthistory.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,22 +51,21 @@ QString editorText(const QStringList &lines)
     return lines.join(u'\n');
 }
 
-QString SettingsBinder::controlName(Setting s)
+SettingsBinder::SettingsBinder(QWidget *root, DocumentController *document, QObject *parent)
+    : QObject(parent), m_root(root), m_document(document)
 {
-    switch (s) {
-    case Setting::rad_action: return QStringLiteral("cmb_action");
-    case Setting::rad_valign: return QStringLiteral("cmb_valign");
-    case Setting::ed_empfaenger: return QStringLiteral("cmb_empfaenger");
-    default: return settingDef(s).key;
-    }
-}
-
-SettingsBinder::SettingsBinder(QWidget *root, FormSettings *settings, QObject *parent)
-    : QObject(parent), m_root(root), m_settings(settings)
-{
+    // Every setting with a control in the table is bound; a control the
+    // window lacks is a fault of the window, told at once.
     for (const SettingDef &def : settingDefs()) {
-        if (QWidget *w = named(controlName(def.id)))
-            bind(def.id, w);
+        const char *name = settingControl(def.id).control;
+        if (!name)
+            continue;
+        QWidget *w = named(QLatin1String(name));
+        if (!w || !bind(def.id, w)) {
+            m_missing << QLatin1String(name);
+            qCritical("The settings control \"%s\" of the setting \"%s\" is missing", name,
+                      qPrintable(def.key));
+        }
     }
     for (const ColourPair &pair : colourPairsInFileOrder()) {
         if (QWidget *sw = named(QLatin1String(pair.swatchKey)))
@@ -82,6 +85,20 @@ SettingsBinder::SettingsBinder(QWidget *root, FormSettings *settings, QObject *p
             connect(b, &QAbstractButton::clicked, this, [this, s, colour] { resetColour(s, colour); });
         }
     }
+    // A setting changed by a command shows in its control.
+    connect(m_document, &DocumentController::settingChanged, this, [this](Setting s) {
+        if (!m_storing)
+            loadSetting(s);
+    });
+    connect(m_document, &DocumentController::settingsChanged, this, [this](const QVector<Setting> &changed) {
+        for (Setting s : changed)
+            loadSetting(s);
+    });
+}
+
+const FormSettings &SettingsBinder::settings() const
+{
+    return m_document->settings();
 }
 
 QWidget *SettingsBinder::named(const QString &objectName) const
@@ -95,7 +112,7 @@ QWidget *SettingsBinder::named(const QString &objectName) const
     return w;
 }
 
-void SettingsBinder::bind(Setting s, QWidget *w)
+bool SettingsBinder::bind(Setting s, QWidget *w)
 {
     const SettingKind kind = settingDef(s).kind;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
@@ -140,7 +157,7 @@ void SettingsBinder::bind(Setting s, QWidget *w)
         }
         if (group->buttons().isEmpty()) {
             delete group;
-            return;
+            return false;
         }
         connect(group, &QButtonGroup::idToggled, this, [this, s](int, bool on) {
             if (on)
@@ -148,9 +165,10 @@ void SettingsBinder::bind(Setting s, QWidget *w)
         });
         m_groups.insert(int(s), group);
     } else {
-        return;
+        return false;
     }
     m_controls.insert(int(s), w);
+    return true;
 }
 
 void SettingsBinder::load()
@@ -178,31 +196,31 @@ void SettingsBinder::show(Setting s)
     QWidget *w = m_controls.value(int(s));
     const SettingKind kind = settingDef(s).kind;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setText(m_settings->text(s));
+        edit->setText(settings().text(s));
         edit->setCursorPosition(0);
         if (hasEmptyFieldMark(s))
             markEmpty(edit, edit->text());
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (kind == SettingKind::Index) {
-            const int i = m_settings->number(s);
+            const int i = settings().number(s);
             box->setCurrentIndex(i >= 0 && i < box->count() ? i : -1);
         } else {
-            showComboText(box, m_settings->text(s));
+            showComboText(box, settings().text(s));
         }
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        button->setChecked(m_settings->flag(s));
+        button->setChecked(settings().flag(s));
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-        spin->setValue(m_settings->number(s));
+        spin->setValue(settings().number(s));
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        const QString text = editorText(m_settings->lines(s));
+        const QString text = editorText(settings().lines(s));
         if (plain->toPlainText() != text)
             plain->setPlainText(text);
     } else if (auto *sci = qobject_cast<QsciScintilla *>(w)) {
-        const QString text = editorText(m_settings->lines(s));
+        const QString text = editorText(settings().lines(s));
         if (sci->text() != text)
             sci->setText(text);
     } else if (QButtonGroup *group = m_groups.value(int(s))) {
-        const int i = m_settings->number(s);
+        const int i = settings().number(s);
         if (QAbstractButton *b = group->button(i)) {
             b->setChecked(true);
         } else if (QAbstractButton *checked = group->checkedButton()) {
@@ -220,26 +238,38 @@ void SettingsBinder::store(Setting s)
         return;
     QWidget *w = m_controls.value(int(s));
     const SettingKind kind = settingDef(s).kind;
+    std::function<void(FormSettings &)> write;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        m_settings->setText(s, edit->text());
+        write = [s, text = edit->text()](FormSettings &f) { f.setText(s, text); };
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (kind == SettingKind::Index)
-            m_settings->setNumber(s, box->currentIndex());
+            write = [s, i = box->currentIndex()](FormSettings &f) { f.setNumber(s, i); };
         else
-            m_settings->setText(s, box->currentText());
+            write = [s, text = box->currentText()](FormSettings &f) { f.setText(s, text); };
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        m_settings->setFlag(s, button->isChecked());
+        write = [s, on = button->isChecked()](FormSettings &f) { f.setFlag(s, on); };
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-        m_settings->setNumber(s, spin->value());
+        write = [s, v = spin->value()](FormSettings &f) { f.setNumber(s, v); };
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        m_settings->setLines(s, splitText(plain->toPlainText()));
+        write = [s, lines = splitText(plain->toPlainText())](FormSettings &f) { f.setLines(s, lines); };
     } else if (auto *sci = qobject_cast<QsciScintilla *>(w)) {
-        m_settings->setLines(s, splitText(sci->text()));
+        write = [s, lines = splitText(sci->text())](FormSettings &f) { f.setLines(s, lines); };
     } else if (QButtonGroup *group = m_groups.value(int(s))) {
-        m_settings->setNumber(s, group->checkedId());
+        write = [s, id = group->checkedId()](FormSettings &f) { f.setNumber(s, id); };
+    } else {
+        return;
+    }
+    // Typing into one input is one step for the whole visit.
+    const bool typed = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                       || qobject_cast<QsciScintilla *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                       || (qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->isEditable());
+    {
+        const QScopedValueRollback<bool> storing(m_storing, true);
+        m_document->changeSetting(s, write,
+                                  typed ? m_document->history().typingKey(QLatin1String(settingControl(s).control))
+                                        : QString());
     }
     applyDependentStates();
-    emit changed(s);
 }
 
 void SettingsBinder::showSwatch(Setting s)
@@ -247,27 +277,23 @@ void SettingsBinder::showSwatch(Setting s)
     QWidget *sw = m_swatches.value(int(s));
     if (!sw)
         return;
-    paintSwatch(sw, m_settings->swatch(s).color);
+    paintSwatch(sw, settings().swatch(s).color);
 }
 
 void SettingsBinder::pickColour(Setting s, bool opensAtSwatch)
 {
     if (opensAtSwatch)
-        m_dialogColour = m_settings->swatch(s).color;
+        m_dialogColour = settings().swatch(s).color;
     const std::optional<QColor> picked = dialogs().chooseColour(m_root, m_dialogColour);
     if (!picked)
         return;
     m_dialogColour = *picked;
-    m_settings->setColour(s, *picked);
-    loadSetting(s);
-    emit changed(s);
+    m_document->changeSetting(s, [s, colour = *picked](FormSettings &f) { f.setColour(s, colour); });
 }
 
 void SettingsBinder::resetColour(Setting s, QRgb colour)
 {
-    m_settings->setColour(s, QColor(colour));
-    loadSetting(s);
-    emit changed(s);
+    m_document->changeSetting(s, [s, colour](FormSettings &f) { f.setColour(s, QColor(colour)); });
 }
 
 void SettingsBinder::markEmpty(QWidget *w, const QString &text)
@@ -279,7 +305,7 @@ void SettingsBinder::markEmpty(QWidget *w, const QString &text)
 
 void SettingsBinder::applyDependentStates()
 {
-    for (const ControlState &state : dependentControlStates(*m_settings)) {
+    for (const ControlState &state : dependentControlStates(settings())) {
         QWidget *w = named(state.objectName);
         if (!w)
             continue;

@@ -13,8 +13,11 @@ class QWidget;
 
 namespace quorvant {
 
+class DocumentController;
+
 // Connects every settings control of the main window to its value in the
-// form settings, found by the control's objectName (the setting's key).
+// form settings, found by the objectName the settings control table gives;
+// what the user changes goes to the document through its controller.
 // The kind of control decides how the value is shown and taken back:
 // line edits, drop-down lists (by entry text or by index), check boxes,
 // single radio buttons, radio groups (a group box holding "<key>_0",
@@ -25,7 +28,7 @@ class SettingsBinder : public QObject
 {
     Q_OBJECT
 public:
-    SettingsBinder(QWidget *root, FormSettings *settings, QObject *parent = nullptr);
+    SettingsBinder(QWidget *root, DocumentController *document, QObject *parent = nullptr);
 
     // Shows the settings in the controls (no change signals), then applies
     // the dependent-settings rules.
@@ -39,17 +42,16 @@ public:
 
     // The control that edits a setting, if the window has one.
     QWidget *control(Setting s) const { return m_controls.value(int(s)); }
-    static QString controlName(Setting s);
+    // The controls the table names that the window lacks (each also told
+    // on the terminal when the binder is made).
+    QStringList missingControls() const { return m_missing; }
 
     // The colour dialog keeps its colour between uses.
     QColor colourDialogColour() const { return m_dialogColour; }
 
-signals:
-    // The user changed a setting through its control.
-    void changed(quorvant::Setting setting);
-
 private:
-    void bind(Setting s, QWidget *w);
+    bool bind(Setting s, QWidget *w);
+    const FormSettings &settings() const;
     void show(Setting s);
     void store(Setting s);
     void showSwatch(Setting s);
@@ -59,12 +61,14 @@ private:
     QWidget *named(const QString &objectName) const;
 
     QWidget *m_root;
-    FormSettings *m_settings;
+    DocumentController *m_document;
+    QStringList m_missing;
     QHash<int, QWidget *> m_controls;
     QHash<int, QButtonGroup *> m_groups;
     QHash<int, QWidget *> m_swatches;
     mutable QHash<QString, QPointer<QWidget>> m_named;
     bool m_loading = false;
+    bool m_storing = false;
     QColor m_dialogColour = Qt::black;
 };
 

@@ -1,9 +1,15 @@
 #include "settingspage.h"
 
+#include "appchoices.h"
+#include "codeeditor.h"
+#include "session/documenthistory.h"
+#include "settingsbinder.h"
+#include "userfiles.h"
+
 #include "program/programdata.h"
 #include "base/textfile.h"
 #include "dialogs.h"
-#include "documenthistory.h"
+#include "session/documenthistory.h"
 #include "document/formdocument.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
@@ -56,63 +62,58 @@ void SettingsPage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void SettingsPage::attach(const MainContext &ctx)
+void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder, const ProgramFolders &folders,
+                          const AppSettings *appSettings)
 {
-    m_ctx = ctx;
-    FormDocument *doc = ctx.doc;
+    m_inputs = inputs;
+    m_document = inputs.document;
+    m_binder = binder;
+    m_folders = folders;
+    m_appSettings = appSettings;
+    connect(m_document, &DocumentController::settingChanged, this, [this](Setting s) {
+        if (s == Setting::rad_use_css_type)
+            styleSheetSourceChanged();
+    });
     // Choosing where the style sheet comes from shows its page, and the
     // other way round.
-    connect(ui->pag_css, &QTabWidget::currentChanged, this, [this, doc](int index) {
+    connect(ui->pag_css, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_syncingCssPage)
             return;
-        doc->settings.setNumber(Setting::rad_use_css_type, index);
         m_syncingCssPage = true;
-        m_ctx.binder->loadSetting(Setting::rad_use_css_type);
+        m_document->changeSettings(tr("Stilvorlage wählen"), {Setting::rad_use_css_type},
+                                   [index](FormSettings &s) { s.setNumber(Setting::rad_use_css_type, index); });
         m_syncingCssPage = false;
-        m_ctx.history->commit(tr("Stilvorlage wählen"));
-        m_ctx.regen->requestRegenerate();
     });
-    connect(ui->syn_css, &QsciScintilla::textChanged, this, [this, doc] {
+    connect(ui->syn_css, &QsciScintilla::textChanged, this, [this] {
         if (m_syncingCssPage)
             return;
-        doc->styleSheet = splitText(ui->syn_css->text());
-        m_ctx.history->commit(tr("Stilvorlage ändern"), m_ctx.history->typingKey(QStringLiteral("syn_css")));
+        m_document->setStyleSheet(splitText(ui->syn_css->text()),
+                                  m_document->history().typingKey(QStringLiteral("syn_css")));
     });
     connect(ui->btn_get_css_code, &QAbstractButton::clicked, this, [this] {
-        const GenerationContext gen = m_ctx.regen->context();
+        const GenerationContext gen = m_inputs.context();
         ui->syn_css->setText(editorText(generatedStyleBlock(gen)));
     });
     connect(ui->btn_new_css_code, &QAbstractButton::clicked, this, [this] {
         QStringList lines;
-        const QString path = m_ctx.folders->file(QStringLiteral("css_temp.dat"));
+        const QString path = m_folders.file(QStringLiteral("css_temp.dat"));
         if (!readTextLines(path, &lines)) {
-            showError(m_ctx.window, fileOpenError(path));
+            showError(window(), fileOpenError(path));
             return;
         }
         ui->syn_css->setText(editorText(lines));
     });
-    connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this, doc] {
-        const QString path = dialogs().openFileName(m_ctx.window, tr("CSS-Datei öffnen"), QString(),
+    connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this] {
+        const QString path = dialogs().openFileName(window(), tr("CSS-Datei öffnen"), QString(),
                                                     qtFileFilter(tr(kCssFilter)));
-        if (path.isEmpty())
-            return;
-        doc->settings.setText(Setting::ed_ext_css_path, path);
-        m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
-        showExternalStyleSheet();
-        m_ctx.history->commit(tr("Stilvorlage wählen"));
-        m_ctx.regen->requestRegenerate();
+        if (!path.isEmpty())
+            setStyleSheetFile(path);
     });
-    connect(ui->btn_del_css_file, &QAbstractButton::clicked, this, [this, doc] {
-        doc->settings.setText(Setting::ed_ext_css_path, QString());
-        m_ctx.binder->loadSetting(Setting::ed_ext_css_path);
-        showExternalStyleSheet();
-        m_ctx.history->commit(tr("Stilvorlage wählen"));
-        m_ctx.regen->requestRegenerate();
-    });
+    connect(ui->btn_del_css_file, &QAbstractButton::clicked, this, [this] { setStyleSheetFile(QString()); });
     connect(ui->btn_open_pic_link, &QAbstractButton::clicked, this,
-            [this] { chooseProgramPicture(m_ctx, Setting::ed_pic_link); });
+            [this] { chooseProgramPicture(window(), *m_document, m_folders, Setting::ed_pic_link); });
     connect(ui->btn_del_pic_link, &QAbstractButton::clicked, this,
-            [this] { clearSetting(m_ctx, Setting::ed_pic_link); });
+            [this] { m_document->setSettingText(Setting::ed_pic_link, QString()); });
 
     // Choosing Windows-1252 tells once what it means for visitors; opening
     // a project that has it says nothing.
@@ -120,7 +121,7 @@ void SettingsPage::attach(const MainContext &ctx)
         if (index != 0 || m_charsetNoteShown)
             return;
         m_charsetNoteShown = true;
-        showInformation(m_ctx.window,
+        showInformation(window(),
                         tr("Die Seite wird in Windows-1252 geschrieben. Ihre eigenen Texte zeigt sie in jeder Schrift "
                            "richtig. Was Besucher an Zeichen außerhalb dieses Zeichensatzes eintippen (zum Beispiel "
                            "polnische, griechische, kyrillische oder chinesische Buchstaben und Emojis), schickt der "
@@ -133,7 +134,7 @@ void SettingsPage::attach(const MainContext &ctx)
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_fix_sender),
                                static_cast<QAbstractButton *>(ui->rad_dyn_sender)}) {
         connect(b, &QAbstractButton::clicked, this, [this] {
-            writeAppBools(m_ctx, {{appkeys::Sender, appkeys::Fixed, ui->rad_fix_sender->isChecked()},
+            writeAppBools(window(), *m_appSettings, {{appkeys::Sender, appkeys::Fixed, ui->rad_fix_sender->isChecked()},
                                   {appkeys::Sender, appkeys::Dynamic, ui->rad_dyn_sender->isChecked()}});
         });
     }
@@ -159,25 +160,23 @@ void SettingsPage::loadAddressLists(const ProgramFolders &folders)
 
 void SettingsPage::setAddressChoices(Setting setting, const QStringList &entries)
 {
-    auto *box = qobject_cast<QComboBox *>(m_ctx.binder->control(setting));
+    auto *box = qobject_cast<QComboBox *>(m_binder->control(setting));
     if (!box)
         return;
-    FormSettings &settings = m_ctx.doc->settings;
+    const FormSettings &settings = m_document->settings();
     setChoices(box, entries, settings.text(setting));
     if (setting == Setting::ed_empfaenger && settings.text(setting).isEmpty() && !entries.isEmpty()) {
-        settings.setText(setting, entries.constFirst());
-        m_ctx.binder->loadSetting(setting);
-        m_ctx.settingChanged(setting);
         // The page shows the recipient now, not at the next key press.
-        m_ctx.regen->requestRegenerate();
+        m_document->changeSettings(tr("Einstellung ändern"), {setting},
+                                   [&](FormSettings &s) { s.setText(setting, entries.constFirst()); });
     }
 }
 
 void SettingsPage::showDocument()
 {
     m_syncingCssPage = true;
-    ui->pag_css->setCurrentIndex(m_ctx.doc->settings.number(Setting::rad_use_css_type));
-    ui->syn_css->setText(editorText(m_ctx.doc->styleSheet));
+    ui->pag_css->setCurrentIndex(m_document->settings().number(Setting::rad_use_css_type));
+    ui->syn_css->setText(editorText(m_document->document().styleSheet));
     m_syncingCssPage = false;
     showExternalStyleSheet();
 }
@@ -187,13 +186,20 @@ void SettingsPage::styleSheetSourceChanged()
     if (m_syncingCssPage)
         return;
     m_syncingCssPage = true;
-    ui->pag_css->setCurrentIndex(m_ctx.doc->settings.number(Setting::rad_use_css_type));
+    ui->pag_css->setCurrentIndex(m_document->settings().number(Setting::rad_use_css_type));
     m_syncingCssPage = false;
+}
+
+void SettingsPage::setStyleSheetFile(const QString &path)
+{
+    m_document->changeSettings(tr("Stilvorlage wählen"), {Setting::ed_ext_css_path},
+                               [&](FormSettings &s) { s.setText(Setting::ed_ext_css_path, path); });
+    showExternalStyleSheet();
 }
 
 void SettingsPage::showExternalStyleSheet()
 {
-    const QString path = m_ctx.doc->settings.text(Setting::ed_ext_css_path);
+    const QString path = m_document->settings().text(Setting::ed_ext_css_path);
     const std::optional<QString> text = path.isEmpty() ? std::optional<QString>() : readUserTextFile(path);
     ui->syn_css_file->setText(text.value_or(QString()));
 }

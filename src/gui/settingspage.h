@@ -1,6 +1,8 @@
 #pragma once
 
-#include "maincontext.h"
+#include "generationinputs.h"
+#include "program/appsettings.h"
+#include "program/programfolders.h"
 
 #include <QWidget>
 
@@ -12,6 +14,8 @@ class SettingsPage;
 
 namespace quorvant {
 
+class SettingsBinder;
+
 // The page "Einstellungen": form information, processing, buttons, and
 // where the style sheet comes from.
 class SettingsPage : public QWidget
@@ -21,7 +25,8 @@ public:
     explicit SettingsPage(QWidget *parent = nullptr);
     ~SettingsPage() override;
 
-    void attach(const MainContext &ctx);
+    void attach(const GenerationInputs &inputs, SettingsBinder *binder, const ProgramFolders &folders,
+                const AppSettings *appSettings);
     void fillFontLists(const QStringList &families);
     // The choices of the mailer script, captcha script and recipient lists
     // from their files.
@@ -34,8 +39,6 @@ public:
     // Shows what the settings binder does not: the style sheet page, its
     // text and the linked file.
     void showDocument();
-    // The source of the style sheet changed: its page follows.
-    void styleSheetSourceChanged();
 
 signals:
     // The buttons beside the settings that open the list dialogs.
@@ -48,9 +51,17 @@ protected:
 
 private:
     void showExternalStyleSheet();
+    // Links a style sheet file (none: the link goes).
+    void setStyleSheetFile(const QString &path);
+    // The source of the style sheet changed: its page follows.
+    void styleSheetSourceChanged();
 
     std::unique_ptr<Ui::SettingsPage> ui;
-    MainContext m_ctx;
+    GenerationInputs m_inputs;
+    DocumentController *m_document = nullptr;
+    SettingsBinder *m_binder = nullptr;
+    ProgramFolders m_folders;
+    const AppSettings *m_appSettings = nullptr;
     bool m_syncingCssPage = false;
     bool m_charsetNoteShown = false; // the note on Windows-1252, once per run
 };

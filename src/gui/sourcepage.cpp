@@ -1,5 +1,10 @@
 #include "sourcepage.h"
 
+#include "appchoices.h"
+#include "codeeditor.h"
+#include "session/documentcontroller.h"
+#include "userfiles.h"
+
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "dialogs.h"
@@ -34,11 +39,12 @@ void SourcePage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void SourcePage::attach(const MainContext &ctx)
+void SourcePage::attach(DocumentController *document, const AppSettings *appSettings)
 {
-    m_ctx = ctx;
+    m_document = document;
+    m_appSettings = appSettings;
     connect(ui->chk_use_ownhtml, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools(m_ctx, {{appkeys::View, appkeys::ShowSource, on}}); });
+            [this](bool on) { writeAppBools(window(), *m_appSettings, {{appkeys::View, appkeys::ShowSource, on}}); });
     const struct
     {
         QAbstractButton *clear;
@@ -58,10 +64,9 @@ void SourcePage::attach(const MainContext &ctx)
 
 void SourcePage::restoreOwnCodePanel()
 {
-    const bool on = m_ctx.appSettings->readBool(appkeys::View, appkeys::ShowSource, false);
-    m_ctx.doc->settings.setFlag(Setting::chk_use_ownhtml, on);
-    m_ctx.binder->loadSetting(Setting::chk_use_ownhtml);
-    writeAppBools(m_ctx, {{appkeys::View, appkeys::ShowSource, on}});
+    const bool on = m_appSettings->readBool(appkeys::View, appkeys::ShowSource, false);
+    m_document->changeSetting(Setting::chk_use_ownhtml, [on](FormSettings &s) { s.setFlag(Setting::chk_use_ownhtml, on); });
+    writeAppBools(window(), *m_appSettings, {{appkeys::View, appkeys::ShowSource, on}});
 }
 
 void SourcePage::showSource(const QStringList &lines)
@@ -104,13 +109,13 @@ void SourcePage::selectAllSource()
 
 void SourcePage::openCodeBlock(QsciScintilla *editor)
 {
-    const QString path = dialogs().openFileName(m_ctx.window, tr("HTML-Datei öffnen"), QString(),
+    const QString path = dialogs().openFileName(window(), tr("HTML-Datei öffnen"), QString(),
                                                 qtFileFilter(tr(kHtmlFilter)));
     if (path.isEmpty())
         return;
     const std::optional<QString> text = readUserTextFile(path);
     if (!text) {
-        showError(m_ctx.window, fileOpenError(path));
+        showError(window(), fileOpenError(path));
         return;
     }
     editor->setText(editorText(splitLines(*text)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maincontext.h"
+#include "program/appsettings.h"
 
 #include <QWidget>
 
@@ -15,6 +15,8 @@ class SourcePage;
 
 namespace quorvant {
 
+class DocumentController;
+
 // The page "Quelltext": the generated page in the source view and the
 // user's own HTML blocks.
 class SourcePage : public QWidget
@@ -24,7 +26,7 @@ public:
     explicit SourcePage(QWidget *parent = nullptr);
     ~SourcePage() override;
 
-    void attach(const MainContext &ctx);
+    void attach(DocumentController *document, const AppSettings *appSettings);
     // The own-code panel as the settings file keeps it.
     void restoreOwnCodePanel();
     // Shows the page lines, keeping the place the user was reading.
@@ -45,7 +47,8 @@ private:
     void openCodeBlock(QsciScintilla *editor);
 
     std::unique_ptr<Ui::SourcePage> ui;
-    MainContext m_ctx;
+    DocumentController *m_document = nullptr;
+    const AppSettings *m_appSettings = nullptr;
 };
 
 } // namespace quorvant

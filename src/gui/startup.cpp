@@ -9,7 +9,8 @@
 #include "mainwindow.h"
 #include "optionlistdialog.h"
 #include "startupsplash.h"
-#include "windowset.h"
+#include "previewwindows.h"
+#include "aboutbox.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -77,13 +78,13 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         } else if (name == QLatin1String("Tmenu_list")) {
             windows.menuList = new OptionListDialog(folders, main.get());
         } else if (name == QLatin1String("Texport_form")) {
-            windows.exportForm = new ExportDialog(&main->regeneration(), main.get());
+            windows.exportForm = new ExportDialog(main->generationInputs(), main.get());
         } else if (name == QLatin1String("Tctrl_move")) {
-            windows.designer = new DesignerWindow(&main->regeneration(), main.get());
+            windows.designer = new DesignerWindow(&main->documentController(), main->generationInputs().measurer, main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {
-            windows.fieldEditor = new FieldEditorDialog(&main->document(), folders, main.get());
+            windows.fieldEditor = new FieldEditorDialog(&main->documentController(), folders, main.get());
         } else if (name == QLatin1String("TAboutBox")) {
             windows.about = new AboutBox(versionText(), main.get());
         }

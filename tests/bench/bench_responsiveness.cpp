@@ -11,7 +11,7 @@
 // once per call: a run takes minutes on a large page.
 #include "benchprogram.h"
 
-#include "documenthistory.h"
+#include "session/documenthistory.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

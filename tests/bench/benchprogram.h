@@ -5,7 +5,7 @@
 #include "benchdocument.h"
 
 #include "program/programfolders.h"
-#include "controlhelpers.h"
+#include "browserengine.h"
 #include "mainwindow.h"
 #include "project/projectfile.h"
 #include "startup.h"

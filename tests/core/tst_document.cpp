@@ -4,6 +4,7 @@
 #include "checks/formchecks.h"
 #include "base/messages.h"
 #include "document/fieldtype.h"
+#include "editing/settingcontrols.h"
 #include "editing/settingrules.h"
 
 #include <QTest>

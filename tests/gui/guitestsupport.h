@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program/programfolders.h"
-#include "controlhelpers.h"
+#include "browserengine.h"
 #include "filepermissions.h"
 #include "dialogs.h"
 #include "document/formdocument.h"

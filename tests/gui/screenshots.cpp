@@ -8,7 +8,7 @@
 // Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
 #include "program/programfolders.h"
 #include "base/version.h"
-#include "controlhelpers.h"
+#include "browserengine.h"
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"
 #include "dialogs.h"

@@ -2,11 +2,13 @@
 
 #include "base/messages.h"
 #include "document/fieldlistedit.h"
-#include "documenthistory.h"
+#include "session/documenthistory.h"
+#include "session/recoverykeeper.h"
 #include "fieldeditordialog.h"
 #include "fieldgrid.h"
 #include "fieldspage.h"
-#include "windowset.h"
+#include "previewwindows.h"
+#include "aboutbox.h"
 
 #include <QAction>
 #include <QFile>

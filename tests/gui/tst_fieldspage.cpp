@@ -24,7 +24,7 @@ class TestFieldsPage : public QObject, public test::ProgramFixture
     Q_OBJECT
 
 private:
-    FieldList &fields() { return window->document().fields; }
+    const FieldList &fields() { return window->document().fields; }
     QTableWidget *grid() { return control<QTableWidget>("StringGrid1"); }
     FieldEditorDialog *editor() { return window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field")); }
     template<class T> T *editorControl(const char *name)

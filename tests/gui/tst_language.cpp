@@ -7,14 +7,16 @@
 #include "program/appsettings.h"
 #include "base/messages.h"
 #include "designer/designerwindow.h"
-#include "documenthistory.h"
+#include "session/documentcontroller.h"
+#include "session/documenthistory.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "interfacelanguage.h"
 #include "optionlistdialog.h"
 #include "project/inifile.h"
 #include "startupsplash.h"
-#include "windowset.h"
+#include "previewwindows.h"
+#include "aboutbox.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -285,9 +287,14 @@ private slots:
     void senderWarningIsAWarningBoxInTheInterfaceLanguage()
     {
         start();
-        window->document().settings.setFlag(Setting::rad_dyn_sender, true);
-        window->document().fields[0][FieldName] = QStringLiteral("Name");
-        window->document().fields[0][TypeName] = QStringLiteral("Eingabefeld (einzeilig)");
+        DocumentController &document = window->documentController();
+        document.changeSettings(QStringLiteral("test"), {Setting::rad_dyn_sender},
+                                [](FormSettings &s) { s.setFlag(Setting::rad_dyn_sender, true); });
+        document.editFields(QStringLiteral("test"), [](FieldList &fields) {
+            fields[0][FieldName] = QStringLiteral("Name");
+            fields[0][TypeName] = QStringLiteral("Eingabefeld (einzeilig)");
+            return true;
+        });
         choose(Language::English);
         pages()->setCurrentIndex(4);
         window->regeneration().regenerate();

@@ -5,6 +5,8 @@
 #include "document/fieldtype.h"
 #include "fieldeditordialog.h"
 #include "base/textfile.h"
+#include "controlhelpers.h"
+#include "session/documentcontroller.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"
 #include "optionlistdialog.h"
@@ -471,7 +473,8 @@ private slots:
     {
         start();
         // The plain page, whose markup the test names.
-        window->document().settings.setFlag(Setting::chk_accessible, false);
+        window->documentController().changeSettings(QStringLiteral("test"), {Setting::chk_accessible},
+                                                    [](FormSettings &s) { s.setFlag(Setting::chk_accessible, false); });
         OptionListDialog *d = menuList();
         d->show();
         auto *choice = in<QComboBox>(d, "cmb_menu_list");

@@ -4,7 +4,8 @@
 #include "guitestsupport.h"
 #include "testsupport.h"
 
-#include "documenthistory.h"
+#include "session/documenthistory.h"
+#include "session/recoverykeeper.h"
 #include "project/inifile.h"
 
 #include <QLineEdit>

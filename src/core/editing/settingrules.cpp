@@ -4,62 +4,12 @@ namespace quorvant {
 
 namespace {
 
-const QString &filterCharacters(Setting s)
-{
-    static const QString formName = QStringLiteral("abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    static const QString address = QStringLiteral("@abcdefghijklmnopqrstuvwxyz_-.ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890");
-    static const QString none;
-    switch (s) {
-    case Setting::ed_formname:
-        return formName;
-    case Setting::ed_empfaenger2:
-        return address;
-    default:
-        return none;
-    }
-}
-
 void add(QVector<ControlState> &out, const char *name, bool visible, bool enabled = true)
 {
     out.append(ControlState{QLatin1String(name), visible, enabled});
 }
 
 } // namespace
-
-bool hasTypingFilter(Setting s)
-{
-    return !filterCharacters(s).isEmpty();
-}
-
-bool acceptsTypedCharacter(Setting s, QChar c)
-{
-    if (c == u'\b' || !hasTypingFilter(s))
-        return true;
-    return filterCharacters(s).contains(c);
-}
-
-bool hasEmptyFieldMark(Setting s)
-{
-    switch (s) {
-    case Setting::ed_formname:
-    case Setting::ed_betreff:
-    case Setting::ed_dankepage:
-    case Setting::ed_sender:
-    case Setting::ed_empfaenger2:
-    case Setting::ed_hd_empfaenger:
-    case Setting::ed_hd_subject:
-    case Setting::ed_hd_dankepage:
-    case Setting::ed_hd_formname:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QColor emptyFieldMarkColour(const QString &text)
-{
-    return text.isEmpty() ? lightRed() : QColor(Qt::white);
-}
 
 QVector<ControlState> dependentControlStates(const FormSettings &s)
 {
@@ -127,28 +77,6 @@ const QVector<ColourReset> &colourResets()
         {"btn_col_form2_del", Setting::ed_cod_form, 0x000000},
     };
     return resets;
-}
-
-bool regeneratesOnChange(Setting s)
-{
-    switch (s) {
-    case Setting::cmb_fonts_body: case Setting::ed_height_body: case Setting::cmb_ein_body:
-    case Setting::ed_pic_path: case Setting::ed_annotation: case Setting::ed_cod_anno:
-    case Setting::cmb_fonts_anno: case Setting::ed_height_anno: case Setting::cmb_ein_anno:
-    case Setting::ed_title: case Setting::ed_cod_title: case Setting::cmb_fonts:
-    case Setting::ed_fontheight: case Setting::cmb_ein_font: case Setting::rad_align_form:
-    case Setting::rad_align_buttons: case Setting::ed_cod_hg_form: case Setting::chk_hgcol_zeile:
-    case Setting::ed_cod_form: case Setting::chk_ftcol_zeile: case Setting::cmb_fonts_form:
-    case Setting::ed_height_form: case Setting::cmb_ein_form: case Setting::rad_valign:
-    case Setting::cmb_halign: case Setting::rad_tr_height: case Setting::chk_label_ontop:
-    case Setting::chk_td_classic: case Setting::ed_frm_width: case Setting::cmb_ein_frm_width:
-    case Setting::ed_td_width: case Setting::cmb_ein_td_width: case Setting::chk_lbl_width:
-    case Setting::chk_upload_div: case Setting::mem_upload: case Setting::ed_count_sign_post:
-    case Setting::rad_use_css_type: case Setting::chk_accessible: case Setting::cmb_charset:
-        return true;
-    default:
-        return false;
-    }
 }
 
 QStringList lengthUnits()

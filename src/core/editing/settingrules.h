@@ -3,21 +3,11 @@
 #include "document/formsettings.h"
 #include "document/processingmethod.h"
 
-#include <QColor>
+#include <QRgb>
 #include <QString>
 #include <QVector>
 
 namespace quorvant {
-
-// Typing filters: whether a typed character is taken into a setting's edit
-// field. Backspace is always taken; text the program sets is not filtered.
-bool hasTypingFilter(Setting s);
-bool acceptsTypedCharacter(Setting s, QChar c);
-
-// The settings whose edit field turns light red while it is empty.
-bool hasEmptyFieldMark(Setting s);
-QColor emptyFieldMarkColour(const QString &text); // light red or white
-inline QColor lightRed() { return QColor(255, 113, 113); }
 
 // How a settings control is shown: the dependent-settings rules give, for
 // the controls they govern, whether each is visible and enabled.
@@ -47,9 +37,6 @@ struct ColourReset
     QRgb colour;
 };
 const QVector<ColourReset> &colourResets();
-
-// The settings whose change rebuilds the page at once.
-bool regeneratesOnChange(Setting s);
 
 // The fixed entries of the lists settings choose from.
 QStringList lengthUnits();            // pc pt in mm cm px em ex

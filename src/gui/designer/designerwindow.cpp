@@ -2,6 +2,7 @@
 
 #include "controlfactory.h"
 #include "designsurface.h"
+#include "session/documentcontroller.h"
 
 #include "ui_designerwindow.h"
 
@@ -14,9 +15,9 @@
 
 namespace quorvant {
 
-DesignerWindow::DesignerWindow(RegenerationController *regen, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::DesignerWindow>()), m_regen(regen),
-      m_doc(regen->context().doc)
+DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer *measurer, QWidget *parent)
+    : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::DesignerWindow>()), m_document(document),
+      m_measurer(measurer)
 {
     ui->setupUi(this);
     // A window of its own above the main window, which stays usable.
@@ -31,7 +32,7 @@ DesignerWindow::DesignerWindow(RegenerationController *regen, QWidget *parent)
     connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::updateInfo);
 
     connect(ui->btn_preview, &QAbstractButton::clicked, this,
-            [this] { m_regen->designerPreview(PreviewRequest::Show); });
+            &DesignerWindow::previewRequested);
     connect(ui->btn_del_positions, &QAbstractButton::clicked, this, &DesignerWindow::deletePositionsCommand);
     connect(ui->btn_save_close, &QAbstractButton::clicked, this, &DesignerWindow::saveAndClose);
     connect(ui->btn_cancel, &QAbstractButton::clicked, this, &QWidget::hide);
@@ -115,7 +116,7 @@ void DesignerWindow::placeWindow(const DesignerLayout &layout)
 
 void DesignerWindow::rebuildControls()
 {
-    const DesignerLayout layout = buildDesignerControls(*m_doc, m_regen->context().measurer);
+    const DesignerLayout layout = buildDesignerControls(m_document->document(), m_measurer);
     m_items = layout.items;
     placeWindow(layout);
     ui->lbl_width_cont->setText(layout.widthText);
@@ -146,8 +147,8 @@ void DesignerWindow::scrollToOrigin()
 
 void DesignerWindow::savePositions()
 {
-    storePositions(*m_doc, arrangement());
-    emit positionsChanged();
+    const QVector<DesignerItem> items = arrangement();
+    m_document->editPositions(tr("Positionen ändern"), [&](FormDocument &doc) { storePositions(doc, items); });
 }
 
 QVector<DesignerItem> DesignerWindow::storeArrangement()
@@ -163,13 +164,12 @@ void DesignerWindow::saveAndClose()
     savePositions();
     hide();
     // The preview shows the stored arrangement when it is showing.
-    m_regen->requestRegenerate();
+    emit arrangementSaved();
 }
 
 void DesignerWindow::deletePositionsCommand()
 {
-    deletePositions(*m_doc);
-    emit positionsChanged();
+    m_document->editPositions(tr("Positionen ändern"), [](FormDocument &doc) { deletePositions(doc); });
     rebuildControls();
 }
 

@@ -13,6 +13,8 @@ class DesignerWindow;
 
 namespace quorvant {
 
+class DocumentController;
+
 class DesignSurface;
 
 // The positioning designer Tctrl_move: one real control per field, label
@@ -24,7 +26,7 @@ class DesignerWindow : public QWidget, public PositioningDesigner
 {
     Q_OBJECT
 public:
-    explicit DesignerWindow(RegenerationController *regen, QWidget *parent = nullptr);
+    DesignerWindow(DocumentController *document, const TextMeasurer *measurer, QWidget *parent = nullptr);
     ~DesignerWindow() override;
 
     // PositioningDesigner
@@ -40,8 +42,10 @@ public:
 signals:
     // "Breite ändern": the user wants to change the form's width.
     void formWidthRequested();
-    // Positions were stored into the document or deleted from it.
-    void positionsChanged();
+    // "Browser-Vorschau": the positioned page built from the arrangement.
+    void previewRequested();
+    // "Speichern und Schliessen" stored the arrangement.
+    void arrangementSaved();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,8 +61,8 @@ private:
     void placeWindow(const DesignerLayout &layout);
 
     std::unique_ptr<Ui::DesignerWindow> ui;
-    RegenerationController *m_regen;
-    FormDocument *m_doc;
+    DocumentController *m_document;
+    const TextMeasurer *m_measurer;
     DesignSurface *m_surface;
     QVector<DesignerItem> m_items;
     bool m_placed = false;

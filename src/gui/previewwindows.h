@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QUrl>
 #include <QWidget>
 
@@ -68,23 +67,5 @@ private:
     QWebEngineView *m_browser;
     QAction *m_close;
 };
-
-// The about box: name, version and what the program does.
-class AboutBox : public QDialog
-{
-    Q_OBJECT
-public:
-    AboutBox(const QString &versionText, QWidget *parent = nullptr);
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslate();
-    QString m_version;
-    QLabel *m_picture;
-    QLabel *m_text;
-};
-
 
 } // namespace quorvant

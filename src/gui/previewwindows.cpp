@@ -1,4 +1,4 @@
-#include "windowset.h"
+#include "previewwindows.h"
 
 #include "document/addresses.h"
 #include "previewsandbox.h"
@@ -156,44 +156,6 @@ void BrowserPreview::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
-}
-
-AboutBox::AboutBox(const QString &versionText, QWidget *parent) : QDialog(parent), m_version(versionText)
-{
-    setObjectName(QStringLiteral("TAboutBox"));
-    auto *lay = new QVBoxLayout(this);
-    m_picture = new QLabel(this);
-    lay->addWidget(m_picture);
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("lbl_about"));
-    m_text->setTextFormat(Qt::RichText);
-    m_text->setOpenExternalLinks(true);
-    lay->addWidget(m_text);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
-    lay->addWidget(buttons);
-    retranslate();
-}
-
-void AboutBox::retranslate()
-{
-    setWindowTitle(tr("Info"));
-    m_picture->setPixmap(splashPicture(QSize(360, 180)));
-    m_text->setText(QStringLiteral("<b>Quorvant</b> ") + tr("Version") + u' ' + m_version + QStringLiteral("<br>")
-                    + tr("Kontaktformulare für Ihre Homepage, ohne HTML zu schreiben.")
-                    + QStringLiteral("<br><a href=\"") + makerHomeUrl() + QStringLiteral("\">") + makerHomeUrl()
-                    + QStringLiteral("</a>"));
-    // The box fits its texts in either language.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint());
-}
-
-void AboutBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 } // namespace quorvant

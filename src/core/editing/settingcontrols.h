@@ -1,0 +1,52 @@
+#pragma once
+
+#include "document/formsettings.h"
+
+#include <QColor>
+#include <QString>
+
+namespace quorvant {
+
+// What a change of a setting does to the page.
+enum class OnChange {
+    Nothing,                 // the next key press or command rebuilds it
+    Rebuild,                 // rebuilt when control is back in the event loop
+    RefreshNow,              // rebuilt at once, whatever page is showing
+    RefreshWhenUpdateBefore, // at once while "chk_update_bef" is on
+    RefreshWhenUpdateAfter,  // at once while "chk_update_aft" is on
+};
+
+// Which characters typing into a setting's edit field takes.
+enum class TypingFilter {
+    None,
+    FormName, // letters and "_"
+    Address,  // letters, digits and "@_-."
+};
+
+// How the window edits one setting: the control (by objectName; none for a
+// setting that only the designer writes), what a change does to the page,
+// the typing filter, and whether the edit field turns light red while it is
+// empty. The binder of the settings controls and the regeneration read this
+// table and nothing else.
+struct SettingControl
+{
+    Setting setting;
+    const char *control;
+    OnChange onChange;
+    TypingFilter filter;
+    bool emptyMark;
+};
+
+// The row of a setting; every setting has one.
+const SettingControl &settingControl(Setting s);
+
+// Whether a typed character is taken into a setting's edit field.
+// Backspace is always taken; text the program sets is not filtered.
+bool hasTypingFilter(Setting s);
+bool acceptsTypedCharacter(Setting s, QChar c);
+// The settings whose edit field turns light red while it is empty.
+bool hasEmptyFieldMark(Setting s);
+QColor emptyFieldMarkColour(const QString &text); // light red or white
+inline QColor lightRed() { return QColor(255, 113, 113); }
+
+} // namespace quorvant

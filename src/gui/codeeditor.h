@@ -1,0 +1,14 @@
+#pragma once
+
+class QsciLexer;
+class QsciScintilla;
+
+namespace quorvant {
+
+// A code editor with line numbers in the fixed-pitch font, highlighted by
+// the lexer, which it takes over.
+void setUpCodeEditor(QsciScintilla *editor, QsciLexer *lexer);
+// The same editor showing HTML.
+void setUpHtmlEditor(QsciScintilla *editor);
+
+} // namespace quorvant

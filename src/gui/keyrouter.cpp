@@ -1,0 +1,58 @@
+#include "keyrouter.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace quorvant {
+
+KeyRouter::KeyRouter(QWidget *window) : QObject(window), m_window(window)
+{
+    qApp->installEventFilter(this);
+}
+
+KeyRouter::~KeyRouter()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyRouter::routeUndoKey(QWidget *focus, QKeyEvent *event)
+{
+    const bool undo = event->matches(QKeySequence::Undo);
+    const bool redo =
+        event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
+    if (!undo && !redo)
+        return false;
+    // A text input undoes its own typing first; when it has nothing left,
+    // the key undoes the last change of the document.
+    bool own = false;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        own = !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        own = !plain->isReadOnly()
+              && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
+    else if (auto *sci = qobject_cast<QsciScintilla *>(focus))
+        own = !sci->isReadOnly() && (undo ? sci->isUndoAvailable() : sci->isRedoAvailable());
+    if (own)
+        event->accept();
+    else
+        event->ignore();
+    return true;
+}
+
+bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride && routeUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress)
+        emit keyPressed();
+    return false;
+}
+
+} // namespace quorvant
