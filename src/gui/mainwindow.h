@@ -82,6 +82,7 @@ public:
 
     DesignPage *designPage() const { return m_designPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
+    SettingsBinder &settingsBinder() const { return *m_binder; }
     FieldsPage *fieldsPage() const { return m_fieldsPage; }
     SourcePage *sourcePage() const { return m_sourcePage; }
     PreviewPage *previewPage() const { return m_previewPage; }

@@ -1,11 +1,16 @@
 #include "guitestsupport.h"
 
+#include "editing/settingcontrols.h"
+#include "session/documentcontroller.h"
+#include "settingsbinder.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 using namespace quorvant;
@@ -19,6 +24,53 @@ class TestSettingsPage : public QObject, public test::ProgramFixture
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // Every setting the table gives a control is bound to the window's
+    // control of that name; the others are only written by the designer.
+    void everySettingIsBoundToItsControl()
+    {
+        start();
+        const SettingsBinder &binder = window->settingsBinder();
+        QVERIFY2(binder.missingControls().isEmpty(), qPrintable(binder.missingControls().join(u' ')));
+        int unbound = 0;
+        for (const SettingDef &def : settingDefs()) {
+            const char *name = settingControl(def.id).control;
+            QCOMPARE(settingControl(def.id).setting, def.id);
+            QWidget *w = binder.control(def.id);
+            if (!name) {
+                QVERIFY2(!w, qPrintable(def.key));
+                ++unbound;
+                continue;
+            }
+            QVERIFY2(w, qPrintable(def.key));
+            QCOMPARE(w->objectName(), QLatin1String(name));
+        }
+        QCOMPARE(unbound, 3); // the button hints the designer keeps
+    }
+
+    // A window without a control the table names: the binder says so for
+    // each one, it does not skip it quietly.
+    void aMissingControlIsTold()
+    {
+        static QStringList told;
+        told.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg)
+                told << text;
+        });
+        QTemporaryDir folder;
+        DocumentController document(folder.path() + QStringLiteral("/"), QStringLiteral("1.0.0"));
+        QWidget root;
+        auto *title = new QLineEdit(&root);
+        title->setObjectName(QStringLiteral("ed_title"));
+        SettingsBinder binder(&root, &document);
+        qInstallMessageHandler(previous);
+        QVERIFY(binder.control(Setting::ed_title));
+        QVERIFY(!binder.missingControls().contains(QStringLiteral("ed_title")));
+        QVERIFY(binder.missingControls().contains(QStringLiteral("ed_formname")));
+        QCOMPARE(told.size(), binder.missingControls().size());
+        QVERIFY(told.join(u'\n').contains(QStringLiteral("\"cmb_action\"")));
+    }
 
     // Sizes and widths take numbers only; what is refused is said there.
     void numberSettingsRefuseWhatIsNoNumber_data()
