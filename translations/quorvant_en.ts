@@ -595,40 +595,40 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Datei %s kann nicht geöffnet werden</source>
-        <translation>File %s cannot be opened</translation>
-    </message>
-    <message>
-        <source>Datei %s kann nicht erstellt werden</source>
-        <translation>File %s cannot be created</translation>
-    </message>
-    <message>
-        <source>In %s kann nicht geschrieben werden</source>
-        <translation>Cannot write to %s</translation>
-    </message>
-    <message>
-        <source>Datei %s ist keine Textdatei und wird nicht gelesen</source>
-        <translation>File %s is no text file and is not read</translation>
-    </message>
-    <message>
-        <source>Datei %s ist keine Formulardatei</source>
-        <translation>File %s is no form project</translation>
-    </message>
-    <message>
-        <source>Datei %s wird nicht neben die Seite kopiert: als Stylesheet dient nur eine lesbare Datei mit der Endung &quot;.css&quot;</source>
-        <translation>File %s is not copied beside the page: only a readable file whose name ends in &quot;.css&quot; serves as a style sheet</translation>
-    </message>
-    <message>
-        <source>Ordner %s kann nicht angelegt werden</source>
-        <translation>Folder %s cannot be created</translation>
-    </message>
-    <message>
-        <source>Im Programmordner %s fehlen die Datendateien: es gelten die eingebauten Vorlagen, die gespeicherten Listen sind leer</source>
-        <translation>The program folder %s lacks its data files: the built-in templates apply and the stored lists are empty</translation>
-    </message>
-    <message>
         <source>Datei %1 kann nicht gelöscht werden</source>
         <translation>File %1 cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>File %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht erstellt werden</source>
+        <translation>File %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>In %1 kann nicht geschrieben werden</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist keine Textdatei und wird nicht gelesen</source>
+        <translation>File %1 is no text file and is not read</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist keine Formulardatei</source>
+        <translation>File %1 is no form project</translation>
+    </message>
+    <message>
+        <source>Datei %1 wird nicht neben die Seite kopiert: als Stylesheet dient nur eine lesbare Datei mit der Endung &quot;.css&quot;</source>
+        <translation>File %1 is not copied beside the page: only a readable file whose name ends in &quot;.css&quot; serves as a style sheet</translation>
+    </message>
+    <message>
+        <source>Ordner %1 kann nicht angelegt werden</source>
+        <translation>Folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Im Programmordner %1 fehlen die Datendateien: es gelten die eingebauten Vorlagen, die gespeicherten Listen sind leer</source>
+        <translation>The program folder %1 lacks its data files: the built-in templates apply and the stored lists are empty</translation>
     </message>
 </context>
 <context>

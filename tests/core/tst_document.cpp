@@ -307,6 +307,35 @@ private slots:
         QCOMPARE(fileOpenError("/a b/c.dat"), QStringLiteral("Datei /a b/c.dat kann nicht geöffnet werden"));
     }
 
+    // A path goes into a file message as it is: placeholders and
+    // ampersands in it are not filled in or changed.
+    void pathsStayAsTheyAreInFileMessages_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/home/u/kontakt.qvt";
+        QTest::newRow("%1 in the path") << "/home/u/100%1 sicher.qvt";
+        QTest::newRow("%2 after %1") << "/tmp/%1%2/x.dat";
+        QTest::newRow("%s in the path") << "/home/u/%s.men";
+        QTest::newRow("ampersand") << "/home/u/Kunde & Co/&amp;.qvt";
+        QTest::newRow("every kind") << "C:\\%s %1 & %L1 %%2.css";
+    }
+    void pathsStayAsTheyAreInFileMessages()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(fileOpenError(path), "Datei " + path + " kann nicht geöffnet werden");
+        QCOMPARE(fileCreateError(path), "Datei " + path + " kann nicht erstellt werden");
+        QCOMPARE(fileWriteError(path), "In " + path + " kann nicht geschrieben werden");
+        QCOMPARE(notTextError(path), "Datei " + path + " ist keine Textdatei und wird nicht gelesen");
+        QCOMPARE(notAProjectError(path), "Datei " + path + " ist keine Formulardatei");
+        QCOMPARE(styleSheetRefusedError(path), "Datei " + path
+                                                   + " wird nicht neben die Seite kopiert: als Stylesheet dient nur "
+                                                     "eine lesbare Datei mit der Endung \".css\"");
+        QCOMPARE(folderCreateError(path), "Ordner " + path + " kann nicht angelegt werden");
+        QCOMPARE(missingDataFilesError(path), "Im Programmordner " + path
+                                                  + " fehlen die Datendateien: es gelten die eingebauten Vorlagen, "
+                                                    "die gespeicherten Listen sind leer");
+    }
+
     // The interface language picks the block of the message table; the
     // German block stays what the pages use.
     void messagesInTheInterfaceLanguage_data()

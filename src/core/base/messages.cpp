@@ -112,9 +112,12 @@ QString fromTable(const char *text)
     return text ? QString::fromUtf8(text).left(254) : QString();
 }
 
-QString withPath(QString pattern, const QString &path)
+// A translated file message with the path for its "%1". The path goes in
+// by the single-argument arg(), which leaves a "%1" or "%2" in the path as
+// it is.
+QString withPath(const char *pattern, const QString &path)
 {
-    return pattern.replace(QLatin1String("%s"), path);
+    return QCoreApplication::translate("Files", pattern).arg(path);
 }
 
 } // namespace
@@ -164,45 +167,45 @@ QString boxText(BoxText item)
 
 QString fileOpenError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Datei %s kann nicht geöffnet werden"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 kann nicht geöffnet werden"), path);
 }
 
 QString fileCreateError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Datei %s kann nicht erstellt werden"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 kann nicht erstellt werden"), path);
 }
 
 QString fileWriteError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "In %s kann nicht geschrieben werden"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "In %1 kann nicht geschrieben werden"), path);
 }
 
 QString notTextError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Datei %s ist keine Textdatei und wird nicht gelesen"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 ist keine Textdatei und wird nicht gelesen"), path);
 }
 
 QString notAProjectError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Datei %s ist keine Formulardatei"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 ist keine Formulardatei"), path);
 }
 
 QString styleSheetRefusedError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Datei %s wird nicht neben die Seite kopiert: als Stylesheet "
-                                                         "dient nur eine lesbare Datei mit der Endung \".css\""),
+    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
+                                               "dient nur eine lesbare Datei mit der Endung \".css\""),
                     path);
 }
 
 QString folderCreateError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Ordner %s kann nicht angelegt werden"), path);
+    return withPath(QT_TRANSLATE_NOOP("Files", "Ordner %1 kann nicht angelegt werden"), path);
 }
 
 QString missingDataFilesError(const QString &path)
 {
-    return withPath(QCoreApplication::translate("Files", "Im Programmordner %s fehlen die Datendateien: es gelten die "
-                                                         "eingebauten Vorlagen, die gespeicherten Listen sind leer"),
+    return withPath(QT_TRANSLATE_NOOP("Files", "Im Programmordner %1 fehlen die Datendateien: es gelten die "
+                                               "eingebauten Vorlagen, die gespeicherten Listen sind leer"),
                     path);
 }
 

@@ -33,9 +33,9 @@ QString boxText(BoxText item);
 
 // The error box texts for files, with the file's path inserted, in the
 // interface language.
-QString fileOpenError(const QString &path);   // "Datei %s kann nicht geöffnet werden"
-QString fileCreateError(const QString &path); // "Datei %s kann nicht erstellt werden"
-QString fileWriteError(const QString &path);  // "In %s kann nicht geschrieben werden"
+QString fileOpenError(const QString &path);   // "Datei %1 kann nicht geöffnet werden"
+QString fileCreateError(const QString &path); // "Datei %1 kann nicht erstellt werden"
+QString fileWriteError(const QString &path);  // "In %1 kann nicht geschrieben werden"
 // A file that holds binary data where text is expected.
 QString notTextError(const QString &path);
 // A file opened as a project that is plainly none.
