@@ -20,7 +20,7 @@ class FieldEditorDialog;
 enum class Preset;
 
 // The page "Formularfelder": the field grid, its commands and the preset
-// fields.
+// fields. "StringGrid1" is the field grid.
 class FieldsPage : public QWidget
 {
     Q_OBJECT

@@ -23,8 +23,8 @@ KeyRouter::~KeyRouter()
 bool KeyRouter::routeUndoKey(QWidget *focus, QKeyEvent *event)
 {
     const bool undo = event->matches(QKeySequence::Undo);
-    const bool redo =
-        event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
+    const bool redo = event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
     if (!undo && !redo)
         return false;
     // A text input undoes its own typing first; when it has nothing left,
@@ -34,7 +34,7 @@ bool KeyRouter::routeUndoKey(QWidget *focus, QKeyEvent *event)
         own = !edit->isReadOnly() && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
         own = !plain->isReadOnly()
-              && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
+            && (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable());
     else if (auto *sci = qobject_cast<QsciScintilla *>(focus))
         own = !sci->isReadOnly() && (undo ? sci->isUndoAvailable() : sci->isRedoAvailable());
     if (own)
@@ -48,7 +48,8 @@ bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
         return false;
-    if (event->type() == QEvent::ShortcutOverride && routeUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::ShortcutOverride
+        && routeUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::KeyPress)
         emit keyPressed();

@@ -21,46 +21,49 @@ struct ToolButton
 };
 
 const ToolButton kToolButtons[] = {
-    {"btn_new", "document-new", QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Erzeugt neues Dokument")},
+    {"btn_new", "document-new", QStyle::SP_FileIcon,
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Erzeugt neues Dokument")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_open", "document-open", QStyle::SP_DialogOpenButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet ein als QVT-Datei gespeichertes Formular")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet ein als QVT-Datei gespeichertes Formular")},
     {"btn_save", "document-save", QStyle::SP_DialogSaveButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei ab")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei ab")},
     {"btn_save_as", "document-save-as", QStyle::SP_DriveFDIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei unter anderem Namen ab")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Speichert ein Formular als QVT-Datei unter anderem Namen ab")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_perm_prev", "view-preview", QStyle::SP_ComputerIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt/Versteckt die permanente Sofortvorschau")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt/Versteckt die permanente Sofortvorschau")},
     {"btn_tb_move", "transform-move", QStyle::SP_FileDialogListView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder "
-                                               "pixelgenau verschieben und platzieren können.")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow",
+            "Öffnet den Positionierungs-Dialog, in dem Sie alle Formularfelder "
+            "pixelgenau verschieben und platzieren können.")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_saveas_html", "text-html", QStyle::SP_FileLinkIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow",
-                       "Exporttiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow",
+            "Exporttiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
     {"btn_exp_form", "document-export", QStyle::SP_FileDialogContentsView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Exporttiert gewünschte Codefragmente in HTML")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Exporttiert gewünschte Codefragmente in HTML")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_open_url", "network-server", QStyle::SP_DriveNetIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der FormMailer")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der FormMailer")},
     {"btn_open_captcha", "security-medium", QStyle::SP_DialogResetButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Captcha-Pfade")},
     {"btn_open_email", "x-office-address-book", QStyle::SP_FileDialogInfoView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen")},
     {"btn_open_list", "view-list-text", QStyle::SP_FileDialogDetailedView,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Listeneinträge")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet Dialog zur Verwaltung der Listeneinträge")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_copy_clipboard", "edit-copy", QStyle::SP_DialogApplyButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Kopiert HTML-Code des Formulares in die Zwischenablage")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Kopiert HTML-Code des Formulares in die Zwischenablage")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_home", "go-home", QStyle::SP_DirHomeIcon,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Homepage von Velmora")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Homepage von Velmora")},
     {"btn_info", "help-about", QStyle::SP_MessageBoxInformation,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt den Versions-Dialog an")},
-    {"btn_help", "help-contents", QStyle::SP_DialogHelpButton, QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Hilfe")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Zeigt den Versions-Dialog an")},
+    {"btn_help", "help-contents", QStyle::SP_DialogHelpButton,
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Öffnet die Hilfe")},
     {"btn_exit", "application-exit", QStyle::SP_DialogCloseButton,
-     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Beendet das Programm")},
+        QT_TRANSLATE_NOOP("quorvant::MainWindow", "Beendet das Programm")},
 };
 
 // Window-side tool-tips: a title line "Info" over the note.
@@ -68,7 +71,8 @@ QString infoTip(const QString &note)
 {
     QString body = note.toHtmlEscaped();
     body.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<b>") + QCoreApplication::translate("quorvant::MainWindow", "Info") + QStringLiteral("</b><br>") + body;
+    return QStringLiteral("<b>") + QCoreApplication::translate("quorvant::MainWindow", "Info")
+        + QStringLiteral("</b><br>") + body;
 }
 
 // An icon for a command that has none in the style or the theme: its

@@ -24,6 +24,7 @@ class NewestPageLoader;
 
 // The page "Vorschau": the embedded browser with its address line and
 // tools, the status lines of the checks, and the preview choices.
+// "WebBrowser1" is the embedded browser.
 class PreviewPage : public QWidget
 {
     Q_OBJECT

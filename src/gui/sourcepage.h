@@ -18,7 +18,7 @@ namespace quorvant {
 class DocumentController;
 
 // The page "Quelltext": the generated page in the source view and the
-// user's own HTML blocks.
+// user's own HTML blocks. "Memo1" is the source view.
 class SourcePage : public QWidget
 {
     Q_OBJECT

@@ -13,13 +13,14 @@
 namespace quorvant {
 
 namespace {
-const char *const kPictureFilter = QT_TRANSLATE_NOOP("Pictures", "Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*");
+const char *const kPictureFilter
+    = QT_TRANSLATE_NOOP("Pictures", "Gif-Dateien|*.gif|JPEG-Dateien|*.jpg|Alle Dateien|*.*");
 }
 
 void chooseProgramPicture(QWidget *owner, DocumentController &document, const ProgramFolders &folders, Setting setting)
 {
-    const QString path = dialogs().openFileName(owner, QCoreApplication::translate("Pictures", "Bild wählen"), QString(),
-                                                qtFileFilter(QCoreApplication::translate("Pictures", kPictureFilter)));
+    const QString path = dialogs().openFileName(owner, QCoreApplication::translate("Pictures", "Bild wählen"),
+        QString(), qtFileFilter(QCoreApplication::translate("Pictures", kPictureFilter)));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

@@ -44,12 +44,12 @@ public:
 
     // One setting. `typingKey` joins the typing of one visit of an input
     // into one step; empty: a step of its own.
-    void changeSetting(Setting s, const std::function<void(FormSettings &)> &write,
-                       const QString &typingKey = QString());
+    void changeSetting(
+        Setting s, const std::function<void(FormSettings &)> &write, const QString &typingKey = QString());
     void setSettingText(Setting s, const QString &text);
     // Settings a command changes together, as one step.
-    void changeSettings(const QString &step, const QVector<Setting> &changed,
-                        const std::function<void(FormSettings &)> &write);
+    void changeSettings(
+        const QString &step, const QVector<Setting> &changed, const std::function<void(FormSettings &)> &write);
     // A command on the field list. `edit` returns whether it changed
     // anything; only then is a step recorded. `showNow`: the page is to be
     // rebuilt at once (a field written by the editor), not at the next

@@ -26,8 +26,8 @@ constexpr int MaxSlots = 50;
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder,
-                               QString versionText, QObject *parent)
+RecoveryKeeper::RecoveryKeeper(
+    FormDocument *doc, DocumentHistory *history, const QString &programFolder, QString versionText, QObject *parent)
     : QObject(parent), m_doc(doc), m_history(history), m_folder(programFolder), m_versionText(std::move(versionText))
 {
     m_timer.setSingleShot(true);
@@ -187,7 +187,7 @@ QString RecoveryKeeper::setLeftCopyAside()
         return QString();
     const QString from = slotFile(m_leftSlot, QStringLiteral(".qvt"));
     const QString stem = m_folder + QStringLiteral("recovery-unlesbar-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString to = stem + QStringLiteral(".qvt");
     for (int n = 2; QFileInfo::exists(to); ++n)
         to = stem + QStringLiteral("-%1.qvt").arg(n);
