@@ -23,9 +23,9 @@ const char *const kPictureFilter = QT_TRANSLATE_NOOP("Pictures", "Gif-Dateien|*.
 void writeAppBools(const MainContext &ctx, std::initializer_list<AppBool> values)
 {
     for (const AppBool &v : values) {
-        QString error;
+        Failure error;
         if (!ctx.appSettings->writeBool(v.section, v.key, v.value, &error)) {
-            showError(ctx.window, error);
+            showError(ctx.window, error.message);
             return;
         }
     }
