@@ -60,9 +60,9 @@ int usageError(FILE *err, const QString &what)
 
 int writeDocument(const FormDocument &doc, const QString &path, FILE *err)
 {
-    QString error;
-    if (!writeProjectFile(path, doc, versionText(), &error)) {
-        print(err, error + u'\n');
+    Failure failure;
+    if (!writeProjectFile(path, doc, versionText(), &failure)) {
+        print(err, failure.message + u'\n');
         return 2;
     }
     return 0;
@@ -82,10 +82,10 @@ ProgramFolders programFolders(const QString &home, FILE *err)
 // file that cannot be read or is no project.
 bool loadProject(const QString &path, const ProgramFolders &folders, FormDocument &doc, FILE *err)
 {
-    QString error = fileOpenError(path);
+    Failure failure{FileProblem::Missing, fileOpenError(path)};
     doc.newDocument(newDocumentSources(folders));
-    if (!QFileInfo::exists(path) || !readProjectFile(path, doc, &error)) {
-        print(err, error + u'\n');
+    if (!QFileInfo::exists(path) || !readProjectFile(path, doc, &failure)) {
+        print(err, failure.message + u'\n');
         return false;
     }
     doc.currentFileName = path;
@@ -154,13 +154,15 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
     request.folder = folder;
     request.pageFileName = mailerPageFileName(ctx.doc->currentFileName);
     request.positioned = positioned;
-    const MailerExportResult result = exportFormMailer(ctx, request);
-    for (const QString &w : result.warnings)
+    MailerExportReport report;
+    Failure failure;
+    const bool exported = exportFormMailer(ctx, request, &report, &failure);
+    for (const QString &w : report.warnings)
         print(err, w + u'\n');
-    if (!result.styleSheetProblem.isEmpty())
-        print(err, result.styleSheetProblem + u'\n');
-    if (!result.ok()) {
-        print(err, result.message + u'\n');
+    if (report.styleSheet)
+        print(err, report.styleSheet->message + u'\n');
+    if (!exported) {
+        print(err, failure.message + u'\n');
         return 2;
     }
     return 0;
@@ -258,12 +260,12 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
             return writeOutput(page.lines, doc.settings, outPath, toFile, out, err);
         // Written as the program exports a page: the linked style sheet
         // file goes beside it.
-        QString error, styleSheetProblem;
-        const bool written = exportPageFiles(doc, page.lines, outPath, &error, &styleSheetProblem);
-        if (!styleSheetProblem.isEmpty())
-            print(err, styleSheetProblem + u'\n');
+        Failure failure, styleSheet;
+        const bool written = exportPageFiles(doc, page.lines, outPath, &failure, &styleSheet);
+        if (!styleSheet.message.isEmpty())
+            print(err, styleSheet.message + u'\n');
         if (!written)
-            print(err, error + u'\n');
+            print(err, failure.message + u'\n');
         return written ? 0 : 2;
     }
     if (command == QLatin1String("mailer"))

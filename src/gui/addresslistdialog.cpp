@@ -139,10 +139,10 @@ bool AddressListDialog::readFile(bool reportFailure)
 
 bool AddressListDialog::writeFile()
 {
-    QString error;
+    Failure error;
     m_unwritten = !writeListFile(m_path, entries(), &error);
     if (m_unwritten)
-        showError(this, error);
+        showError(this, error.message);
     return !m_unwritten;
 }
 

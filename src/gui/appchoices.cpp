@@ -7,9 +7,9 @@ namespace quorvant {
 void writeAppBools(QWidget *owner, const AppSettings &settings, std::initializer_list<AppBool> values)
 {
     for (const AppBool &v : values) {
-        QString error;
+        Failure error;
         if (!settings.writeBool(v.section, v.key, v.value, &error)) {
-            showError(owner, error);
+            showError(owner, error.message);
             return;
         }
     }

@@ -10,17 +10,18 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace quorvant {
 
 namespace {
 
-// The translators installed for the interface language.
+// The translators installed for the interface language; none before a
+// language is first applied. Which language they are for is the core's
+// interfaceLanguage().
 struct Installed
 {
-    std::optional<Language> language;
+    bool applied = false;
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
@@ -58,26 +59,24 @@ QString programTranslationFile(Language language, const ProgramFolders &folders)
     return QString();
 }
 
-bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, QString *error)
+bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, Failure *failure)
 {
     Installed &state = installed();
-    if (state.language == language)
+    if (state.applied && interfaceLanguage() == language)
         return true;
 
     std::vector<std::unique_ptr<QTranslator>> next;
     if (language == Language::English) {
         const QString file = programTranslationFile(language, folders);
         auto own = std::make_unique<QTranslator>();
-        if (file.isEmpty() || !own->load(file)) {
-            if (error)
-                *error = QCoreApplication::translate(
-                             "InterfaceLanguage",
-                             "Die englische Übersetzung \"quorvant_en.qm\" wurde nicht gefunden (gesucht in: %1). "
-                             "Die Oberfläche bleibt deutsch.")
-                             .arg(translationFolders(folders.program, QCoreApplication::applicationDirPath())
-                                      .join(QStringLiteral(", ")));
-            return false;
-        }
+        if (file.isEmpty() || !own->load(file))
+            return fail(failure, file.isEmpty() ? FileProblem::Missing : FileProblem::Unreadable,
+                        QCoreApplication::translate(
+                            "InterfaceLanguage",
+                            "Die englische Übersetzung \"quorvant_en.qm\" wurde nicht gefunden (gesucht in: %1). "
+                            "Die Oberfläche bleibt deutsch.")
+                            .arg(translationFolders(folders.program, QCoreApplication::applicationDirPath())
+                                     .join(QStringLiteral(", "))));
         next.push_back(std::move(own));
     } else {
         next = qtGermanTranslators();
@@ -91,7 +90,7 @@ bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, QS
     state.translators = std::move(next);
     for (const auto &t : state.translators)
         QCoreApplication::installTranslator(t.get());
-    state.language = language;
+    state.applied = true;
     // The windows hear of the change through posted events: deliver them
     // now, so that the whole interface has switched when this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -100,11 +99,11 @@ bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, QS
 
 void applyStoredInterfaceLanguage(const ProgramFolders &folders)
 {
-    const Language stored = AppSettings(folders.file(QStringLiteral("Einstellungen.ini"))).interfaceLanguage();
-    QString error;
-    if (applyInterfaceLanguage(stored, folders, &error))
+    const Language stored = AppSettings(folders.file(QStringLiteral("Einstellungen.ini"))).languageChoice();
+    Failure failure;
+    if (applyInterfaceLanguage(stored, folders, &failure))
         return;
-    std::fprintf(stderr, "quorvant: %s\n", qPrintable(error));
+    std::fprintf(stderr, "quorvant: %s\n", qPrintable(failure.message));
     applyInterfaceLanguage(Language::German, folders);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "program/programfolders.h"
-#include "base/messages.h"
+#include "base/failure.h"
+#include "base/language.h"
 
 #include <QString>
 
@@ -12,10 +13,11 @@ namespace quorvant {
 // "quorvant_en.qm" for English; German is the language the program is
 // written in) and the texts of Qt's own dialogs and context menus, of the
 // code editors and of the browser (Qt's German translations for German,
-// none for English). Every open and hidden window retranslates itself
-// before this returns. When the program's translation cannot be found the
-// interface stays as it was, and `error` says why.
-bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, QString *error = nullptr);
+// none for English), and makes it the interfaceLanguage() of the core.
+// Every open and hidden window retranslates itself before this returns.
+// When the program's translation cannot be found the interface stays as it
+// was, and `failure` says why.
+bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, Failure *failure = nullptr);
 
 // The language chosen last (the settings file), applied; German when its
 // translation is missing, with the reason on standard error.

@@ -246,11 +246,11 @@ void MainWindow::showLanguageChoice()
 void MainWindow::chooseLanguage(Language language)
 {
     // A language that applies is kept for the next start.
-    QString error;
+    Failure error;
     if (!applyInterfaceLanguage(language, m_folders, &error))
-        showError(this, error);
-    else if (!m_appSettings.setInterfaceLanguage(language, &error))
-        showError(this, error);
+        showError(this, error.message);
+    else if (!m_appSettings.setLanguageChoice(language, &error))
+        showError(this, error.message);
     showLanguageChoice();
 }
 
@@ -402,9 +402,9 @@ bool MainWindow::readProject(const QString &path)
 {
     // Nothing to read, or a file that is no project: say so and keep the
     // document as it is.
-    QString error = fileOpenError(path);
+    Failure error{FileProblem::Missing, fileOpenError(path)};
     if (!QFileInfo::exists(path) || !m_document->openProject(path, &error)) {
-        showError(this, error);
+        showError(this, error.message);
         return false;
     }
     return true;
@@ -418,11 +418,11 @@ void MainWindow::openCommand()
                                                 qtFileFilter(tr(kProjectFilter)));
     if (path.isEmpty())
         return;
-    QString error;
+    Failure error;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &error))
-        showError(this, error);
+        showError(this, error.message);
     if (readProject(path) && !m_appSettings.setLastProjectFolder(path, &error))
-        showError(this, error);
+        showError(this, error.message);
 }
 
 void MainWindow::openRecent(const QString &path)
@@ -434,10 +434,11 @@ void MainWindow::openRecent(const QString &path)
 
 void MainWindow::rebuildRecentMenu()
 {
-    QString error;
-    const auto entries = RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).rebuild(m_document->document().currentFileName, &error);
-    if (!error.isEmpty())
-        showError(this, error);
+    Failure error;
+    const auto entries =
+        RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).rebuild(m_document->document().currentFileName, &error);
+    if (!error.message.isEmpty())
+        showError(this, error.message);
     if (!entries)
         return;
     QMenu *menu = ui->Erneutffnen1;
@@ -465,15 +466,15 @@ QString MainWindow::askSaveFileName()
 
 bool MainWindow::writeProjectTo(const QString &path)
 {
-    QString error;
+    Failure error;
     const bool ok = m_document->saveProject(path, &error);
     if (!ok)
-        showError(this, error);
-    QString listError;
+        showError(this, error.message);
+    Failure listError;
     if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &listError))
-        showError(this, listError);
+        showError(this, listError.message);
     if (ok && !m_appSettings.setLastProjectFolder(path, &error))
-        showError(this, error);
+        showError(this, error.message);
     return ok;
 }
 
@@ -515,9 +516,9 @@ void MainWindow::exportPageCommand()
     // The page of the source view, rebuilt now.
     ui->pg_main->setCurrentIndex(Source);
     m_regen->regenerate();
-    QString error;
+    Failure error;
     if (!exportPageFiles(m_document->document(), m_regen->lastPage(), path, &error))
-        showError(this, error);
+        showError(this, error.message);
 }
 
 void MainWindow::exportMailerCommand()
@@ -552,13 +553,14 @@ void MainWindow::exportMailerCommand()
     request.folder = folder;
     request.pageFileName = pageFile;
     request.positioned = m_regen->previewLayout() == PreviewLayout::Special;
-    const MailerExportResult result = exportFormMailer(m_regen->context(), request);
-    if (!result.ok()) {
-        showError(this, result.message);
+    MailerExportReport report;
+    Failure error;
+    if (!exportFormMailer(m_regen->context(), request, &report, &error)) {
+        showError(this, error.message);
         return;
     }
-    if (!result.styleSheetProblem.isEmpty())
-        dialogs().message(this, QMessageBox::Warning, result.styleSheetProblem, QMessageBox::Ok);
+    if (report.styleSheet)
+        dialogs().message(this, QMessageBox::Warning, report.styleSheet->message, QMessageBox::Ok);
     // The form now is the one beside the mailer: the settings say so, and
     // the checks no longer report placeholder addresses.
     if (needsSelfHostedSettings(m_document->document())) {

@@ -188,10 +188,10 @@ bool OptionListDialog::saveList()
             return false;
         name = *typed;
     }
-    QString error;
+    Failure error;
     const QStringList list = entries();
     if (!writeListFile(pathOf(name), list, &error)) {
-        showError(this, error);
+        showError(this, error.message);
         return false;
     }
     m_saved = list;
@@ -208,9 +208,9 @@ void OptionListDialog::newList()
     const std::optional<QString> name = askNewListName();
     if (!name || !confirmLeavingEntries())
         return;
-    QString error;
+    Failure error;
     if (!writeListFile(pathOf(*name), {}, &error)) {
-        showError(this, error);
+        showError(this, error.message);
         return;
     }
     m_current = *name;
@@ -229,9 +229,9 @@ void OptionListDialog::deleteList()
                           QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QString error;
+    Failure error;
     if (!removeListFile(pathOf(m_current), &error)) {
-        showError(this, error);
+        showError(this, error.message);
         return;
     }
     m_current.clear();
@@ -266,11 +266,11 @@ std::optional<QString> OptionListDialog::askNewListName()
                                                               windowString("str_req_new_listname"), QString());
     if (!answer)
         return std::nullopt;
-    QString refusal;
+    Failure refusal;
     const std::optional<QString> name = newListFileName(*answer, &refusal);
     if (!name) {
-        if (!refusal.isEmpty())
-            showError(this, refusal);
+        if (!refusal.message.isEmpty())
+            showError(this, refusal.message);
         return std::nullopt;
     }
     if (QFileInfo::exists(pathOf(*name))

@@ -215,8 +215,9 @@ void RegenerationController::copyStyleSheet()
 {
     // A linked style sheet file shows in the preview beside the page. A
     // refused or failed copy is told once, not at every change.
-    QString problem;
-    copyExternalStyleSheet(document(), m_folders.preview, &problem);
+    Failure failure;
+    copyExternalStyleSheet(document(), m_folders.preview, &failure);
+    const QString problem = failure.message;
     if (!problem.isEmpty() && problem != m_styleSheetProblem)
         m_view->reportError(problem);
     m_styleSheetProblem = problem;

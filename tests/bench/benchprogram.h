@@ -29,7 +29,7 @@ struct Program
         seedDataFiles(QStringLiteral(QUORVANT_SOURCE_DIR "/data"), home.path());
         const ProgramFolders folders = resolveProgramFolders(home.path());
         const QString project = home.filePath(QStringLiteral("gross.qvt"));
-        QString error;
+        Failure error;
         writeProjectFile(project, doc, QStringLiteral("1.0.0"), &error);
         window = startProgram(folders, project, false, nullptr);
         window->show();

@@ -137,9 +137,9 @@ private slots:
     {
         QTemporaryDir dir;
         const RecentFiles recent(dir.filePath("kein/mrulist.dat"));
-        QString error;
+        Failure error;
         QVERIFY(!recent.add(touch(dir.filePath("a.qvt")), &error));
-        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("kein/mrulist.dat")));
+        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("kein/mrulist.dat")));
     }
 
     void appSettingsDefaultsAndValues()
@@ -185,9 +185,9 @@ private slots:
     {
         QTemporaryDir dir;
         const AppSettings settings(dir.filePath("kein/Einstellungen.ini"));
-        QString error;
+        Failure error;
         QVERIFY(!settings.writeBool("Ansicht", "show_source", true, &error));
-        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(settings.filePath()));
+        QCOMPARE(error.message, QStringLiteral("In %1 kann nicht geschrieben werden").arg(settings.filePath()));
     }
 
     void programFolderFromHomeOption()
@@ -238,10 +238,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("read");
         QTest::addColumn<QString>("message"); // %1 stands for the path
-        QTest::newRow("missing: an empty list") << "missing" << true << "";
-        QTest::newRow("text") << "text" << true << "";
-        QTest::newRow("binary data") << "binary" << false << "Datei %1 ist keine Textdatei und wird nicht gelesen";
-        QTest::newRow("a folder") << "folder" << false << "Datei %1 kann nicht geöffnet werden";
+        QTest::addColumn<FileProblem>("problem");
+        QTest::newRow("missing: an empty list") << "missing" << true << "" << FileProblem::None;
+        QTest::newRow("text") << "text" << true << "" << FileProblem::None;
+        QTest::newRow("binary data") << "binary" << false << "Datei %1 ist keine Textdatei und wird nicht gelesen"
+                                     << FileProblem::NotText;
+        QTest::newRow("a folder") << "folder" << false << "Datei %1 kann nicht geöffnet werden" << FileProblem::NotRegular;
     }
     void listFilesTellWhatCannotBeRead()
     {
@@ -260,9 +262,10 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
         QStringList entries{"alt"};
-        QString error;
+        Failure error;
         QCOMPARE(readListFile(path, &entries, &error), read);
-        QCOMPARE(error, message.isEmpty() ? QString() : message.arg(path));
+        QCOMPARE(error.message, message.isEmpty() ? QString() : message.arg(path));
+        QTEST(error.file, "problem");
         // A list that cannot be read leaves the entries as they were; as an
         // address list it is empty.
         const QStringList text{"http://a.example.net/", ""};
@@ -309,11 +312,11 @@ private slots:
             f.write(content.toLatin1());
         }
         const AppSettings settings(path);
-        QCOMPARE(int(settings.interfaceLanguage()), language);
+        QCOMPARE(int(settings.languageChoice()), language);
         // Choosing a language keeps what the file held.
         const Language other = Language(language) == Language::English ? Language::German : Language::English;
-        QVERIFY(settings.setInterfaceLanguage(other));
-        QCOMPARE(settings.interfaceLanguage(), other);
+        QVERIFY(settings.setLanguageChoice(other));
+        QCOMPARE(settings.languageChoice(), other);
         if (content.contains(QLatin1String("show_source")))
             QVERIFY(settings.readBool(appkeys::View, appkeys::ShowSource, false));
     }

@@ -361,7 +361,7 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setNumber(Setting::rad_use_css_type, 2);
         doc.settings.setText(Setting::ed_ext_css_path, css);
-        QString error;
+        Failure error;
         QVERIFY(exportPageFiles(doc, {"<html>", "</html>"}, dir.filePath("out/seite.html"), &error));
         QFile page(dir.filePath("out/seite.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.filePath("out/form.css")));
 
         QVERIFY(!exportPageFiles(doc, {"x"}, dir.filePath("fehlt/seite.html"), &error));
-        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
+        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
     }
 
     void exportTellsARefusedStyleSheet()
@@ -384,10 +384,10 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setNumber(Setting::rad_use_css_type, 2);
         doc.settings.setText(Setting::ed_ext_css_path, secret);
-        QString error, problem;
+        Failure error, problem;
         QVERIFY(exportPageFiles(doc, {"<html>", "</html>"}, dir.filePath("out/seite.html"), &error, &problem));
-        QCOMPARE(problem, styleSheetRefusedError(secret));
-        QVERIFY(error.isEmpty());
+        QCOMPARE(problem.message, styleSheetRefusedError(secret));
+        QVERIFY(error.message.isEmpty());
         QVERIFY(QFileInfo::exists(dir.filePath("out/seite.html")));
         QVERIFY(!QFileInfo::exists(dir.filePath("out/geheim.txt")));
     }

@@ -48,7 +48,7 @@ QByteArray oldContent(Kind kind)
 struct Attempt
 {
     bool ok = false;
-    QString error;
+    Failure error;
     QString expected;
 };
 
@@ -157,7 +157,8 @@ private slots:
 
         const Attempt a = write(kind, path, large, project);
         QVERIFY(!a.ok);
-        QCOMPARE(a.error, a.expected);
+        QCOMPARE(a.error.message, a.expected);
+        QCOMPARE(a.error.file, FileProblem::NotWritable);
         if (fault == Fault::Vanished) {
             QVERIFY(!QFileInfo::exists(folder));
         } else {
@@ -201,23 +202,25 @@ private slots:
         struct stat before {};
         QCOMPARE(lstat(QFile::encodeName(target).constData(), &before), 0);
 
-        FileProblem problem = FileProblem::None;
+        Failure problem;
         QVERIFY(!readFileBytes(target, &problem));
-        QCOMPARE(problem, kind == "link nowhere" ? FileProblem::Missing : FileProblem::NotRegular);
+        QCOMPARE(problem.file, kind == "link nowhere" ? FileProblem::Missing : FileProblem::NotRegular);
+        QCOMPARE(problem.message, fileOpenError(target));
         QStringList lines;
         QVERIFY(!readTextLines(target, &lines));
         FormDocument doc = fullyChangedDocument();
-        QString error;
+        Failure error;
         if (kind != "link nowhere") {
             QVERIFY(!readProjectFile(target, doc, &error));
-            QCOMPARE(error, fileOpenError(target));
+            QCOMPARE(error.message, fileOpenError(target));
             QCOMPARE(doc, fullyChangedDocument());
         }
 
         QVERIFY(!writeBytesAtomically(target, "neu"));
         QVERIFY(!writeTextLines(target, {"neu"}));
         QVERIFY(!writeProjectFile(target, newDoc(), QStringLiteral("1.0.0"), &error));
-        QCOMPARE(error, fileWriteError(target));
+        QCOMPARE(error.message, fileWriteError(target));
+        QCOMPARE(error.file, FileProblem::NotWritable);
         struct stat after {};
         QCOMPARE(lstat(QFile::encodeName(target).constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
@@ -244,13 +247,14 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(bounds::FileBytes + 1)); // sparse: takes no space
         f.close();
-        FileProblem problem = FileProblem::None;
+        Failure problem;
         QVERIFY(!readFileBytes(path, &problem));
-        QCOMPARE(problem, FileProblem::TooLarge);
+        QCOMPARE(problem.file, FileProblem::TooLarge);
         FormDocument doc = fullyChangedDocument();
-        QString error;
+        Failure error;
         QVERIFY(!readProjectFile(path, doc, &error));
-        QCOMPARE(error, fileOpenError(path));
+        QCOMPARE(error.file, FileProblem::TooLarge);
+        QCOMPARE(error.message, fileOpenError(path));
         QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
         QCOMPARE(QFileInfo(path).size(), bounds::FileBytes + 1);
     }

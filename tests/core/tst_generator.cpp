@@ -1098,9 +1098,9 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setNumber(Setting::rad_use_css_type, 2);
         doc.settings.setText(Setting::ed_ext_css_path, source);
-        QString problem;
+        Failure problem;
         QCOMPARE(copyExternalStyleSheet(doc, dir.filePath("out"), &problem), copied);
-        QCOMPARE(problem, copied ? QString() : QStringLiteral("Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
+        QCOMPARE(problem.message, copied ? QString() : QStringLiteral("Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
                                                                "dient nur eine lesbare Datei mit der Endung \".css\"")
                                                    .arg(source));
         const QString target = dir.filePath("out/") + QFileInfo(source).fileName();

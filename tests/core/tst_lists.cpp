@@ -42,9 +42,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("liste.men");
-        QString error;
+        Failure error;
         QVERIFY(writeListFile(path, entries, &error));
-        QCOMPARE(error, QString());
+        QCOMPARE(error.message, QString());
         QCOMPARE(bytesOf(path), bytes);
         QStringList read{"alt"};
         QVERIFY(readListFile(path, &read));
@@ -82,8 +82,11 @@ private slots:
         // A folder where the file should be cannot be read: the entries stay.
         QVERIFY(QDir(dir.path()).mkdir("ordner.men"));
         read = QStringList{"bleibt"};
-        QVERIFY(!readListFile(dir.filePath("ordner.men"), &read));
+        Failure failure;
+        QVERIFY(!readListFile(dir.filePath("ordner.men"), &read, &failure));
         QCOMPARE(read, QStringList{"bleibt"});
+        QCOMPARE(failure.file, FileProblem::NotRegular);
+        QCOMPARE(failure.message, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(dir.filePath("ordner.men")));
         QCOMPARE(readAddressList(dir.filePath("ordner.men")), QStringList());
     }
 
@@ -91,9 +94,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath("fehlt/scripts.dat");
-        QString error;
+        Failure error;
         QVERIFY(!writeListFile(missing, {"a"}, &error));
-        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(missing));
+        QCOMPARE(error.file, FileProblem::NotWritable);
+        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(missing));
         QVERIFY(!QFile::exists(missing));
         // A folder in the file's place is not replaced.
         QVERIFY(QDir(dir.path()).mkpath("belegt.men/inhalt"));
@@ -106,13 +110,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Farben.men");
         test::writeFileAsIs(path, "rot\r\n");
-        QString error;
+        Failure error;
         QVERIFY(removeListFile(path, &error));
         QVERIFY(!QFile::exists(path));
         QVERIFY(removeListFile(path, &error)); // already gone
         QVERIFY(QDir(dir.path()).mkpath("Ordner.men/inhalt"));
         QVERIFY(!removeListFile(dir.filePath("Ordner.men"), &error));
-        QCOMPARE(error, QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(dir.filePath("Ordner.men")));
+        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht gelöscht werden").arg(dir.filePath("Ordner.men")));
     }
 
     void exchangingEntries_data()
@@ -202,13 +206,13 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, file);
         QFETCH(bool, refused);
-        QString refusal = QStringLiteral("alt");
+        Failure refusal{FileProblem::None, QStringLiteral("alt")};
         const std::optional<QString> name = newListFileName(typed, &refusal);
         QCOMPARE(name.value_or(QString()), file);
         QCOMPARE(name.has_value(), !file.isEmpty());
-        QCOMPARE(!refusal.isEmpty(), refused);
+        QCOMPARE(!refusal.message.isEmpty(), refused);
         if (refused)
-            QVERIFY(refusal.contains(typed.trimmed()));
+            QVERIFY(refusal.message.contains(typed.trimmed()));
     }
 };
 

@@ -293,10 +293,15 @@ private slots:
         request.folder = dir.filePath(QStringLiteral("web/kontakt"));
         request.pageFileName = mailerPageFileName(QStringLiteral("/home/u/kontakt.qvt"));
         request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
-        const MailerExportResult result = exportFormMailer(contextOf(doc), request);
-        QVERIFY2(result.ok(), qPrintable(result.message));
+        MailerExportReport report;
+        Failure failure;
+        QVERIFY2(exportFormMailer(contextOf(doc), request, &report, &failure), qPrintable(failure.message));
         QStringList expected = mailerExportFiles(QStringLiteral("kontakt.html"));
         expected.sort();
+        QStringList written = report.written;
+        written.sort();
+        QCOMPARE(written, expected);
+        QVERIFY(!report.styleSheet);
         QCOMPARE(filesUnder(request.folder), expected);
         QVERIFY(expected.contains(QStringLiteral("formmailer.php")));
         QVERIFY(expected.contains(QStringLiteral("captcha.php")));
@@ -320,7 +325,7 @@ private slots:
 
         // A second export replaces the files of the first.
         doc.settings.setText(Setting::ed_betreff, QStringLiteral("Zweite Anfrage"));
-        QVERIFY(exportFormMailer(contextOf(doc), request).ok());
+        QVERIFY(exportFormMailer(contextOf(doc), request));
         QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php"))).contains("Zweite Anfrage"));
         QCOMPARE(filesUnder(request.folder), expected);
     }
@@ -331,16 +336,17 @@ private slots:
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<bool>("phpMailerThere");
         QTest::addColumn<bool>("targetIsFile");
-        QTest::addColumn<int>("problem");
-        QTest::newRow("no recipient") << QString() << true << false << int(MailerExportResult::Problem::NoRecipient);
-        QTest::newRow("invalid recipient") << QStringLiteral("info") << true << false
-                                           << int(MailerExportResult::Problem::NoRecipient);
-        QTest::newRow("placeholder recipient") << webmasterAddress() << true << false
-                                               << int(MailerExportResult::Problem::NoRecipient);
-        QTest::newRow("no PHPMailer") << QStringLiteral("info@tischlerei-holz.de") << false << false
-                                      << int(MailerExportResult::Problem::NoPhpMailer);
+        QTest::addColumn<FileProblem>("problem");
+        QTest::addColumn<QString>("told"); // a part of the message; %1 stands for the temporary folder
+        const QString recipient = QStringLiteral("Der Formmailer braucht Ihre E-Mail-Adresse als Empfänger");
+        QTest::newRow("no recipient") << QString() << true << false << FileProblem::None << recipient;
+        QTest::newRow("invalid recipient") << QStringLiteral("info") << true << false << FileProblem::None << recipient;
+        QTest::newRow("placeholder recipient") << webmasterAddress() << true << false << FileProblem::None << recipient;
+        QTest::newRow("no PHPMailer") << QStringLiteral("info@tischlerei-holz.de") << false << false << FileProblem::Missing
+                                      << QStringLiteral("PHPMailer fehlt (%1/phpmailer/SMTP.php)");
         QTest::newRow("target is a file") << QStringLiteral("info@tischlerei-holz.de") << true << true
-                                          << int(MailerExportResult::Problem::CannotWrite);
+                                          << FileProblem::NotWritable
+                                          << QStringLiteral("Datei %1/out/site kann nicht erstellt werden");
     }
     void exportRefusals()
     {
@@ -360,10 +366,12 @@ private slots:
             QDir().mkpath(dir.filePath(QStringLiteral("out")));
             writeFileAsIs(request.folder, "a file");
         }
-        const MailerExportResult result = exportFormMailer(contextOf(doc), request);
-        QTEST(int(result.problem), "problem");
-        QVERIFY(!result.message.isEmpty());
-        QVERIFY(!result.message.contains(u'\n'));
+        QFETCH(QString, told);
+        Failure failure;
+        QVERIFY(!exportFormMailer(contextOf(doc), request, nullptr, &failure));
+        QTEST(failure.file, "problem");
+        QVERIFY2(failure.message.contains(told.replace(QLatin1String("%1"), dir.path())), qPrintable(failure.message));
+        QVERIFY(!failure.message.contains(u'\n'));
         if (targetIsFile)
             QCOMPARE(fileBytes(request.folder), QByteArray("a file"));
         else

@@ -439,7 +439,7 @@ private slots:
         f.write(crlf("; Kommentar\n[Eigenes]\nfoo=bar\n[Design]\ned_title=alt\nunbekannt=bleibt\n"
                      "[CSS-Code]\nrow_count=5\nrow5=alte Zeile\n"));
         f.close();
-        QString error;
+        Failure error;
         QVERIFY(writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
         QFile r(path);
         QVERIFY(r.open(QIODevice::ReadOnly));
@@ -469,9 +469,9 @@ private slots:
             probe.remove();
             QSKIP("running with rights that ignore folder permissions");
         }
-        QString error;
+        Failure error;
         QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
-        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+        QCOMPARE(error.message, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
         QFile r(path);
         QVERIFY(r.open(QIODevice::ReadOnly));
         QCOMPARE(r.readAll(), QByteArray("[Design]\r\ned_title=alt\r\n"));
@@ -482,9 +482,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("fehlt/p.qvt");
-        QString error;
+        Failure error;
         QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
-        QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+        QCOMPARE(error.message, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
         QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -500,9 +500,9 @@ private slots:
         QFile::setPermissions(path, QFileDevice::WriteOwner);
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("running with rights that ignore file permissions");
-        QString error;
+        Failure error;
         QVERIFY(!writeProjectFile(path, newDoc(), QStringLiteral("1.0.0"), &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!error.message.isEmpty());
     }
 
     void nonexistentFileReadsAsNoKeys()
@@ -557,9 +557,9 @@ private slots:
         const QString path = dir.filePath("kein.qvt");
         writeFileAsIs(path, bytes);
         FormDocument doc = fullyChangedDocument();
-        QString error;
+        Failure error;
         QVERIFY(!readProjectFile(path, doc, &error));
-        QCOMPARE(error, QStringLiteral("Datei %1 ist keine Formulardatei").arg(path));
+        QCOMPARE(error.message, QStringLiteral("Datei %1 ist keine Formulardatei").arg(path));
         QCOMPARE(doc, fullyChangedDocument());
     }
 

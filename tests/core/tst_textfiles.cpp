@@ -201,11 +201,12 @@ private slots:
         f.write(bytes);
         f.close();
         QStringList lines;
-        FileProblem problem = FileProblem::None;
-        QCOMPARE(readTextLines(dir.filePath("l.dat"), &lines, &problem), text);
-        QCOMPARE(problem, text ? FileProblem::None : FileProblem::NotText);
-        if (!text)
-            QCOMPARE(readProblemMessage("x", problem), QStringLiteral("Datei x ist keine Textdatei und wird nicht gelesen"));
+        Failure failure;
+        QCOMPARE(readTextLines(dir.filePath("l.dat"), &lines, &failure), text);
+        QCOMPARE(failure.file, text ? FileProblem::None : FileProblem::NotText);
+        QCOMPARE(failure.message, text ? QString()
+                                       : QStringLiteral("Datei %1 ist keine Textdatei und wird nicht gelesen")
+                                             .arg(dir.filePath("l.dat")));
     }
 
     void newKeysGoBeforeTheBlankLinesOfTheirSection()

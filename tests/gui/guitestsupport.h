@@ -187,7 +187,7 @@ public:
         doc.settings.setNumber(Setting::cmb_charset, 0);
         change(doc);
         const QString path = home->filePath(name);
-        QString error;
+        Failure error;
         if (!writeProjectFile(path, doc, QStringLiteral("1.0.0"), &error))
             qFatal("cannot write %s", qPrintable(path));
         return path;

@@ -63,7 +63,7 @@ class TestEditorHabits : public QObject, public test::ProgramFixture
     QByteArray savedBytes()
     {
         const QString path = home->filePath(QStringLiteral("stand.qvt"));
-        QString error;
+        Failure error;
         if (!writeProjectFile(path, window->document(), QStringLiteral("1.0.0"), &error))
             qFatal("cannot write %s", qPrintable(path));
         return fileBytes(path);

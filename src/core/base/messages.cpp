@@ -97,8 +97,6 @@ const char *const kBoxTexts[] = {
     QT_TRANSLATE_NOOP("MessageBox", "&Hilfe"),
 };
 
-Language g_language = Language::German;
-
 const Entry *find(int id)
 {
     for (const Entry &e : kMessages)
@@ -122,16 +120,6 @@ QString withPath(const char *pattern, const QString &path)
 
 } // namespace
 
-Language interfaceLanguage()
-{
-    return g_language;
-}
-
-void setInterfaceLanguage(Language language)
-{
-    g_language = language;
-}
-
 QString message(int id)
 {
     const Entry *e = find(id);
@@ -149,7 +137,7 @@ QString interfaceMessage(int id)
     const Entry *e = find(id);
     if (!e)
         return QString();
-    return fromTable(g_language == Language::English && e->english ? e->english : e->german);
+    return fromTable(interfaceLanguage() == Language::English && e->english ? e->english : e->german);
 }
 
 QString namedString(const QString &window, const QString &name)

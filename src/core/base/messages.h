@@ -1,15 +1,10 @@
 #pragma once
 
+#include "base/language.h"
+
 #include <QString>
 
 namespace quorvant {
-
-enum class Language { German = 1, English = 2 };
-
-// The language of the program's interface. German until the program
-// chooses English; tools without an interface stay German.
-Language interfaceLanguage();
-void setInterfaceLanguage(Language language);
 
 // The numbered messages of the program from the German block, cut to 254
 // characters; an unknown id gives an empty text. The texts that go into

@@ -199,30 +199,27 @@ QByteArray encodeLines(const QStringList &lines, TextEncoding encoding)
     return out;
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path, FileProblem *problem)
+std::optional<QByteArray> readFileBytes(const QString &path, Failure *failure)
 {
-    auto fail = [problem](FileProblem p) -> std::optional<QByteArray> {
-        if (problem)
-            *problem = p;
+    auto failed = [&](FileProblem problem) -> std::optional<QByteArray> {
+        fail(failure, problem, fileOpenError(path));
         return std::nullopt;
     };
     const QFileInfo info(path);
     if (!info.exists())
-        return fail(FileProblem::Missing);
+        return failed(FileProblem::Missing);
     if (!info.isFile())
-        return fail(FileProblem::NotRegular);
+        return failed(FileProblem::NotRegular);
     if (info.size() > bounds::FileBytes)
-        return fail(FileProblem::TooLarge);
+        return failed(FileProblem::TooLarge);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return fail(FileProblem::Unreadable);
+        return failed(FileProblem::Unreadable);
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return fail(FileProblem::Unreadable);
+        return failed(FileProblem::Unreadable);
     if (bytes.size() > bounds::FileBytes)
-        return fail(FileProblem::TooLarge);
-    if (problem)
-        *problem = FileProblem::None;
+        return failed(FileProblem::TooLarge);
     return bytes;
 }
 
@@ -259,24 +256,16 @@ bool looksLikeText(QStringView text)
     return controls * 20 <= text.size();
 }
 
-bool readTextLines(const QString &path, QStringList *lines, FileProblem *problem)
+bool readTextLines(const QString &path, QStringList *lines, Failure *failure)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path, problem);
+    const std::optional<QByteArray> bytes = readFileBytes(path, failure);
     if (!bytes)
         return false;
     const QString text = decodeTextFile(*bytes);
-    if (!looksLikeText(text)) {
-        if (problem)
-            *problem = FileProblem::NotText;
-        return false;
-    }
+    if (!looksLikeText(text))
+        return fail(failure, FileProblem::NotText, notTextError(path));
     *lines = splitLines(text);
     return true;
-}
-
-QString readProblemMessage(const QString &path, FileProblem problem)
-{
-    return problem == FileProblem::NotText ? notTextError(path) : fileOpenError(path);
 }
 
 bool writeBytesAtomically(const QString &path, const QByteArray &bytes)

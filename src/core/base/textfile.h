@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,13 +42,12 @@ void guardAgainstByteOrderMark(QByteArray &text);
 // Appends one line and its CR LF.
 void appendLine(QByteArray &out, QStringView line);
 
-// Why a file could not be read.
-enum class FileProblem { None, Missing, NotRegular, TooLarge, Unreadable, NotText };
-
 // Reads a whole file. Only a regular file (a symbolic link is followed) of
 // at most bounds::FileBytes is opened: a device, a pipe or a folder never
-// is, so reading neither blocks nor runs out of memory.
-std::optional<QByteArray> readFileBytes(const QString &path, FileProblem *problem = nullptr);
+// is, so reading neither blocks nor runs out of memory. A failure says
+// "Datei %1 kann nicht geöffnet werden" and why (Missing, NotRegular,
+// TooLarge, Unreadable).
+std::optional<QByteArray> readFileBytes(const QString &path, Failure *failure = nullptr);
 
 // The text of a file: Windows-1252; after a byte-order mark UTF-8 or
 // UTF-16 as the mark says (the mark itself is skipped). A UTF-8 mark before
@@ -59,13 +60,10 @@ QString decodeTextFile(QByteArrayView bytes);
 // feed make up at most one character in twenty.
 bool looksLikeText(QStringView text);
 
-// Reads a text file as lines. Returns false when it cannot be read or is
-// plainly no text (binary data); `problem` tells which.
-bool readTextLines(const QString &path, QStringList *lines, FileProblem *problem = nullptr);
-
-// The message for the user about a file that could not be read:
-// "Datei %s kann nicht geöffnet werden", or that it holds no text.
-QString readProblemMessage(const QString &path, FileProblem problem);
+// Reads a text file as lines. Returns false when it cannot be read (as
+// readFileBytes) or is plainly no text (binary data: NotText, with the
+// message that the file holds no text).
+bool readTextLines(const QString &path, QStringList *lines, Failure *failure = nullptr);
 
 // Writes a file through a save file: the old file is replaced only when the
 // whole new content reached the disk; on any failure (no space left, a

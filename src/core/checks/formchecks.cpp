@@ -225,16 +225,13 @@ QStringList errorPageTemplate(const QString &programFolder)
     return lines;
 }
 
-bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error,
-                     QString *styleSheetProblem)
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, Failure *failure,
+                     Failure *styleSheetFailure)
 {
-    if (!writePageFile(path, page, doc.settings)) {
-        if (error)
-            *error = fileCreateError(path);
-        return false;
-    }
+    if (!writePageFile(path, page, doc.settings))
+        return fail(failure, FileProblem::NotWritable, fileCreateError(path));
     // The page links to its style sheet by file name: it goes beside it.
-    copyExternalStyleSheet(doc, QFileInfo(path).absolutePath(), styleSheetProblem);
+    copyExternalStyleSheet(doc, QFileInfo(path).absolutePath(), styleSheetFailure);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "document/formdocument.h"
 
 #include <QString>
@@ -50,11 +51,11 @@ QStringList errorPageTemplate(const QString &programFolder);
 
 // Writes an exported page and, with the style sheet taken from a file,
 // copies that file beside it. A page that cannot be written leaves an old
-// file of that name as it was; the function returns false and `error` holds
-// "Datei %s kann nicht erstellt werden". The page written, a style sheet
-// that was refused or could not be copied (copyExternalStyleSheet) leaves
-// its message in `styleSheetProblem`.
-bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, QString *error,
-                     QString *styleSheetProblem = nullptr);
+// file of that name as it was; the function returns false and the failure
+// says "Datei %1 kann nicht erstellt werden". The page written, a style
+// sheet that was refused or could not be copied (copyExternalStyleSheet)
+// is told in `styleSheetFailure`, which is left as it was otherwise.
+bool exportPageFiles(const FormDocument &doc, const QStringList &page, const QString &path, Failure *failure,
+                     Failure *styleSheetFailure = nullptr);
 
 } // namespace quorvant

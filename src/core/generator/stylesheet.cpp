@@ -122,7 +122,7 @@ QStringList styleLines(const GenerationContext &ctx)
     }
 }
 
-bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QString *problem)
+bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, Failure *failure)
 {
     const QString path = doc.settings.text(Setting::ed_ext_css_path);
     if (doc.settings.number(Setting::rad_use_css_type) != 2 || path.isEmpty())
@@ -130,11 +130,6 @@ bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QStr
     const QFileInfo source(path);
     if (!source.exists())
         return true;
-    auto fail = [problem](const QString &message) {
-        if (problem)
-            *problem = message;
-        return false;
-    };
     // A project names the file: only a style sheet is published beside the
     // page, never whatever else the path may lead to. The name as written
     // and the file a link leads to both end in ".css".
@@ -147,7 +142,7 @@ bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QStr
     };
     if (!source.isFile() || !opens() || !isCss(fileNamePart(path))
         || !isCss(QFileInfo(source.canonicalFilePath()).fileName()) || source.size() > bounds::FileBytes)
-        return fail(styleSheetRefusedError(path));
+        return fail(failure, FileProblem::None, styleSheetRefusedError(path));
     const QString target = QDir(folder).filePath(fileNamePart(path));
     const QFileInfo copy(target);
     if (copy == source)
@@ -156,12 +151,10 @@ bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QStr
     // date is left alone.
     if (copy.isFile() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
         return true;
-    const std::optional<QByteArray> bytes = readFileBytes(path);
+    const std::optional<QByteArray> bytes = readFileBytes(path, failure);
     if (!bytes)
-        return fail(fileOpenError(path));
-    if (!writeBytesAtomically(target, *bytes))
-        return fail(fileCreateError(target));
-    return true;
+        return false;
+    return writeBytesAtomically(target, *bytes) || fail(failure, FileProblem::NotWritable, fileCreateError(target));
 }
 
 } // namespace quorvant

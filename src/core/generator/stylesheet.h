@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "generator/generationcontext.h"
 
 #include <QStringList>
@@ -25,9 +26,9 @@ QString buttonImageRule(const GenerationContext &ctx);
 // a file of that name unless it is an up-to-date copy already. Only a
 // regular, readable file whose name ends in ".css" is copied: any other
 // path the project names is refused. Returns false when the path was
-// refused or the copy failed, and `problem` then holds the message for the
-// user; the page's link line stays as written either way.
-bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, QString *problem = nullptr);
+// refused or the copy failed, and `failure` then tells why; the page's
+// link line stays as written either way.
+bool copyExternalStyleSheet(const FormDocument &doc, const QString &folder, Failure *failure = nullptr);
 
 // The row colour parts of the style rules.
 QString rowBackgroundPart(const GenerationContext &ctx);

@@ -4,10 +4,10 @@
 
 namespace quorvant {
 
-QStringList readAddressList(const QString &path, QString *error)
+QStringList readAddressList(const QString &path, Failure *failure)
 {
     QStringList entries;
-    readListFile(path, &entries, error);
+    readListFile(path, &entries, failure);
     return entries;
 }
 

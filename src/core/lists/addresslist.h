@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,8 @@ inline const char *const CaptchaListFile = "captchas.dat";
 
 // The entries of an address list; a missing file counts as an empty list.
 // A file that cannot be read or holds binary data is an empty list too,
-// and `error` then holds the message for the user (see readListFile).
-QStringList readAddressList(const QString &path, QString *error = nullptr);
+// and `failure` then tells why (see readListFile).
+QStringList readAddressList(const QString &path, Failure *failure = nullptr);
 
 // The add rule of the recipient list: not empty, with an "@" and a "."
 // somewhere in it.

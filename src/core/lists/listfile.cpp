@@ -9,39 +9,31 @@
 
 namespace quorvant {
 
-bool readListFile(const QString &path, QStringList *entries, QString *error)
+bool readListFile(const QString &path, QStringList *entries, Failure *failure)
 {
     QStringList lines;
-    FileProblem problem = FileProblem::None;
-    if (readTextLines(path, &lines, &problem)) {
+    Failure why;
+    if (readTextLines(path, &lines, &why)) {
         *entries = lines;
         return true;
     }
-    if (problem == FileProblem::Missing) {
+    if (why.file == FileProblem::Missing) {
         entries->clear();
         return true;
     }
-    if (error)
-        *error = readProblemMessage(path, problem);
-    return false;
+    return fail(failure, why.file, why.message);
 }
 
-bool writeListFile(const QString &path, const QStringList &entries, QString *error)
+bool writeListFile(const QString &path, const QStringList &entries, Failure *failure)
 {
-    if (writeTextLines(path, entries))
-        return true;
-    if (error)
-        *error = fileCreateError(path);
-    return false;
+    return writeTextLines(path, entries) || fail(failure, FileProblem::NotWritable, fileCreateError(path));
 }
 
-bool removeListFile(const QString &path, QString *error)
+bool removeListFile(const QString &path, Failure *failure)
 {
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return true;
-    if (error)
-        *error = QCoreApplication::translate("Files", "Datei %1 kann nicht gelöscht werden").arg(path);
-    return false;
+    return !QFileInfo::exists(path) || QFile::remove(path)
+        || fail(failure, FileProblem::NotWritable,
+                QCoreApplication::translate("Files", "Datei %1 kann nicht gelöscht werden").arg(path));
 }
 
 bool exchangeEntries(QStringList &entries, int index, int step)

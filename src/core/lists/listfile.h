@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,17 +14,17 @@ namespace quorvant {
 // Reads a list file for editing. A missing file is an empty list. A file
 // that is there but cannot be read (not a regular file, too large, no
 // permission) or that holds binary data: false, the entries untouched, and
-// `error` gets the message for the user.
-bool readListFile(const QString &path, QStringList *entries, QString *error = nullptr);
+// `failure` tells why (see readTextLines).
+bool readListFile(const QString &path, QStringList *entries, Failure *failure = nullptr);
 
 // Replaces the file with the entries through a save file: the old file is
 // replaced only when the whole list was written, otherwise it stays as it
-// was. On failure `error` gets the text of the error box ("Datei %s kann
-// nicht erstellt werden").
-bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);
+// was. A failure says "Datei %1 kann nicht erstellt werden".
+bool writeListFile(const QString &path, const QStringList &entries, Failure *failure = nullptr);
 
-// Deletes a list file; a file that is already gone counts as deleted.
-bool removeListFile(const QString &path, QString *error);
+// Deletes a list file; a file that is already gone counts as deleted. A
+// failure says "Datei %1 kann nicht gelöscht werden".
+bool removeListFile(const QString &path, Failure *failure);
 
 // Exchanges the entry at `index` with its neighbour `step` places away
 // (-1: the one above, 1: the one below). False, with nothing changed, when

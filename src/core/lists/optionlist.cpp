@@ -15,20 +15,20 @@ QStringList listNames(const QString &listsFolder)
                                        QDir::Name | QDir::IgnoreCase);
 }
 
-std::optional<QString> newListFileName(const QString &typed, QString *refusal)
+std::optional<QString> newListFileName(const QString &typed, Failure *refusal)
 {
     if (refusal)
-        refusal->clear();
+        *refusal = Failure{};
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return std::nullopt;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")) || name.startsWith(u'.')) {
-        if (refusal)
-            *refusal = QCoreApplication::translate("OptionLists",
-                                                   "Der Name \"%1\" ist kein Listenname: Listen liegen im "
-                                                   "Listenordner, ihr Name darf weder \"/\" noch \"\\\" noch "
-                                                   "\"..\" enthalten und nicht mit einem Punkt beginnen.")
-                           .arg(name);
+        fail(refusal, FileProblem::None,
+             QCoreApplication::translate("OptionLists",
+                                         "Der Name \"%1\" ist kein Listenname: Listen liegen im "
+                                         "Listenordner, ihr Name darf weder \"/\" noch \"\\\" noch "
+                                         "\"..\" enthalten und nicht mit einem Punkt beginnen.")
+                 .arg(name));
         return std::nullopt;
     }
     const QString extension = QLatin1String(OptionListExtension);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +19,11 @@ QStringList listNames(const QString &listsFolder);
 
 // The file name of a new list for the name the user typed: blanks around
 // it removed, ".men" appended unless it already ends with it (in any case).
-// None when nothing usable was typed; `refusal` then says why, or stays
-// empty when the name was empty and the command just stops. A list name
+// None when nothing usable was typed; `refusal` then says why, or holds no
+// message when the name was empty and the command just stops. A list name
 // is a plain name inside the lists folder: no "/", no "\", no "..", no
 // leading ".".
-std::optional<QString> newListFileName(const QString &typed, QString *refusal);
+std::optional<QString> newListFileName(const QString &typed, Failure *refusal);
 
 // A field's options text names an option list only when it is a plain file
 // name that ends in ".men" (in any case): no folder part, no path separator

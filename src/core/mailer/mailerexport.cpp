@@ -96,27 +96,25 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
         .arg(pageFileName, versionText, charsetNote);
 }
 
-bool cannotWrite(MailerExportResult &result, const QString &path)
+bool cannotWrite(Failure *failure, const QString &path)
 {
-    result.problem = MailerExportResult::Problem::CannotWrite;
-    result.path = path;
-    result.message = fileCreateError(path);
-    return false;
+    return fail(failure, FileProblem::NotWritable, fileCreateError(path));
 }
 
 // A file of the staging folder, written whole or reported.
-bool stageFile(const QString &staging, const QString &relative, const QByteArray &bytes, MailerExportResult &result)
+bool stageFile(const QString &staging, const QString &relative, const QByteArray &bytes, QStringList &written,
+               Failure *failure)
 {
     const QString path = QDir(staging).filePath(relative);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeBytesAtomically(path, bytes))
-        return cannotWrite(result, path);
-    result.written << relative;
+        return cannotWrite(failure, path);
+    written << relative;
     return true;
 }
 
 // Moves the staged files into the folder: the whole staging folder when
 // the folder is new, file by file into an existing one.
-bool moveIntoPlace(const QString &staging, const QString &folder, const QStringList &files, MailerExportResult &result)
+bool moveIntoPlace(const QString &staging, const QString &folder, const QStringList &files, Failure *failure)
 {
     const QFileInfo target(folder);
     if (!target.exists()) {
@@ -129,7 +127,7 @@ bool moveIntoPlace(const QString &staging, const QString &folder, const QStringL
         if (!QDir().mkpath(QFileInfo(to).absolutePath())
             || std::rename(QFile::encodeName(QDir(staging).filePath(relative)).constData(), QFile::encodeName(to).constData())
                 != 0)
-            return cannotWrite(result, to);
+            return cannotWrite(failure, to);
     }
     return true;
 }
@@ -184,17 +182,18 @@ QString mailerPageFileName(const QString &projectPath)
     return (projectPath.isEmpty() || base.isEmpty() ? QStringLiteral("formular") : base) + QStringLiteral(".html");
 }
 
-MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest &request)
+bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest &request, MailerExportReport *report,
+                      Failure *failure)
 {
-    MailerExportResult result;
+    MailerExportReport done;
+    if (!report)
+        report = &done;
     const QString recipient = ctxIn.text(Setting::ed_empfaenger).trimmed();
-    if (!isValidRecipient(recipient) || isPlaceholderAddress(recipient.section(u'@', 1))) {
-        result.problem = MailerExportResult::Problem::NoRecipient;
-        result.message = QCoreApplication::translate("Mailer", "Der Formmailer braucht Ihre E-Mail-Adresse als "
-                                                               "Empfänger: bitte unter \"Einstellungen\" eine gültige "
-                                                               "Adresse eintragen.");
-        return result;
-    }
+    if (!isValidRecipient(recipient) || isPlaceholderAddress(recipient.section(u'@', 1)))
+        return fail(failure, FileProblem::None,
+                    QCoreApplication::translate("Mailer", "Der Formmailer braucht Ihre E-Mail-Adresse als "
+                                                          "Empfänger: bitte unter \"Einstellungen\" eine gültige "
+                                                          "Adresse eintragen."));
 
     // Everything that is read comes first: nothing is written while a part
     // is missing.
@@ -211,19 +210,17 @@ MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const Mailer
     phpMailer.append({request.phpMailer.licenceFile, QStringLiteral("PHPMailer/COPYING"), true});
     phpMailer.append({request.phpMailer.copyrightFile, QStringLiteral("PHPMailer/copyright"), true});
     for (const Part &part : phpMailer) {
-        const std::optional<QByteArray> bytes = readFileBytes(part.from);
-        if (!bytes) {
-            result.problem = MailerExportResult::Problem::NoPhpMailer;
-            result.path = part.from;
-            result.message = (part.licence ? QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): "
-                                                                                   "bitte das Debian-Paket "
-                                                                                   "libphp-phpmailer installieren.")
-                                           : QCoreApplication::translate("Mailer", "PHPMailer fehlt (%1): bitte das "
-                                                                                   "Debian-Paket libphp-phpmailer "
-                                                                                   "installieren."))
-                                 .arg(part.from);
-            return result;
-        }
+        Failure unread;
+        const std::optional<QByteArray> bytes = readFileBytes(part.from, &unread);
+        if (!bytes)
+            return fail(failure, unread.file,
+                        (part.licence ? QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): "
+                                                                              "bitte das Debian-Paket "
+                                                                              "libphp-phpmailer installieren.")
+                                      : QCoreApplication::translate("Mailer", "PHPMailer fehlt (%1): bitte das "
+                                                                              "Debian-Paket libphp-phpmailer "
+                                                                              "installieren."))
+                            .arg(part.from));
         files.append({part.to, *bytes});
     }
     for (const QString &name : scriptNames())
@@ -234,43 +231,40 @@ MailerExportResult exportFormMailer(const GenerationContext &ctxIn, const Mailer
     ctx.doc = &doc;
     ctx.warnings.clear();
     const PageResult page = request.positioned ? positionedPageOfDocument(ctx) : assemblePage(ctx);
-    result.warnings = page.warnings;
+    report->warnings = page.warnings;
     files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
     files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx).toUtf8()});
     files.append({QStringLiteral("LIESMICH.txt"), readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
 
     const QFileInfo target(request.folder);
-    if (target.exists() && !target.isDir()) {
-        cannotWrite(result, request.folder);
-        return result;
-    }
+    if (target.exists() && !target.isDir())
+        return cannotWrite(failure, request.folder);
     // The staging folder sits beside the target, on the same file system,
     // so that the files move into place without copying.
     const QString parent = target.absolutePath();
     QDir().mkpath(parent);
     QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".quorvant-mailer-XXXXXX")));
-    if (!staging.isValid()) {
-        result.problem = MailerExportResult::Problem::CannotWrite;
-        result.path = parent;
-        result.message = fileWriteError(parent);
-        return result;
-    }
+    if (!staging.isValid())
+        return fail(failure, FileProblem::NotWritable, fileWriteError(parent));
     for (const auto &[relative, bytes] : files)
-        if (!stageFile(staging.path(), relative, bytes, result))
-            return result;
+        if (!stageFile(staging.path(), relative, bytes, report->written, failure))
+            return false;
     // A linked style sheet goes beside the page, as with the HTML export.
     const QStringList before = QDir(staging.path()).entryList(QDir::Files);
-    copyExternalStyleSheet(doc, staging.path(), &result.styleSheetProblem);
+    Failure styleSheet;
+    if (!copyExternalStyleSheet(doc, staging.path(), &styleSheet))
+        report->styleSheet = styleSheet;
     for (const QString &f : QDir(staging.path()).entryList(QDir::Files))
         if (!before.contains(f))
-            result.written << f;
+            report->written << f;
 
-    if (moveIntoPlace(staging.path(), request.folder, result.written, result))
-        // A new folder was the staging folder, which only its owner could
-        // read: the web server must read it too.
-        QFile::setPermissions(request.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    return result;
+    if (!moveIntoPlace(staging.path(), request.folder, report->written, failure))
+        return false;
+    // A new folder was the staging folder, which only its owner could
+    // read: the web server must read it too.
+    QFile::setPermissions(request.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return true;
 }
 
 } // namespace quorvant

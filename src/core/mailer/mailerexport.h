@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/failure.h"
 #include "document/formdocument.h"
 #include "generator/generationcontext.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quorvant {
 
@@ -39,16 +42,13 @@ struct MailerExportRequest
     PhpMailerSource phpMailer = phpMailerSource();
 };
 
-struct MailerExportResult
+// What an export did, as far as it got: also an export that failed may
+// have generated its page.
+struct MailerExportReport
 {
-    enum class Problem { None, NoRecipient, NoPhpMailer, CannotWrite };
-    Problem problem = Problem::None;
-    QString path;                // the file or folder concerned
-    QString message;             // German, one line
-    QStringList warnings;        // messages of the page generation
-    QString styleSheetProblem;   // a linked style sheet that was not copied
-    QStringList written;         // the files written, relative to the folder
-    bool ok() const { return problem == Problem::None; }
+    QStringList warnings;                 // messages of the page generation
+    std::optional<Failure> styleSheet;    // a linked style sheet that was not copied
+    QStringList written;                  // the files written, relative to the folder
 };
 
 // The files the export writes into its folder, relative to it.
@@ -62,7 +62,12 @@ QString mailerPageFileName(const QString &projectPath);
 // licence and LIESMICH.txt into the folder. Nothing is written unless all
 // of it can be: the files are made in a staging folder beside the target
 // first. `ctx` supplies the lists folder, the measurer and the version text;
-// its document is the one exported (it is not changed).
-MailerExportResult exportFormMailer(const GenerationContext &ctx, const MailerExportRequest &request);
+// its document is the one exported (it is not changed). Returns false when
+// nothing was written; the failure (one line) says why: the document has
+// no valid recipient (FileProblem::None), a part of PHPMailer cannot be
+// read (the problem of reading it), or a file or folder cannot be written
+// (NotWritable).
+bool exportFormMailer(const GenerationContext &ctx, const MailerExportRequest &request,
+                      MailerExportReport *report = nullptr, Failure *failure = nullptr);
 
 } // namespace quorvant

@@ -21,7 +21,7 @@ QString AppSettings::readString(const QString &section, const QString &key, cons
     return IniFile::load(m_path).value(section, key, fallback);
 }
 
-bool AppSettings::writeString(const QString &section, const QString &key, const QString &value, QString *error) const
+bool AppSettings::writeString(const QString &section, const QString &key, const QString &value, Failure *failure) const
 {
     bool existed = false;
     IniFile ini = IniFile::load(m_path, &existed);
@@ -29,14 +29,12 @@ bool AppSettings::writeString(const QString &section, const QString &key, const 
         ini.setValue(section, key, value);
         return ini.save(m_path);
     }();
-    if (!ok && error)
-        *error = fileWriteError(m_path);
-    return ok;
+    return ok || fail(failure, FileProblem::NotWritable, fileWriteError(m_path));
 }
 
-bool AppSettings::writeBool(const QString &section, const QString &key, bool value, QString *error) const
+bool AppSettings::writeBool(const QString &section, const QString &key, bool value, Failure *failure) const
 {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"), error);
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"), failure);
 }
 
 QString AppSettings::lastProjectFolder() const
@@ -44,20 +42,20 @@ QString AppSettings::lastProjectFolder() const
     return readString(appkeys::History, appkeys::LastFile, QDir::homePath());
 }
 
-bool AppSettings::setLastProjectFolder(const QString &projectFile, QString *error) const
+bool AppSettings::setLastProjectFolder(const QString &projectFile, Failure *failure) const
 {
-    return writeString(appkeys::History, appkeys::LastFile, QFileInfo(projectFile).absolutePath(), error);
+    return writeString(appkeys::History, appkeys::LastFile, QFileInfo(projectFile).absolutePath(), failure);
 }
 
-Language AppSettings::interfaceLanguage() const
+Language AppSettings::languageChoice() const
 {
     const std::optional<int> n = parseInteger(readString(appkeys::View, appkeys::LanguageKey, QString()).trimmed());
     return n && *n == int(Language::English) ? Language::English : Language::German;
 }
 
-bool AppSettings::setInterfaceLanguage(Language language, QString *error) const
+bool AppSettings::setLanguageChoice(Language language, Failure *failure) const
 {
-    return writeString(appkeys::View, appkeys::LanguageKey, QString::number(int(language)), error);
+    return writeString(appkeys::View, appkeys::LanguageKey, QString::number(int(language)), failure);
 }
 
 } // namespace quorvant

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/messages.h"
+#include "base/failure.h"
+#include "base/language.h"
 
 #include <QString>
 
@@ -20,20 +21,21 @@ public:
     bool readBool(const QString &section, const QString &key, bool fallback) const;
     QString readString(const QString &section, const QString &key, const QString &fallback) const;
 
-    // On failure `error` holds "In %s kann nicht geschrieben werden".
-    bool writeBool(const QString &section, const QString &key, bool value, QString *error = nullptr) const;
-    bool writeString(const QString &section, const QString &key, const QString &value, QString *error = nullptr) const;
+    // A failure says "In %1 kann nicht geschrieben werden".
+    bool writeBool(const QString &section, const QString &key, bool value, Failure *failure = nullptr) const;
+    bool writeString(const QString &section, const QString &key, const QString &value, Failure *failure = nullptr) const;
 
     // The folder the open dialog starts in: [History] LastFile, by default
     // the user's home folder.
     QString lastProjectFolder() const;
-    bool setLastProjectFolder(const QString &projectFile, QString *error = nullptr) const;
+    bool setLastProjectFolder(const QString &projectFile, Failure *failure = nullptr) const;
 
-    // The interface language chosen last: [Ansicht] Sprache, "1" German or
-    // "2" English. A file without the key, or with any other value, gives
-    // German.
-    Language interfaceLanguage() const;
-    bool setInterfaceLanguage(Language language, QString *error = nullptr) const;
+    // The interface language chosen last, kept for the next start:
+    // [Ansicht] Sprache, "1" German or "2" English. A file without the key,
+    // or with any other value, gives German. The language the interface
+    // runs in is interfaceLanguage() (base/language.h).
+    Language languageChoice() const;
+    bool setLanguageChoice(Language language, Failure *failure = nullptr) const;
 
 private:
     QString m_path;

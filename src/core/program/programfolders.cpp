@@ -108,9 +108,9 @@ QStringList dataFileProblems(const ProgramFolders &folders)
         files.append(folders.lists + name);
     for (const QString &file : files) {
         QStringList lines;
-        FileProblem problem = FileProblem::None;
-        if (!readTextLines(file, &lines, &problem) && problem != FileProblem::Missing)
-            problems.append(readProblemMessage(file, problem));
+        Failure failure;
+        if (!readTextLines(file, &lines, &failure) && failure.file != FileProblem::Missing)
+            problems.append(failure.message);
     }
     return problems;
 }

@@ -20,7 +20,7 @@ QStringList RecentFiles::entries() const
     return lines;
 }
 
-bool RecentFiles::add(const QString &projectPath, QString *error) const
+bool RecentFiles::add(const QString &projectPath, Failure *failure) const
 {
     QStringList list = entries();
     while (list.size() >= MaxEntries)
@@ -31,14 +31,10 @@ bool RecentFiles::add(const QString &projectPath, QString *error) const
     if (!oneLine || !QFileInfo::exists(projectPath) || list.contains(projectPath))
         return true;
     list.prepend(projectPath);
-    if (writeTextLines(m_file, list))
-        return true;
-    if (error)
-        *error = fileCreateError(m_file);
-    return false;
+    return writeTextLines(m_file, list) || fail(failure, FileProblem::NotWritable, fileCreateError(m_file));
 }
 
-std::optional<QVector<RecentEntry>> RecentFiles::rebuild(const QString &lastOpened, QString *error) const
+std::optional<QVector<RecentEntry>> RecentFiles::rebuild(const QString &lastOpened, Failure *failure) const
 {
     if (!QFileInfo::exists(m_file))
         return std::nullopt;
@@ -46,8 +42,8 @@ std::optional<QVector<RecentEntry>> RecentFiles::rebuild(const QString &lastOpen
     for (qsizetype i = list.size() - 1; i >= 0; --i)
         if (!QFileInfo::exists(list[i]))
             list.removeAt(i);
-    if (!writeTextLines(m_file, list) && error)
-        *error = fileCreateError(m_file);
+    if (!writeTextLines(m_file, list))
+        fail(failure, FileProblem::NotWritable, fileCreateError(m_file));
     QVector<RecentEntry> items;
     const QString opened = lastOpened.toLower();
     for (qsizetype i = 0; i < list.size(); ++i)

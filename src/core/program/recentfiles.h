@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,14 +28,16 @@ public:
     // Adds an opened or saved project. Nothing is written when the project
     // file does not exist, is already listed (it keeps its place) or has a
     // line break in its path (a line of the list could not hold it).
-    // On a failed write `error` holds the message for the user.
-    bool add(const QString &projectPath, QString *error = nullptr) const;
+    // A failed write says "Datei %1 kann nicht erstellt werden".
+    bool add(const QString &projectPath, Failure *failure = nullptr) const;
 
     // Drops the entries whose files are gone, writes the list back and
     // returns the entries for the submenu; an entry equal to the project
     // last opened (without regard to case) is disabled. None when the list
-    // file does not exist: the submenu then keeps what it shows.
-    std::optional<QVector<RecentEntry>> rebuild(const QString &lastOpened, QString *error = nullptr) const;
+    // file does not exist: the submenu then keeps what it shows. A list
+    // that cannot be written back still gives its entries; `failure` then
+    // says "Datei %1 kann nicht erstellt werden".
+    std::optional<QVector<RecentEntry>> rebuild(const QString &lastOpened, Failure *failure = nullptr) const;
 
     QStringList entries() const;
 

@@ -61,9 +61,9 @@ IniFile IniFile::parse(const QByteArray &bytes)
     return ini;
 }
 
-std::optional<IniFile> IniFile::read(const QString &path, FileProblem *problem)
+std::optional<IniFile> IniFile::read(const QString &path, Failure *failure)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path, problem);
+    const std::optional<QByteArray> bytes = readFileBytes(path, failure);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes);

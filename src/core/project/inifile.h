@@ -22,8 +22,8 @@ public:
     static IniFile parse(const QByteArray &bytes);
 
     // Reads a file (a regular file of a sane size only); none when it cannot
-    // be read, `problem` tells why.
-    static std::optional<IniFile> read(const QString &path, FileProblem *problem = nullptr);
+    // be read, `failure` tells why (see readFileBytes).
+    static std::optional<IniFile> read(const QString &path, Failure *failure = nullptr);
     // Loads a file; a missing or unreadable file gives an empty one.
     // `existed` tells whether the file could be read.
     static IniFile load(const QString &path, bool *existed = nullptr);

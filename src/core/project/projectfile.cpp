@@ -272,7 +272,7 @@ void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionT
         writeFieldRow(ini, QLatin1String("row") + QString::number(slot), doc.fields[slot]);
 }
 
-bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText, QString *error)
+bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText, Failure *failure)
 {
     bool existed = false;
     IniFile ini = IniFile::load(path, &existed);
@@ -282,9 +282,7 @@ bool writeProjectFile(const QString &path, const FormDocument &doc, const QStrin
         writeProject(ini, doc, versionText);
         return ini.save(path);
     }();
-    if (!ok && error)
-        *error = fileWriteError(path);
-    return ok;
+    return ok || fail(failure, FileProblem::NotWritable, fileWriteError(path));
 }
 
 void readProject(const IniFile &ini, FormDocument &doc)
@@ -375,19 +373,18 @@ bool isProject(const IniFile &ini)
     return false;
 }
 
-bool readProjectFile(const QString &path, FormDocument &doc, QString *error)
+bool readProjectFile(const QString &path, FormDocument &doc, Failure *failure)
 {
-    FileProblem problem = FileProblem::None;
-    const std::optional<IniFile> ini = IniFile::read(path, &problem);
-    if (!ini && problem == FileProblem::Missing) {
+    Failure why;
+    const std::optional<IniFile> ini = IniFile::read(path, &why);
+    if (!ini && why.file == FileProblem::Missing) {
         readProject(IniFile::parse(QByteArray()), doc);
         return true;
     }
-    if (!ini || !isProject(*ini)) {
-        if (error)
-            *error = ini ? notAProjectError(path) : readProblemMessage(path, problem);
-        return false;
-    }
+    if (!ini)
+        return fail(failure, why.file, why.message);
+    if (!isProject(*ini))
+        return fail(failure, FileProblem::None, notAProjectError(path));
     readProject(*ini, doc);
     return true;
 }

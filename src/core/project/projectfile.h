@@ -28,9 +28,9 @@ inline const QString HeadLines = QStringLiteral("mem_head_lines");
 void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionText);
 
 // Writes the document into a project file. On failure the old file stays
-// as it was and `error` holds the message for the user.
+// as it was; the failure says "In %1 kann nicht geschrieben werden".
 bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText,
-                      QString *error);
+                      Failure *failure);
 
 // Reads a project into the document. The field list is emptied first; the
 // settings that are not stored keep their values. Numbers are brought into
@@ -44,8 +44,9 @@ bool isProject(const IniFile &ini);
 // as a file without keys. A file that cannot be read (not a regular file,
 // too large, no permission) or that is plainly no project (none of the
 // project's sections: an empty or a binary file) leaves the document as it
-// was; the function then returns false and `error` holds the message.
-bool readProjectFile(const QString &path, FormDocument &doc, QString *error = nullptr);
+// was; the function then returns false and `failure` tells why (a file
+// that is read but is no project: FileProblem::None).
+bool readProjectFile(const QString &path, FormDocument &doc, Failure *failure = nullptr);
 
 // One row of the section "MyGrid": every cell followed by "$$".
 QString encodeFieldRow(const FieldRow &row);

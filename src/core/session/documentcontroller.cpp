@@ -110,7 +110,7 @@ void DocumentController::replaceDocument(const FormDocument &doc, Origin origin)
     emit documentReset();
 }
 
-bool DocumentController::openProject(const QString &path, QString *error)
+bool DocumentController::openProject(const QString &path, Failure *error)
 {
     FormDocument next = m_doc;
     if (!readProjectFile(path, next, error))
@@ -120,7 +120,7 @@ bool DocumentController::openProject(const QString &path, QString *error)
     return true;
 }
 
-bool DocumentController::saveProject(const QString &path, QString *error)
+bool DocumentController::saveProject(const QString &path, Failure *error)
 {
     // The document belongs to the file it was meant to be written to, also
     // when writing fails: the next "Speichern" tries it again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "document/formdocument.h"
 
 #include <QObject>
@@ -70,9 +71,9 @@ public:
     void replaceDocument(const FormDocument &doc, Origin origin);
     // Reads a project into the document; false (and the document as it
     // was) when it cannot be read.
-    bool openProject(const QString &path, QString *error);
+    bool openProject(const QString &path, Failure *error);
     // Writes the document to a project file, which it then belongs to.
-    bool saveProject(const QString &path, QString *error);
+    bool saveProject(const QString &path, Failure *error);
     bool isModified() const;
 
     // While starting up, a replaced document keeps the recovery copy a
