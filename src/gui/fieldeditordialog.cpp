@@ -23,11 +23,6 @@ namespace quorvant {
 
 namespace {
 
-QString flagCell(const QAbstractButton *box)
-{
-    return box->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
 const char *const kClearedColours[] = {"#FFFFFF", "#000000", "#FFFFFF", "#000000"};
 
 } // namespace
@@ -103,26 +98,27 @@ void FieldEditorDialog::startEdit(int slot)
     m_document->fillDerivedCells([&](FieldList &fields) { code = prepareSlotForEditing(fields[slot]); });
     const FieldRow &row = m_document->fields()[slot];
     m_loading = true;
-    ui->ed_beschr->setText(row[LabelText]);
-    ui->ed_vorgabe->setText(row[DefaultValue]);
-    ui->ed_gross->setText(row[Size]);
-    ui->ed_lang->setText(row[MaxLength]);
-    ui->ed_hoch->setText(row[Rows]);
-    ui->ed_breit->setText(row[Cols]);
-    ui->cmb_auswahl->setEditText(row[Options]);
-    ui->ed_message->setText(row[ErrorMessage]);
+    ui->ed_beschr->setText(row.label());
+    ui->ed_vorgabe->setText(row.defaultValue());
+    ui->ed_gross->setText(row.sizeText());
+    ui->ed_lang->setText(row.maxLengthText());
+    ui->ed_hoch->setText(row.rowsText());
+    ui->ed_breit->setText(row.colsText());
+    ui->cmb_auswahl->setEditText(row.options());
+    ui->ed_message->setText(row.errorMessage());
     // An unknown type opens with no type chosen; acceptance asks for one.
     ui->cmb_feldtyp->setCurrentIndex(code);
-    const auto tick = [&row](QAbstractButton *box, int cell) { box->setChecked(row[cell] == QLatin1String("-1")); };
-    tick(ui->chk_field, Required);
-    tick(ui->chk_email, IsEmail);
-    tick(ui->chk_use_mouseout, UseMouseOut);
-    tick(ui->chk_field_row, WholeRow);
-    tick(ui->chk_checkbox, Preselected);
-    tick(ui->chk_count_signs, CountChars);
-    tick(ui->chk_multi_select, MultiSelect);
+    ui->chk_field->setChecked(row.isRequired());
+    ui->chk_email->setChecked(row.isEmail());
+    ui->chk_use_mouseout->setChecked(row.usesMouseOut());
+    ui->chk_field_row->setChecked(row.isWholeRow());
+    // The box opens ticked only for the "-1" the editor writes, though the
+    // page checks it for any set text.
+    ui->chk_checkbox->setChecked(isStrictFlagSet(row[Preselected]));
+    ui->chk_count_signs->setChecked(row.countsChars());
+    ui->chk_multi_select->setChecked(row.isMultiSelect());
     const int colourCells[] = {OverBackground, OverColor, OutBackground, OutColor};
-    bool effect = row[HoverEffect] == QLatin1String("1");
+    bool effect = row.hasHoverEffect();
     if (effect) {
         // Colours that cannot be read open as the cleared ones.
         for (const int cell : colourCells)
@@ -135,7 +131,7 @@ void FieldEditorDialog::startEdit(int slot)
         ui->rad_use_effect_1->setChecked(true);
     else
         ui->rad_use_effect_0->setChecked(true);
-    ui->ed_name->setText(row[FieldName]);
+    ui->ed_name->setText(row.name());
     // Long texts show from their start.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->setCursorPosition(0);
@@ -326,23 +322,23 @@ FieldEditorValues FieldEditorDialog::values() const
     row[Options] = ui->cmb_auswahl->currentText();
     if (v.typeCode >= 0 && v.typeCode < FieldTypeCount) {
         row[TypeName] = fieldTypeName(FieldType(v.typeCode));
-        row[TypeCode] = QString::number(v.typeCode);
-        row[Prototype] = prototypeOfTypeName(row[TypeName]);
+        row.setTypeCode(v.typeCode);
+        row[Prototype] = prototypeOfTypeName(row.typeName());
     }
-    row[Required] = flagCell(ui->chk_field);
+    row.setRequired(ui->chk_field->isChecked());
     row[ErrorMessage] = ui->ed_message->text();
-    row[IsEmail] = flagCell(ui->chk_email);
-    row[WholeRow] = flagCell(ui->chk_field_row);
-    row[Preselected] = flagCell(ui->chk_checkbox);
-    row[CountChars] = flagCell(ui->chk_count_signs);
+    row.setEmail(ui->chk_email->isChecked());
+    row.setWholeRow(ui->chk_field_row->isChecked());
+    row.setPreselected(ui->chk_checkbox->isChecked());
+    row.setCountsChars(ui->chk_count_signs->isChecked());
     row[CountCharsCopy] = row[CountChars];
-    row[MultiSelect] = flagCell(ui->chk_multi_select);
-    row[HoverEffect] = ui->rad_use_effect_1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    row.setMultiSelect(ui->chk_multi_select->isChecked());
+    row.setHoverEffect(ui->rad_use_effect_1->isChecked());
     row[OverBackground] = ui->ed_cod_Mover->text();
     row[OverColor] = ui->ed_cod_Mover_F->text();
     row[OutBackground] = ui->ed_cod_Mout->text();
     row[OutColor] = ui->ed_cod_Mout_F->text();
-    row[UseMouseOut] = flagCell(ui->chk_use_mouseout);
+    row.setUsesMouseOut(ui->chk_use_mouseout->isChecked());
     return v;
 }
 

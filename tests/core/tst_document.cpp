@@ -93,6 +93,226 @@ private slots:
         QVERIFY(!list.firstFreeSlot());
     }
 
+    // The number rules of the row: the same text in every number cell.
+    void numberCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");   // left and top: bounds::Position, else 0
+        QTest::addColumn<int>("extent");     // width and height: bounds::Extent, else the fallback 7
+        QTest::addColumn<QVariant>("rows");  // list rows: bounds::ListRows, else none
+        QTest::addColumn<QVariant>("length"); // max length: unbounded, else none
+        QTest::newRow("empty") << "" << 0 << 7 << QVariant() << QVariant();
+        QTest::newRow("not a number") << "abc" << 0 << 7 << QVariant() << QVariant();
+        QTest::newRow("number with unit") << "12px" << 0 << 7 << QVariant() << QVariant();
+        QTest::newRow("decimal") << "12" << 12 << 12 << QVariant(12) << QVariant(12);
+        QTest::newRow("blanks around") << " 12\t" << 12 << 12 << QVariant(12) << QVariant(12);
+        QTest::newRow("hexadecimal") << "0x10" << 16 << 16 << QVariant(16) << QVariant(16);
+        QTest::newRow("zero") << "0" << 0 << 0 << QVariant(0) << QVariant(0);
+        QTest::newRow("negative") << "-5" << -5 << 0 << QVariant(0) << QVariant(-5);
+        QTest::newRow("large") << "250000" << 100000 << 100000 << QVariant(10000) << QVariant(250000);
+        QTest::newRow("large negative") << "-250000" << -100000 << 0 << QVariant(0) << QVariant(-250000);
+        QTest::newRow("beyond int") << "99999999999" << 0 << 7 << QVariant() << QVariant();
+    }
+    void numberCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, extent);
+        QFETCH(QVariant, rows);
+        QFETCH(QVariant, length);
+        FieldRow row;
+        for (int c : {Size, MaxLength, FieldLeft, FieldTop, FieldWidth, FieldHeight, LabelLeft, LabelTop, LabelWidth,
+                      LabelHeight})
+            row[c] = text;
+        for (Place p : {Place::Field, Place::Label}) {
+            QCOMPARE(row.left(p), position);
+            QCOMPARE(row.top(p), position);
+            QCOMPARE(row.width(p, 7), extent);
+            QCOMPARE(row.height(p, 7), extent);
+        }
+        const std::optional<int> listRows = row.listRows(), maxLength = row.maxLength();
+        QCOMPARE(listRows.has_value(), rows.isValid());
+        QCOMPARE(listRows.value_or(-1), rows.isValid() ? rows.toInt() : -1);
+        QCOMPARE(maxLength.has_value(), length.isValid());
+        QCOMPARE(maxLength.value_or(-1), length.isValid() ? length.toInt() : -1);
+    }
+
+    // Each place reads its own cells.
+    void placesKeepApart()
+    {
+        FieldRow row;
+        row[FieldLeft] = "1";
+        row[FieldTop] = "2";
+        row[FieldWidth] = "3";
+        row[FieldHeight] = "4";
+        row[LabelLeft] = "5";
+        row[LabelTop] = "6";
+        row[LabelWidth] = "7";
+        row[LabelHeight] = "8";
+        QCOMPARE(QRect(row.left(Place::Field), row.top(Place::Field), row.width(Place::Field, 0),
+                       row.height(Place::Field, 0)),
+                 QRect(1, 2, 3, 4));
+        QCOMPARE(QRect(row.left(Place::Label), row.top(Place::Label), row.width(Place::Label, 0),
+                       row.height(Place::Label, 0)),
+                 QRect(5, 6, 7, 8));
+    }
+
+    // The flag rules: strict flags take only "-1", the preselection any
+    // set text, the hover effect only "1", the hover colours any whole
+    // number but 0.
+    void flagCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<bool>("preselected");
+        QTest::addColumn<bool>("hoverEffect");
+        QTest::addColumn<bool>("hoverColours");
+        QTest::newRow("-1") << "-1" << true << true << false << true;
+        QTest::newRow("0") << "0" << false << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false << false;
+        QTest::newRow("1") << "1" << false << true << true << true;
+        QTest::newRow("word") << "ja" << false << true << false << false;
+        QTest::newRow("-1 with a blank") << " -1" << false << true << false << true;
+        QTest::newRow("hexadecimal 0") << "0x0" << false << true << false << false;
+        QTest::newRow("hexadecimal 1") << "0x1" << false << true << false << true;
+        QTest::newRow("2") << "2" << false << true << false << true;
+    }
+    void flagCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, strict);
+        QFETCH(bool, preselected);
+        QFETCH(bool, hoverEffect);
+        QFETCH(bool, hoverColours);
+        FieldRow row;
+        for (int c : {Required, IsEmail, WholeRow, CountChars, MultiSelect, UseMouseOut, Preselected, HoverEffect})
+            row[c] = text;
+        QCOMPARE(row.isRequired(), strict);
+        QCOMPARE(row.isEmail(), strict);
+        QCOMPARE(row.isWholeRow(), strict);
+        QCOMPARE(row.countsChars(), strict);
+        QCOMPARE(row.isMultiSelect(), strict);
+        QCOMPARE(row.usesMouseOut(), strict);
+        QCOMPARE(row.isPreselected(), preselected);
+        QCOMPARE(row.hasHoverEffect(), hoverEffect);
+        QCOMPARE(row.hasHoverColours(), hoverColours);
+    }
+
+    void placedMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("designerMark");
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("1") << "1" << true << true;
+        QTest::newRow("-1") << "-1" << true << false;
+        QTest::newRow("0 is a mark too") << "0" << true << false;
+        QTest::newRow("1 with a blank") << " 1" << true << false;
+    }
+    void placedMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, placed);
+        QFETCH(bool, designerMark);
+        for (const auto &[cell, place] : {std::pair{FieldPlaced, Place::Field}, std::pair{LabelPlaced, Place::Label}}) {
+            FieldRow row;
+            row[cell] = text;
+            QCOMPARE(row.isPlaced(place), placed);
+            QCOMPARE(row.hasDesignerMark(place), designerMark);
+            const Place other = place == Place::Field ? Place::Label : Place::Field;
+            QVERIFY(!row.isPlaced(other));
+        }
+    }
+
+    void typeCodeOfRow_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<int>("typeCode");
+        QTest::newRow("empty: from the name") << "" << "Checkbox" << 3;
+        QTest::newRow("stored code") << "5" << "Checkbox" << 5;
+        QTest::newRow("stored 0") << "0" << "Liste" << 0;
+        QTest::newRow("stored 9, no name") << "9" << "" << 9;
+        QTest::newRow("too large: from the name") << "10" << "Liste" << 5;
+        QTest::newRow("negative: from the name") << "-1" << "Liste" << 5;
+        QTest::newRow("not a number: from the name") << "abc" << "Liste" << 5;
+        QTest::newRow("hexadecimal: from the name") << "0x3" << "Liste" << 5;
+        QTest::newRow("name compared exactly") << "" << "liste" << -1;
+        QTest::newRow("neither") << "x" << "" << -1;
+    }
+    void typeCodeOfRow()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, typeName);
+        QFETCH(int, typeCode);
+        FieldRow row;
+        row[TypeCode] = code;
+        row[TypeName] = typeName;
+        QCOMPARE(row.typeCode(), typeCode);
+    }
+
+    void flagSetters()
+    {
+        struct Flag
+        {
+            int cell;
+            void (FieldRow::*set)(bool);
+            bool (FieldRow::*get)() const;
+        };
+        const Flag flags[] = {
+            {Required, &FieldRow::setRequired, &FieldRow::isRequired},
+            {IsEmail, &FieldRow::setEmail, &FieldRow::isEmail},
+            {WholeRow, &FieldRow::setWholeRow, &FieldRow::isWholeRow},
+            {CountChars, &FieldRow::setCountsChars, &FieldRow::countsChars},
+            {MultiSelect, &FieldRow::setMultiSelect, &FieldRow::isMultiSelect},
+            {UseMouseOut, &FieldRow::setUsesMouseOut, &FieldRow::usesMouseOut},
+            {Preselected, &FieldRow::setPreselected, &FieldRow::isPreselected},
+        };
+        for (const Flag &f : flags) {
+            FieldRow row;
+            (row.*f.set)(true);
+            QCOMPARE(row[f.cell], QStringLiteral("-1"));
+            QVERIFY((row.*f.get)());
+            FieldRow only;
+            only[f.cell] = QStringLiteral("-1");
+            QVERIFY(row == only); // no other cell written
+            (row.*f.set)(false);
+            QCOMPARE(row[f.cell], QStringLiteral("0"));
+            QVERIFY(!(row.*f.get)());
+        }
+        FieldRow row;
+        row.setHoverEffect(true);
+        QCOMPARE(row[HoverEffect], QStringLiteral("1"));
+        row.setHoverEffect(false);
+        QCOMPARE(row[HoverEffect], QStringLiteral("0"));
+        row.setTypeCode(7);
+        QCOMPARE(row[TypeCode], QStringLiteral("7"));
+    }
+
+    void placeSetters()
+    {
+        FieldRow row;
+        row[IsEmail] = "-1";     // cell 17, before the places
+        row[WholeRow] = "-1";    // cell 29, after them
+        row.setPlace(Place::Label, QRect(-4, 5, 60, 0));
+        QCOMPARE(row[LabelPlaced], QStringLiteral("1"));
+        QCOMPARE(row[LabelLeft], QStringLiteral("-4"));
+        QCOMPARE(row[LabelTop], QStringLiteral("5"));
+        QCOMPARE(row[LabelWidth], QStringLiteral("60"));
+        QCOMPARE(row[LabelHeight], QStringLiteral("0"));
+        QVERIFY(!row.isPlaced(Place::Field));
+        row.setPlace(Place::Field, QRect(120, 10, 121, 21));
+        QStringList cells;
+        for (int c = FieldPlaced; c <= LabelHeight; ++c)
+            cells << row[c];
+        QCOMPARE(cells.join(u','), QStringLiteral("1,120,10,121,21,1,-4,5,60,0"));
+        row.clearPlaces();
+        for (int c = FieldPlaced; c <= LabelHeight; ++c)
+            QVERIFY(row[c].isEmpty());
+        QCOMPARE(row[IsEmail], QStringLiteral("-1"));
+        QCOMPARE(row[WholeRow], QStringLiteral("-1"));
+    }
+
     void newDocumentValues()
     {
         NewDocumentSources src = plainSources();

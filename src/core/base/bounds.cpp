@@ -6,10 +6,15 @@ namespace quorvant {
 
 std::optional<int> boundedNumber(const QString &text, NumberRange range)
 {
-    const std::optional<int> n = parseInteger(text.trimmed());
+    const std::optional<int> n = wholeNumber(text);
     if (!n)
         return std::nullopt;
     return range.clamp(*n);
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    return parseInteger(text.trimmed());
 }
 
 std::optional<int> parseInteger(const QString &text)

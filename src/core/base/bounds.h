@@ -49,6 +49,10 @@ inline constexpr qint64 FileBytes = 64 * 1024 * 1024;
 // or hexadecimal after "0x"/"0X", with an optional sign.
 std::optional<int> parseInteger(const QString &text);
 
+// A whole number of a cell or setting text: decimal or "0x" hexadecimal,
+// blanks around it ignored; none when the text is not a whole number.
+std::optional<int> wholeNumber(const QString &text);
+
 // A whole number of a cell or setting text (decimal or "0x" hexadecimal,
 // blanks around it ignored) brought into the range; none when the text is
 // not a whole number.

@@ -23,7 +23,7 @@ FieldRow presetRow(const char *name, const QString &label, const QString &defaul
     row[Rows] = QString::fromUtf8(rows);
     row[Cols] = QString::fromUtf8(cols);
     row[TypeName] = fieldTypeName(type);
-    row[Prototype] = prototypeOfTypeName(row[TypeName]);
+    row[Prototype] = prototypeOfTypeName(row.typeName());
     for (const auto &[cell, text] : other)
         row[cell] = text;
     return row;
@@ -53,15 +53,15 @@ const QVector<PresetDef> &presets()
          presetRow("Name", QStringLiteral("Name"), {}, "20", "40", "", "", FieldType::TextInput)},
         {Preset::Email, "btn_vor_email", true,
          presetRow("SenderMail", QStringLiteral("E-Mail"), {}, "20", "40", "", "", FieldType::TextInput,
-                   {{Required, QStringLiteral("-1")},
-                    {IsEmail, QStringLiteral("-1")},
+                   {{Required, flagText(true)},
+                    {IsEmail, flagText(true)},
                     {ErrorMessage, QStringLiteral("Bitte eine gültige E-Mail-Adresse eingeben")}})},
         {Preset::Homepage, "btn_vor_hompage", true,
          presetRow("Homepage", QStringLiteral("Homepage"), QStringLiteral("http://www."), "20", "40", "", "",
                    FieldType::TextInput)},
         {Preset::Remarks, "btn_vor_bemerk", true,
          presetRow("Text", QStringLiteral("Ihr Text"), {}, "20", "400", "5", "15", FieldType::TextArea,
-                   {{CountChars, QStringLiteral("-1")}})},
+                   {{CountChars, flagText(true)}})},
         {Preset::FreeText, "btn_vor_ohne", false,
          presetRow("FreeText", QStringLiteral("Und hier mal ein Text ohne ein Formularfeld"), {}, "20", "40", "", "",
                    FieldType::FreeText)},
@@ -88,7 +88,7 @@ AddResult addPreset(FieldList &fields, Preset preset)
     const PresetDef &def = presetDef(preset);
     if (def.unique) {
         for (int slot = 0; slot < *free; ++slot)
-            if (fields[slot][FieldName] == def.row[FieldName])
+            if (fields[slot].name() == def.row.name())
                 return AddResult::AlreadyThere;
     }
     fields[*free] = def.row;

@@ -7,7 +7,7 @@ namespace quorvant {
 bool hasUploadField(const FieldList &fields)
 {
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const QString &n = fields[slot][FieldName];
+        const QString &n = fields[slot].name();
         if (n == QLatin1String("upload") || n == QLatin1String("upload[]"))
             return true;
     }
@@ -19,7 +19,7 @@ bool hasCaptchaField(const FieldList &fields)
     if (!fields[0].isOccupied())
         return false;
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][FieldName].toLower() == QLatin1String("captcha"))
+        if (fields[slot].name().toLower() == QLatin1String("captcha"))
             return true;
     return false;
 }
@@ -37,7 +37,7 @@ bool lacksSenderField(const FormDocument &doc)
 bool hasRequiredField(const FieldList &fields)
 {
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][Required] == QLatin1String("-1"))
+        if (fields[slot].isRequired())
             return true;
     return false;
 }
@@ -45,7 +45,7 @@ bool hasRequiredField(const FieldList &fields)
 bool rendersCaptchaInput(const FieldList &fields)
 {
     for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
-        if (fields[slot][Prototype] == captchaPrototype())
+        if (fields[slot].prototype() == captchaPrototype())
             return true;
     return false;
 }

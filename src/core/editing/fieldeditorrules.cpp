@@ -129,15 +129,17 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
     if (values.typeCode < 0 || values.typeCode >= FieldTypeCount)
         return AcceptanceProblem{editorString("str_err_miss_type"),
                                  QStringLiteral("cmb_feldtyp")};
-    if (row[FieldName].isEmpty())
+    if (row.name().isEmpty())
         return AcceptanceProblem{editorString("str_err_miss_name"),
                                  QStringLiteral("ed_name")};
-    if (isReservedFieldName(asciiLower(row[FieldName])))
+    if (isReservedFieldName(asciiLower(row.name())))
         return AcceptanceProblem{interfaceMessage(55) + QStringLiteral("\r\r") + interfaceMessage(56), QStringLiteral("ed_name")};
-    if (row[Options].size() > MaxOptionsLength)
+    if (row.options().size() > MaxOptionsLength)
         return AcceptanceProblem{editorString("str_err_tomuch_signs"),
                                  QStringLiteral("cmb_auswahl")};
-    if (isFlagSet(row[CountChars]) && row[MaxLength].isEmpty())
+    // Any set count flag asks for a length, read loosely (the editor's own
+    // cells are "-1" or "0").
+    if (isFlagSet(row[CountChars]) && row.maxLengthText().isEmpty())
         return AcceptanceProblem{interfaceMessage(78) + QStringLiteral("\r\r") + interfaceMessage(79), QStringLiteral("ed_lang")};
     // Text a row cannot store would shift the following cells when the
     // project is read again.
@@ -152,9 +154,9 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
     if (newMode) {
         if (fields.isFull())
             return AcceptanceProblem{listFullMessage(), QString()};
-        const QString name = asciiLower(row[FieldName]);
+        const QString name = asciiLower(row.name());
         for (int slot = 0; slot < SlotCount; ++slot)
-            if (fields[slot].isOccupied() && asciiLower(fields[slot][FieldName]) == name)
+            if (fields[slot].isOccupied() && asciiLower(fields[slot].name()) == name)
                 return AcceptanceProblem{interfaceMessage(804), QStringLiteral("ed_name")};
     }
     return std::nullopt;
@@ -162,21 +164,15 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
 
 int prepareSlotForEditing(FieldRow &row)
 {
-    int code = -1;
-    if (row[TypeCode].isEmpty()) {
-        code = typeCodeOfName(row[TypeName]);
-        if (code >= 0)
-            row[TypeCode] = QString::number(code);
-    } else {
-        bool ok = false;
-        code = row[TypeCode].toInt(&ok);
-        if (!ok || code < 0 || code >= FieldTypeCount)
-            code = typeCodeOfName(row[TypeName]);
-    }
+    // Only an empty code cell is filled; a stored code the editor cannot
+    // use stays as it is.
+    const int code = row.typeCode();
+    if (row[TypeCode].isEmpty() && code >= 0)
+        row.setTypeCode(code);
     if (row[CountChars].isEmpty())
-        row[CountChars] = QStringLiteral("0");
+        row.setCountsChars(false);
     if (row[MultiSelect].isEmpty())
-        row[MultiSelect] = QStringLiteral("0");
+        row.setMultiSelect(false);
     return code;
 }
 

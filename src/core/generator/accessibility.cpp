@@ -33,7 +33,7 @@ bool isAccessible(const GenerationContext &ctx)
 
 ControlKind controlKind(const FieldRow &row)
 {
-    const QString &p = row[Prototype];
+    const QString &p = row.prototype();
     if (p == QLatin1String("<input type=\"text\">"))
         return ControlKind::Text;
     if (isTextAreaPrototype(p))
@@ -57,10 +57,10 @@ ControlKind controlKind(const FieldRow &row)
 
 QString controlId(const FieldList &fields, int slot)
 {
-    const QString &name = fields[slot][FieldName];
+    const QString &name = fields[slot].name();
     const QString id = baseId(name);
     for (int earlier = 0; earlier < slot; ++earlier) {
-        const QString &other = fields[earlier][FieldName];
+        const QString &other = fields[earlier].name();
         if (fields[earlier].isOccupied() && other != name && baseId(other) == id)
             return id + QLatin1String("--") + QString::number(slot + 1);
     }
@@ -75,11 +75,6 @@ QString captionId(const FieldList &fields, int slot)
 QString attribute(const char *name, const QString &value)
 {
     return u' ' + QLatin1String(name) + QLatin1String("=\"") + attributeText(value) + u'"';
-}
-
-bool isRequiredField(const FieldRow &row)
-{
-    return row[Required] == QLatin1String("-1");
 }
 
 QString requiredMark()
@@ -99,7 +94,7 @@ QStringList requiredHintLines(const GenerationContext &ctx)
         return {};
     for (int slot = 0; slot < SlotCount; ++slot) {
         const FieldRow &row = ctx.fields()[slot];
-        if (row.isOccupied() && isRequiredField(row) && controlKind(row) != ControlKind::None)
+        if (row.isOccupied() && row.isRequired() && controlKind(row) != ControlKind::None)
             return {requiredHint()};
     }
     return {};
@@ -108,14 +103,14 @@ QStringList requiredHintLines(const GenerationContext &ctx)
 QString labelMark(const GenerationContext &ctx, int slot)
 {
     const FieldRow &row = ctx.fields()[slot];
-    if (!isAccessible(ctx) || !isRequiredField(row) || row[LabelText].isEmpty() || controlKind(row) == ControlKind::None)
+    if (!isAccessible(ctx) || !row.isRequired() || row.label().isEmpty() || controlKind(row) == ControlKind::None)
         return QString();
     return requiredMark();
 }
 
 QString counterId(const GenerationContext &ctx, int slot)
 {
-    const QString &name = ctx.fields()[slot][FieldName];
+    const QString &name = ctx.fields()[slot].name();
     const bool blank = std::any_of(name.begin(), name.end(), [](QChar c) {
         return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
     });
@@ -127,10 +122,10 @@ QString counterId(const GenerationContext &ctx, int slot)
 QString labelTie(const GenerationContext &ctx, int slot)
 {
     const FieldRow &row = ctx.fields()[slot];
-    if (!isAccessible(ctx) || row[LabelText].isEmpty())
+    if (!isAccessible(ctx) || row.label().isEmpty())
         return QString();
     // The markup of a field is that of the first slot of its name.
-    const int control = ctx.fields().slotOfName(row[FieldName]).value_or(slot);
+    const int control = ctx.fields().slotOfName(row.name()).value_or(slot);
     switch (controlKind(row)) {
     case ControlKind::None:
         return QString();
@@ -144,7 +139,7 @@ QString labelTie(const GenerationContext &ctx, int slot)
 QString tiedLabel(const GenerationContext &ctx, int slot)
 {
     const QString tie = labelTie(ctx, slot);
-    const QString &text = ctx.fields()[slot][LabelText];
+    const QString &text = ctx.fields()[slot].label();
     return tie.isEmpty() ? text
                          : QLatin1String("<label") + tie + u'>' + text + labelMark(ctx, slot) + QLatin1String("</label>");
 }

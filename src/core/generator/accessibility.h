@@ -43,7 +43,6 @@ QString attribute(const char *name, const QString &value);
 // Required fields on an accessible page: a visible mark, hidden from
 // screen readers (which hear aria-required instead), and the line that
 // explains it, once per form that has a required field.
-bool isRequiredField(const FieldRow &row);
 QString requiredMark();
 QString requiredHint();
 // The mark that follows a slot's label text: on an accessible page, for a

@@ -124,11 +124,11 @@ QStringList exportBodyPart(const GenerationContext &ctx)
     for (int n = 0; n < SlotCount && fields[n].isOccupied(); ++n) {
         const FieldRow &row = fields[n];
         b << QLatin1String("<tr") + valign + height + rowHoverAttributes(ctx, n) + u'>';
-        if (row[Prototype] == QLatin1String("nothing") || row[Prototype] == QLatin1String("Text ohne Formularfeld")) {
-            b << QLatin1String("<td class=\"farbig\" colspan=\"2\">") + row[LabelText] + QLatin1String("</td>");
+        if (row.prototype() == QLatin1String("nothing") || row.prototype() == QLatin1String("Text ohne Formularfeld")) {
+            b << QLatin1String("<td class=\"farbig\" colspan=\"2\">") + row.label() + QLatin1String("</td>");
         } else {
             const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
-            if (row[HoverEffect] == QLatin1String("1"))
+            if (row.hasHoverEffect())
                 b << QLatin1String("<td align=\"right\">") + tiedLabel(ctx, n) + QLatin1String("</td>")
                   << QLatin1String("<td>") + markup + QLatin1String("</td>");
             else

@@ -260,12 +260,12 @@ QList<RiskyText> riskyOwnerTexts(const FormDocument &doc)
         const FieldRow &row = doc.fields[slot];
         if (!row.isOccupied())
             continue;
-        const QString name = QStringLiteral("„") + row[FieldName] + QStringLiteral("“");
-        look(QStringLiteral("die Beschriftung des Feldes ") + name, row[LabelText]);
-        if (row[Prototype] == QLatin1String("<input type=\"checkbox\">"))
-            look(QStringLiteral("der Text der Checkbox ") + name, row[DefaultValue]);
-        else if (row[Prototype] == QLatin1String("Text ohne Formularfeld"))
-            look(QStringLiteral("der Text des Feldes ") + name, row[DefaultValue]);
+        const QString name = QStringLiteral("„") + row.name() + QStringLiteral("“");
+        look(QStringLiteral("die Beschriftung des Feldes ") + name, row.label());
+        if (row.prototype() == QLatin1String("<input type=\"checkbox\">"))
+            look(QStringLiteral("der Text der Checkbox ") + name, row.defaultValue());
+        else if (row.prototype() == QLatin1String("Text ohne Formularfeld"))
+            look(QStringLiteral("der Text des Feldes ") + name, row.defaultValue());
     }
     return found;
 }

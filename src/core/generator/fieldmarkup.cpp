@@ -1,6 +1,5 @@
 #include "fieldmarkup.h"
 
-#include "base/bounds.h"
 #include "base/textfile.h"
 #include "document/fieldtype.h"
 #include "generator/accessibility.h"
@@ -22,26 +21,28 @@ QString trimmedControls(const QString &s)
     return s.mid(b, e - b);
 }
 
-// "left:" and "top:" of a stored position; every left moves 60 pixels to the
-// right. A left that is not a whole number counts as 0, as the designer
-// reads it.
-QString leftPart(const QString &cell)
+// "left:" and "top:" of a stored place, none for an empty cell; every left
+// moves 60 pixels to the right. A left that is not a whole number counts
+// as 0, as the designer reads it; the top is written as it is stored.
+QString leftPart(const FieldRow &row, Place p)
 {
-    if (cell.isEmpty())
+    if (row.leftText(p).isEmpty())
         return QString();
-    return QString::number(boundedNumberOr(cell, bounds::Position, 0) + 60) + QLatin1String("px");
+    return QString::number(row.left(p) + 60) + QLatin1String("px");
 }
 
-QString topPart(const QString &cell)
+QString topPart(const FieldRow &row, Place p)
 {
-    return cell.isEmpty() ? QString() : attributeText(cell) + QLatin1String("px");
+    return row.topText(p).isEmpty() ? QString() : attributeText(row.topText(p)) + QLatin1String("px");
 }
 
-// A positioned label; `tie` binds it to its control on an accessible page.
-QString labelPart(const QString &left, const QString &top, const QString &text, const QString &tie)
+// A positioned label at the label place of a row; `tie` binds it to its
+// control on an accessible page.
+QString labelPart(const FieldRow &row, const QString &text, const QString &tie)
 {
-    return QLatin1String("<label class=\"td\"") + tie + QLatin1String(" style=\"position:absolute;left:") + leftPart(left)
-        + QLatin1String(";top:") + topPart(top) + QLatin1String(";\">") + text + QLatin1String("</label>");
+    return QLatin1String("<label class=\"td\"") + tie + QLatin1String(" style=\"position:absolute;left:")
+        + leftPart(row, Place::Label) + QLatin1String(";top:") + topPart(row, Place::Label) + QLatin1String(";\">")
+        + text + QLatin1String("</label>");
 }
 
 // A choice as the value it sends and the text it shows: both the owner's
@@ -56,15 +57,15 @@ QString choiceValue(const QString &choice)
 MarkupArgs tableMarkupArgs(const FieldRow &row)
 {
     MarkupArgs a;
-    a.prototype = row[Prototype];
-    a.name = row[FieldName];
-    a.value = row[DefaultValue];
-    a.size = row[Size];
-    a.maxLength = row[MaxLength];
-    a.rows = row[Rows];
-    a.cols = row[Cols];
-    a.options = row[Options];
-    a.preselected = row[Preselected];
+    a.prototype = row.prototype();
+    a.name = row.name();
+    a.value = row.defaultValue();
+    a.size = row.sizeText();
+    a.maxLength = row.maxLengthText();
+    a.rows = row.rowsText();
+    a.cols = row.colsText();
+    a.options = row.options();
+    a.preselected = row.isPreselected();
     return a;
 }
 
@@ -72,16 +73,16 @@ MarkupArgs absoluteMarkupArgs(const FieldRow &row, bool withSize)
 {
     MarkupArgs a = tableMarkupArgs(row);
     a.absolute = true;
-    a.labelText = row[LabelText];
+    a.labelText = row.label();
     a.withSize = withSize;
     return a;
 }
 
 bool isCountedTextArea(const FieldRow &row)
 {
-    if (row[CountChars] != QLatin1String("-1"))
+    if (!row.countsChars())
         return false;
-    const std::optional<int> max = wholeNumber(row[MaxLength]);
+    const std::optional<int> max = row.maxLength();
     return max && *max != 0;
 }
 
@@ -153,10 +154,10 @@ struct MarkupParts
 QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, const MarkupParts &m)
 {
     const FieldRow &slot = *m.slot;
-    const QString &slotName = slot[FieldName];
+    const QString &slotName = slot.name();
     const QString id = controlId(ctx.fields(), m.slotIndex);
-    const bool named = !slot[LabelText].isEmpty() || !a.labelText.isEmpty();
-    const bool required = isRequiredField(slot);
+    const bool named = !slot.label().isEmpty() || !a.labelText.isEmpty();
+    const bool required = slot.isRequired();
     // A required field without a label text shows its mark after itself.
     const QString ownMark = required && !named ? requiredMark() : QString();
     const QString cls = m.cls.isEmpty() ? QString() : attribute("class", QStringLiteral("feld"));
@@ -178,7 +179,7 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
         // The browser holds the text to its maximum however it comes in
         // (typed, pasted, dropped); the counter follows every change.
         const QString counter = counterId(ctx, m.slotIndex);
-        const std::optional<int> max = wholeNumber(slot[MaxLength]);
+        const std::optional<int> max = slot.maxLength();
         const QString maxAttr = max && *max > 0 ? attribute("maxlength", QString::number(*max)) : QString();
         return e + maxAttr + attribute("aria-describedby", counter) + QLatin1String(" oninput=\"count(event)\">")
             + plainContentText(a.value) + QLatin1String("</textarea>") + ownMark + QLatin1String("<br><span")
@@ -219,7 +220,7 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
         }
         return e + ownMark + QLatin1String("</span>");
     }
-    if (slot[Prototype] == captchaPrototype())
+    if (slot.prototype() == captchaPrototype())
         return QLatin1String("<div") + style + u'>' + accessibleCaptchaImage(ctx, QString())
             + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + ownMark + QLatin1String("</div>");
     if (p == QLatin1String("nothing"))
@@ -227,13 +228,13 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     if (p == QLatin1String("Text ohne Formularfeld"))
         return a.value;
     if (p == QLatin1String("Liste"))
-        return QLatin1String(slot[MultiSelect] == QLatin1String("-1") ? "<select multiple" : "<select")
-            + attribute("size", slot[Size].isEmpty() ? QStringLiteral("3") : slot[Size]) + idAttr + cls
-            + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot[Options])
+        return QLatin1String(slot.isMultiSelect() ? "<select multiple" : "<select")
+            + attribute("size", slot.sizeText().isEmpty() ? QStringLiteral("3") : slot.sizeText()) + idAttr + cls
+            + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot.options())
             + QLatin1String("</select>") + ownMark;
     if (p == QLatin1String("DropdownMenue"))
         return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style + u'>'
-            + optionTags(ctx, slot[Options]) + QLatin1String("</select>") + ownMark;
+            + optionTags(ctx, slot.options()) + QLatin1String("</select>") + ownMark;
     return plainContentText(p);
 }
 
@@ -247,7 +248,7 @@ QString accessibleCaptchaImage(const GenerationContext &ctx, const QString &more
 
 QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool named, const QString &classAttr)
 {
-    const bool required = ctx.fields()[slot][Required] == QLatin1String("-1");
+    const bool required = ctx.fields()[slot].isRequired();
     return QLatin1String("<input type=\"text\"") + attribute("id", controlId(ctx.fields(), slot))
         + QLatin1String(" name=\"sicherheitscode\" size=\"4\"")
         + (required ? attribute("aria-required", QStringLiteral("true")) : QString())
@@ -269,34 +270,34 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     m.slotIndex = fields.slotOfName(a.name).value_or(0);
     m.slot = &fields[m.slotIndex];
     const FieldRow &slot = *m.slot;
-    const QString &slotName = slot[FieldName];
+    const QString &slotName = slot.name();
     const bool accessible = isAccessible(ctx);
     m.cls = ctx.number(Setting::rad_edit_inp) == 1 ? QStringLiteral("class=\"feld\" ") : QString();
-    m.preselect = a.preselected.isEmpty() || a.preselected == QLatin1String("0") ? QString() : QStringLiteral(" checked");
+    m.preselect = a.preselected ? QStringLiteral(" checked") : QString();
     QString label;
     if (a.absolute) {
         // Sizes carry their unit on an accessible page, which a browser
         // lays out in standards mode.
         const QString unit = accessible ? QStringLiteral("px") : QString();
         const QString tie = labelTie(ctx, m.slotIndex);
-        if (!slot[LabelText].isEmpty() && !slot[LabelPlaced].isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], slot[LabelText] + labelMark(ctx, m.slotIndex), tie);
-        if (!slot[FieldName].isEmpty() && !slot[FieldPlaced].isEmpty()) {
-            m.style = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
-                + QLatin1String(";top:") + topPart(slot[FieldTop]) + u';';
+        if (!slot.label().isEmpty() && slot.isPlaced(Place::Label))
+            label = labelPart(slot, slot.label() + labelMark(ctx, m.slotIndex), tie);
+        if (!slot.name().isEmpty() && slot.isPlaced(Place::Field)) {
+            m.style = QLatin1String("style=\"position:absolute;left:") + leftPart(slot, Place::Field)
+                + QLatin1String(";top:") + topPart(slot, Place::Field) + u';';
             if (a.withSize)
-                m.style += QLatin1String("width:") + attributeText(slot[FieldWidth]) + unit + QLatin1String(";height:")
-                    + attributeText(slot[FieldHeight]) + unit + u';';
+                m.style += QLatin1String("width:") + attributeText(slot.widthText(Place::Field)) + unit
+                    + QLatin1String(";height:") + attributeText(slot.heightText(Place::Field)) + unit + u';';
             m.style += u'"';
             // The counter stands below its text area, not in the flow of
             // the positioned form, where it would cover the first field.
-            const int below = boundedNumberOr(slot[FieldTop], bounds::Position, 0)
-                + boundedNumberOr(slot[FieldHeight], bounds::Extent, DefaultTextAreaHeight) + CounterGap;
-            m.counterStyle = QLatin1String("style=\"position:absolute;left:") + leftPart(slot[FieldLeft])
+            const int below =
+                slot.top(Place::Field) + slot.height(Place::Field, DefaultTextAreaHeight) + CounterGap;
+            m.counterStyle = QLatin1String("style=\"position:absolute;left:") + leftPart(slot, Place::Field)
                 + QLatin1String(";top:") + QString::number(below) + QLatin1String("px;\"");
         }
         if (!a.labelText.isEmpty())
-            label = labelPart(slot[LabelLeft], slot[LabelTop], a.labelText + labelMark(ctx, m.slotIndex), tie);
+            label = labelPart(slot, a.labelText + labelMark(ctx, m.slotIndex), tie);
     }
     if (accessible)
         return label + accessibleElement(ctx, a, m);
@@ -337,7 +338,7 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
                 + QLatin1String("\" value=\"") + value + u'"' + style + preselect + u'>' + a.value;
     } else if (p == QLatin1String("<input type=\"radio\">")) {
         e = QLatin1String("<span ") + style + cls + u'>' + radioGroupTags(a.name, a.options, cls) + QLatin1String("</span>");
-    } else if (slot[Prototype] == captchaPrototype()) {
+    } else if (slot.prototype() == captchaPrototype()) {
         e = QLatin1String("<div ") + style + QLatin1String("><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
             + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
             + cls + QLatin1String("></div>");
@@ -346,14 +347,14 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     } else if (p == QLatin1String("Text ohne Formularfeld")) {
         e = a.value;
     } else if (p == QLatin1String("Liste")) {
-        const QString listSize = slot[Size].isEmpty() ? QStringLiteral("3") : attributeText(slot[Size]);
-        e = (slot[MultiSelect] == QLatin1String("-1") ? QLatin1String("<select multiple size=\"")
+        const QString listSize = slot.sizeText().isEmpty() ? QStringLiteral("3") : attributeText(slot.sizeText());
+        e = (slot.isMultiSelect() ? QLatin1String("<select multiple size=\"")
                                                        : QLatin1String("<select size=\""))
             + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(slotName) + u'"' + style
-            + u'>' + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
+            + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {
         e = QLatin1String("<select size=\"1\" name=\"") + attributeText(slotName) + QLatin1String("\" ") + style + u'>'
-            + optionTags(ctx, slot[Options]) + QLatin1String("</select>");
+            + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else {
         // A prototype of no known type shows as the text it is.
         e = plainContentText(p);

@@ -20,7 +20,7 @@ struct MarkupArgs
     bool absolute = false;
     QString labelText;     // absolute mode: the label to place with the field
     bool withSize = false; // absolute mode: apply the stored width and height
-    QString preselected;
+    bool preselected = false; // a check box: checked
 };
 
 // The arguments the table layout and the code export pass for a slot.

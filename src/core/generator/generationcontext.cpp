@@ -36,9 +36,4 @@ QString fileNamePart(const QString &path)
     return path.mid(cut + 1);
 }
 
-std::optional<int> wholeNumber(const QString &text)
-{
-    return parseInteger(text.trimmed());
-}
-
 } // namespace quorvant

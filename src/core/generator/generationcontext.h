@@ -52,7 +52,4 @@ int columnCount(const GenerationContext &ctx);
 // The file name part of a path written on Linux or Windows.
 QString fileNamePart(const QString &path);
 
-// Whole numbers in cells and settings: decimal or "0x" hexadecimal.
-std::optional<int> wholeNumber(const QString &text);
-
 } // namespace quorvant

@@ -14,15 +14,15 @@ namespace {
 // label (`namedId`, with the label in place of %1).
 QString messageOr(const GenerationContext &ctx, const FieldRow &row, int id, int namedId)
 {
-    QString text = row[ErrorMessage];
+    QString text = row.errorMessage();
     if (text.isEmpty() && isAccessible(ctx)) {
         // The label text, for a check box without one its caption, else
         // the name.
-        QString label = plainTextOfHtml(row[LabelText]);
-        if (label.isEmpty() && row[Prototype] == QLatin1String("<input type=\"checkbox\">"))
-            label = plainTextOfHtml(row[DefaultValue]);
+        QString label = plainTextOfHtml(row.label());
+        if (label.isEmpty() && row.prototype() == QLatin1String("<input type=\"checkbox\">"))
+            label = plainTextOfHtml(row.defaultValue());
         if (label.isEmpty())
-            label = row[FieldName].trimmed();
+            label = row.name().trimmed();
         text = message(namedId).arg(label);
     } else if (text.isEmpty()) {
         text = message(id);
@@ -113,19 +113,19 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
     const FieldList &fields = ctx.fields();
     page << QStringLiteral("<script language=javaScript><!--");
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][IsEmail] == QLatin1String("-1"))
-            page << emailCheckFunction(form, fields[slot][FieldName]);
+        if (fields[slot].isEmail())
+            page << emailCheckFunction(form, fields[slot].name());
     page << QStringLiteral("  function chkFormular()") << QStringLiteral("   {");
     for (int slot = 0; slot < SlotCount; ++slot) {
         const FieldRow &row = fields[slot];
-        if (row[Required] != QLatin1String("-1"))
+        if (!row.isRequired())
             continue;
         // A name that is no script identifier is reached through the
         // form's elements, so that the script still runs.
-        const QString n = fieldMember(row[FieldName]);
+        const QString n = fieldMember(row.name());
         const QString doc = formReference(form) + n;
         const QString bare = bareFormReference(form);
-        const QString &proto = row[Prototype];
+        const QString &proto = row.prototype();
         if (proto == QLatin1String("<input type=\"checkbox\">")) {
             page << QLatin1String("           if(window.") + doc + QLatin1String(".checked == false)")
                  << QStringLiteral("               {")
@@ -147,8 +147,8 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
                  << QLatin1String("           alert(\"") + messageOr(ctx, row, 803, 813) + QLatin1String("\");")
                  << QLatin1String("           ") + bare + n + QLatin1String(".focus();")
                  << QStringLiteral("           return (false);") << QStringLiteral("           }");
-        } else if (row[IsEmail] == QLatin1String("-1")) {
-            page << QLatin1String("            if(!check") + scriptIdentifier(row[FieldName].trimmed()) + QLatin1String("()){")
+        } else if (row.isEmail()) {
+            page << QLatin1String("            if(!check") + scriptIdentifier(row.name().trimmed()) + QLatin1String("()){")
                  << QLatin1String("      alert(\"") + messageOr(ctx, row, 800, 814) + QLatin1String("\");")
                  << QLatin1String("      ") + doc + QLatin1String(".focus();") << QStringLiteral("      return false;")
                  << QStringLiteral("}");
@@ -170,7 +170,7 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     const FieldList &fields = ctx.fields();
     QList<int> counted;
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot][Prototype] == QLatin1String("<textarea>") && isCountedTextArea(fields[slot]))
+        if (fields[slot].prototype() == QLatin1String("<textarea>") && isCountedTextArea(fields[slot]))
             counted << slot;
     if (counted.isEmpty())
         return;
@@ -178,10 +178,10 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     const QString post = scriptText(ctx, ctx.text(Setting::ed_count_sign_post), ScriptQuote::Single);
     page << QStringLiteral("<script language=javaScript><!--");
     for (int slot : counted) {
-        const QString &name = fields[slot][FieldName];
+        const QString &name = fields[slot].name();
         const QString max = scriptIdentifier(name) + QLatin1String("_max");
         const QString counter = scriptText(counterId(ctx, slot), ScriptQuote::Single, true);
-        page << QLatin1String("           var ") + max + QLatin1String(" = ") + fields[slot][MaxLength] + u';'
+        page << QLatin1String("           var ") + max + QLatin1String(" = ") + fields[slot].maxLengthText() + u';'
              << QString()
              << QLatin1String("           document.getElementById('") + counter + QLatin1String("').innerHTML = ")
                     + max + QLatin1String(" + ' ") + post + QLatin1String("';")
@@ -189,7 +189,7 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     }
     page << QStringLiteral("           function count(e) {") << QString();
     for (int slot : counted) {
-        const QString &name = fields[slot][FieldName];
+        const QString &name = fields[slot].name();
         const QString max = scriptIdentifier(name) + QLatin1String("_max");
         const QString counter = scriptText(counterId(ctx, slot), ScriptQuote::Single, true);
         const QString field = formReference(form) + fieldMember(name);
@@ -212,7 +212,7 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
 QString uploadFieldName(const FieldList &fields)
 {
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const QString &n = fields[slot][FieldName];
+        const QString &n = fields[slot].name();
         if (n == QLatin1String("upload") || n == QLatin1String("upload[]"))
             return n;
     }

@@ -33,7 +33,7 @@ int labelTextWidth(const GenerationContext &ctx)
     const QString family = ctx.text(Setting::cmb_fonts_form);
     int widest = 0;
     for (int slot = 0; slot < SlotCount; ++slot)
-        widest = qMax(widest, ctx.measurer->textWidth(family, *size, ctx.fields()[slot][LabelText]));
+        widest = qMax(widest, ctx.measurer->textWidth(family, *size, ctx.fields()[slot].label()));
     return widest;
 }
 

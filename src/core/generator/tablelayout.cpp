@@ -63,9 +63,8 @@ QString rowHoverAttributes(const GenerationContext &ctx, int r)
         return QString();
     FieldRow &row = fields[r];
     if (row[HoverEffect].isEmpty())
-        row[HoverEffect] = QStringLiteral("0");
-    const std::optional<int> on = wholeNumber(row[HoverEffect]);
-    if (!on || *on == 0)
+        row.setHoverEffect(false);
+    if (!row.hasHoverColours())
         return QString();
     // The colours are script strings inside attribute values.
     auto colour = [](const QString &cell) { return attributeText(scriptText(cell, ScriptQuote::Single, true)); };
@@ -130,24 +129,24 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
         for (int r = 0; r < SlotCount && fields[r].isOccupied(); ++r) {
             const FieldRow &row = fields[r];
             page << QLatin1String("<tr") + valign + height + rowHoverAttributes(ctx, r) + u'>';
-            if (isTextRow(row[Prototype])) {
-                page << QLatin1String("<td align=\"center\" class=\"td\" colspan=\"2\">") + row[LabelText]
+            if (isTextRow(row.prototype())) {
+                page << QLatin1String("<td align=\"center\" class=\"td\" colspan=\"2\">") + row.label()
                             + QLatin1String("</td>");
-            } else if (row[Prototype] == captchaPrototype()) {
+            } else if (row.prototype() == captchaPrototype()) {
                 if (accessible)
                     page << QLatin1String("<td class=\"td\">")
                                 + accessibleCaptchaImage(ctx, QStringLiteral(" align=\"right\"")) + QLatin1String("</td> ")
                          << QLatin1String("<td class=\"td\">") + tiedLabel(ctx, r) + QLatin1String("<br>")
-                                + accessibleCaptchaInput(ctx, r, !row[LabelText].isEmpty(), QString())
+                                + accessibleCaptchaInput(ctx, r, !row.label().isEmpty(), QString())
                                 + QLatin1String("</td> ");
                 else
                     page << QLatin1String("<td class=\"td\"><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
                                 + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
-                         << QLatin1String("<td class=\"td\">") + row[LabelText] + QLatin1String("<br>") + row[Prototype]
+                         << QLatin1String("<td class=\"td\">") + row.label() + QLatin1String("<br>") + row.prototype()
                                 + QLatin1String("</td> ");
             } else {
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
-                if (row[HoverEffect] == QLatin1String("1"))
+                if (row.hasHoverEffect())
                     page << QLatin1String("<td") + labelWidth + QLatin1String(" align=\"right\">") + tiedLabel(ctx, r)
                                 + QLatin1String("</td>")
                          << QLatin1String("<td>") + markup + QLatin1String("</td>");
@@ -173,10 +172,10 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
         for (int k = 0; k < columns; ++k) {
             if (!isFree(s)) {
                 const FieldRow &row = fields[s];
-                const QString label = QLatin1String("<label class=\"myForm\"") + labelTie(ctx, s) + u'>' + row[LabelText]
+                const QString label = QLatin1String("<label class=\"myForm\"") + labelTie(ctx, s) + u'>' + row.label()
                     + labelMark(ctx, s) + QLatin1String("</label>");
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
-                const bool whole = row[WholeRow] == QLatin1String("-1");
+                const bool whole = row.isWholeRow();
                 const QString span = whole ? QLatin1String(" colspan=\"") + QString::number(columns - k) + u'"' : QString();
                 const QString cell = QLatin1String("   <td") + span + labelWidth + labelAlign + u'>' + label;
                 if (labelOnTop)

@@ -40,7 +40,7 @@ QString phpList(const QStringList &items)
 // attachment, markup the program does not know).
 QString mailerFieldType(const FieldRow &row)
 {
-    const QString &p = row[Prototype];
+    const QString &p = row.prototype();
     if (p == QLatin1String("<input type=\"text\">"))
         return QStringLiteral("text");
     if (isTextAreaPrototype(p))
@@ -64,30 +64,30 @@ int maxLength(const FieldRow &row, const QString &type)
     const bool limited = type == QLatin1String("text") || (type == QLatin1String("textarea") && isCountedTextArea(row));
     if (!limited)
         return 0;
-    const std::optional<int> n = wholeNumber(row[MaxLength].trimmed());
+    const std::optional<int> n = row.maxLength();
     return n && *n > 0 ? *n : 0;
 }
 
 QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QString &type)
 {
-    const QString name = row[FieldName];
-    QString label = plainTextOfHtml(row[LabelText]);
+    const QString name = row.name();
+    QString label = plainTextOfHtml(row.label());
     if (label.isEmpty())
         label = name;
     QStringList choices;
     if (type == QLatin1String("radio"))
-        choices = splitChoices(row[Options]);
+        choices = splitChoices(row.options());
     else if (type == QLatin1String("list") || type == QLatin1String("dropdown"))
-        choices = optionChoices(ctx, row[Options]);
+        choices = optionChoices(ctx, row.options());
     // The page writes names, choices and the check box's value escaped:
     // the browser sends the owner's text exactly.
-    const QString value = type == QLatin1String("checkbox") ? row[DefaultValue] : QString();
+    const QString value = type == QLatin1String("checkbox") ? row.defaultValue() : QString();
     return QLatin1String("        ['name' => ") + phpString(name)
         + QLatin1String(", 'label' => ") + phpString(label) + QLatin1String(", 'type' => ") + phpString(type)
-        + QLatin1String(",\n         'required' => ") + phpBool(row[Required] == QLatin1String("-1"))
-        + QLatin1String(", 'email' => ") + phpBool(row[IsEmail] == QLatin1String("-1"))
+        + QLatin1String(",\n         'required' => ") + phpBool(row.isRequired())
+        + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
         + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
-        + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row[MultiSelect] == QLatin1String("-1"))
+        + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row.isMultiSelect())
         + QLatin1String(",\n         'value' => ") + phpString(value) + QLatin1String(", 'choices' => ") + phpList(choices)
         + QLatin1String("],\n");
 }
@@ -99,8 +99,8 @@ QString senderField(const FieldList &fields)
     if (hasSenderMailField(fields))
         return QStringLiteral("SenderMail");
     for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
-        if (fields[slot][IsEmail] == QLatin1String("-1") && !mailerFieldType(fields[slot]).isEmpty())
-            return fields[slot][FieldName];
+        if (fields[slot].isEmail() && !mailerFieldType(fields[slot]).isEmpty())
+            return fields[slot].name();
     return QString();
 }
 
@@ -108,8 +108,8 @@ QString senderField(const FieldList &fields)
 QString attachmentField(const FieldList &fields)
 {
     for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
-        if (fields[slot][Prototype] == QLatin1String("<input type=\"file\">")) {
-            QString name = fields[slot][FieldName];
+        if (fields[slot].prototype() == QLatin1String("<input type=\"file\">")) {
+            QString name = fields[slot].name();
             if (name.endsWith(QLatin1String("[]")))
                 name.chop(2);
             return name;

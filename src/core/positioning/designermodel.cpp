@@ -14,7 +14,7 @@ const QString &sectionMark()
     return mark;
 }
 
-// Stored positions and sizes, within their bounds.
+// The positions and sizes of the stored buttons, within their bounds.
 int positionOr(const QString &text, int fallback)
 {
     return boundedNumberOr(text, bounds::Position, fallback);
@@ -84,6 +84,18 @@ std::optional<Kind> fieldKind(const QString &typeName)
     }
 }
 
+// A stored place over a control's default size: a width or height cell
+// left empty keeps the default, one that is not a whole number gives 50
+// or 20 pixels.
+QRect storedRect(const FieldRow &row, Place p, QSize size)
+{
+    if (!row.widthText(p).isEmpty())
+        size.setWidth(row.width(p, 50));
+    if (!row.heightText(p).isEmpty())
+        size.setHeight(row.height(p, 20));
+    return QRect(QPoint(row.left(p), row.top(p)), size);
+}
+
 } // namespace
 
 QString buttonPositionText(const QRect &r)
@@ -123,35 +135,31 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
     // other.
     int widestLabel = 0;
     for (int n = 0; n < layout.fieldCount; ++n)
-        if (!fields[n][LabelText].isEmpty() && fieldKind(fields[n][TypeName]))
-            widestLabel = qMax(widestLabel, measure(labelFont, labelSize, fields[n][LabelText]).width());
+        if (!fields[n].label().isEmpty() && fieldKind(fields[n].typeName()))
+            widestLabel = qMax(widestLabel, measure(labelFont, labelSize, fields[n].label()).width());
     const int fieldLeft = qMax(DefaultFieldLeft, onGrid(DefaultLabelLeft + widestLabel + 12));
     int defaultTop = 10;
     for (int n = 0; n < layout.fieldCount; ++n) {
         const FieldRow &row = fields[n];
         int rowHeight = 0;
-        if (!row[LabelText].isEmpty()) {
+        if (!row.label().isEmpty()) {
             DesignerItem label;
             label.kind = DesignerKind::Label;
             label.tag = n + 1;
-            label.text = row[LabelText];
+            label.text = row.label();
             label.fontFamily = labelFont;
             label.fontPointSize = labelSize;
-            QSize size = measure(labelFont, labelSize, label.text);
+            const QSize size = measure(labelFont, labelSize, label.text);
             rowHeight = size.height();
-            QPoint at(DefaultLabelLeft, defaultTop);
-            if (!row[LabelPlaced].isEmpty()) {
-                at = QPoint(positionOr(row[LabelLeft], 0), positionOr(row[LabelTop], 0));
-                if (!row[LabelWidth].isEmpty())
-                    size.setWidth(extentOr(row[LabelWidth], 50));
-                if (!row[LabelHeight].isEmpty())
-                    size.setHeight(extentOr(row[LabelHeight], 20));
-            }
-            label.rect = QRect(at, size);
+            // A label is placed by any mark, a field (below) only by
+            // the designer's own "1".
+            label.rect = row.isPlaced(Place::Label) ? storedRect(row, Place::Label, size)
+                                                    : QRect(QPoint(DefaultLabelLeft, defaultTop), size);
             layout.items.append(label);
         }
 
-        const std::optional<Kind> kind = fieldKind(row[TypeName]);
+        // The control follows the type name, not the stored type code.
+        const std::optional<Kind> kind = fieldKind(row.typeName());
         if (!kind) {
             defaultTop += rowStep(rowHeight);
             continue;
@@ -164,39 +172,32 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         case DesignerKind::CheckBox:
             // Wide enough for its caption, which the page writes in the
             // page's own font.
-            field.text = row[DefaultValue];
+            field.text = row.defaultValue();
             size.setWidth(qMax(size.width(), measure(labelFont, CaptionPointSize, field.text).width() + 24));
             break;
         case DesignerKind::RadioGroup:
             // High enough for every choice, one line each.
-            field.items = splitChoices(row[Options]);
+            field.items = splitChoices(row.options());
             size.setHeight(qMax(size.height(), int(qMin<qsizetype>(22 * field.items.size(), bounds::Extent.max))));
             break;
         case DesignerKind::ListBox:
-            field.items = splitChoices(row[Options]);
-            if (const std::optional<int> rows = boundedNumber(row[Size], bounds::ListRows))
+            field.items = splitChoices(row.options());
+            if (const std::optional<int> rows = row.listRows())
                 size.setHeight(15 * *rows);
             break;
         case DesignerKind::ComboBox:
-            field.items = splitChoices(row[Options]);
-            field.text = row[FieldName];
+            field.items = splitChoices(row.options());
+            field.text = row.name();
             break;
         default:
-            field.text = row[FieldName];
+            field.text = row.name();
         }
-        QPoint at(fieldLeft, defaultTop);
-        if (row[FieldPlaced] == QLatin1String("1")) {
-            at = QPoint(positionOr(row[FieldLeft], 0), positionOr(row[FieldTop], 0));
-            if (!row[FieldWidth].isEmpty())
-                size.setWidth(extentOr(row[FieldWidth], 50));
-            if (!row[FieldHeight].isEmpty())
-                size.setHeight(extentOr(row[FieldHeight], 20));
-        }
-        field.rect = QRect(at, size);
+        field.rect = row.hasDesignerMark(Place::Field) ? storedRect(row, Place::Field, size)
+                                                       : QRect(QPoint(fieldLeft, defaultTop), size);
         layout.items.append(field);
         // A counted text area has its counter below it.
-        const int counter = isTextAreaPrototype(row[Prototype]) && isCountedTextArea(row) ? CounterRoom : 0;
-        defaultTop += rowStep(qMax(rowHeight, size.height() + counter));
+        const int counter = isTextAreaPrototype(row.prototype()) && isCountedTextArea(row) ? CounterRoom : 0;
+        defaultTop += rowStep(qMax(rowHeight, field.rect.height() + counter));
     }
 
     struct Button
@@ -247,21 +248,14 @@ void storePositions(FormDocument &doc, const QVector<DesignerItem> &items)
         }
         if (item.slot() < 0 || item.slot() >= SlotCount)
             continue;
-        FieldRow &row = doc.fields[item.slot()];
-        const int first = item.kind == DesignerKind::Label ? LabelPlaced : FieldPlaced;
-        row[first] = QStringLiteral("1");
-        row[first + 1] = QString::number(r.left());
-        row[first + 2] = QString::number(r.top());
-        row[first + 3] = QString::number(r.width());
-        row[first + 4] = QString::number(r.height());
+        doc.fields[item.slot()].setPlace(item.kind == DesignerKind::Label ? Place::Label : Place::Field, r);
     }
 }
 
 void deletePositions(FormDocument &doc)
 {
     for (int slot = 0; slot < SlotCount; ++slot)
-        for (int c = FieldPlaced; c <= LabelHeight; ++c)
-            doc.fields[slot][c].clear();
+        doc.fields[slot].clearPlaces();
     doc.settings.setText(Setting::ed_inh_senden_hint, QString());
     doc.settings.setText(Setting::ed_inh_loeschen_hint, QString());
     doc.settings.setText(Setting::ed_inh_drucken_hint, QString());
