@@ -1546,18 +1546,37 @@
     </message>
 </context>
 <context>
-    <name>quorvant::MainWindow</name>
+    <name>quorvant::FileCommands</name>
+    <message>
+        <source>unbenannt.qvt</source>
+        <translation>untitled.qvt</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie ungespeicherter Änderungen ist kein vollständiges Projekt und wird nicht wiederhergestellt. Sie liegt jetzt unter &quot;%1&quot;.</source>
+        <translation>The recovery copy of unsaved changes is no complete project and is not restored. It is now kept as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an &quot;%1&quot; gespeichert wurden. Sollen die ungespeicherten Änderungen wiederhergestellt werden?</source>
+        <translation>Last time Quorvant ended without saving the changes to &quot;%1&quot;. Shall the unsaved changes be restored?</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
     <message>
         <source>Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*</source>
         <translation>Form file (*.qvt)|*.qvt|All files (*.*)|*.*</translation>
     </message>
+</context>
+<context>
+    <name>quorvant::MainWindow</name>
     <message>
         <source>Html-Datei|*.html;*.htm</source>
         <translation>HTML file|*.html;*.htm</translation>
-    </message>
-    <message>
-        <source>unbenannt.qvt</source>
-        <translation>untitled.qvt</translation>
     </message>
     <message>
         <source>Erzeugt neues Dokument</source>
@@ -1664,18 +1683,6 @@ Important: no export without a captcha!!!</translation>
         <translation>Move form fields</translation>
     </message>
     <message>
-        <source>Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an &quot;%1&quot; gespeichert wurden. Sollen die ungespeicherten Änderungen wiederhergestellt werden?</source>
-        <translation>Last time Quorvant ended without saving the changes to &quot;%1&quot;. Shall the unsaved changes be restored?</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
         <source>Exportieren als HTML-Datei</source>
         <translation>Export as HTML file</translation>
     </message>
@@ -1706,10 +1713,6 @@ Important: no export without a captcha!!!</translation>
     <message>
         <source>Im Programmordner &quot;%1&quot; kann keine Sicherungskopie ungespeicherter Änderungen angelegt werden. Speichern Sie Ihre Arbeit regelmäßig.</source>
         <translation>No recovery copy of unsaved changes can be kept in the program folder &quot;%1&quot;. Save your work regularly.</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie ungespeicherter Änderungen ist kein vollständiges Projekt und wird nicht wiederhergestellt. Sie liegt jetzt unter &quot;%1&quot;.</source>
-        <translation>The recovery copy of unsaved changes is no complete project and is not restored. It is now kept as &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@
 #include "designpage.h"
 #include "dialogs.h"
 #include "editing/settingrules.h"
+#include "filecommands.h"
 #include "keyrouter.h"
+#include "previewpresenter.h"
 #include "maintoolbar.h"
 #include "session/documentcontroller.h"
 #include "session/documenthistory.h"
@@ -64,14 +66,8 @@ namespace quorvant {
 
 namespace {
 
-const char *const kProjectFilter =
-    QT_TRANSLATE_NOOP("quorvant::MainWindow", "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*");
 const char *const kExportFilter = QT_TRANSLATE_NOOP("quorvant::MainWindow", "Html-Datei|*.html;*.htm");
 
-QString unnamedFile()
-{
-    return MainWindow::tr("unbenannt.qvt");
-}
 
 // The five pages with their tab captions.
 const char *const kPageCaptions[] = {
@@ -99,19 +95,9 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
                           static_cast<QWidget *>(m_previewPage)})
         ui->pg_main->addTab(page, QString());
 
-    m_fileLabel = new QLabel(unnamedFile(), ui->statusb);
+    m_fileLabel = new QLabel(FileCommands::unnamedFile(), ui->statusb);
     m_fileLabel->setObjectName(QStringLiteral("statusb_file"));
     ui->statusb->addWidget(m_fileLabel, 1);
-
-    m_connected = [] {
-        // Without a way to ask, the computer counts as connected.
-        if (!QNetworkInformation::instance()
-            && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-            return true;
-        const auto r = QNetworkInformation::instance()->reachability();
-        return r == QNetworkInformation::Reachability::Online || r == QNetworkInformation::Reachability::Unknown;
-    };
-    m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     m_document = new DocumentController(m_folders.program, versionText(), this);
     m_history = &m_document->history();
@@ -131,8 +117,17 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     connect(m_document, &DocumentController::documentReset, this, &MainWindow::showDocument);
     connect(m_document, &DocumentController::fileNameChanged, this, &MainWindow::showFileName);
     connect(m_document, &DocumentController::modifiedChanged, this, &QWidget::setWindowModified);
+    m_files = new FileCommands(this, m_document, m_folders, &m_appSettings, this);
+    m_files->setBeforeNew([this] {
+        fillFontLists();
+        ui->pg_main->setCurrentIndex(Design);
+    });
+    m_permPreviewAction = new QAction(this);
+    m_permPreviewAction->setCheckable(true);
+    m_moveAction = new QAction(this);
+    m_presenter = new PreviewPresenter(this, ui->pg_main, m_permPreviewAction, m_sourcePage, m_previewPage, m_binder, this);
     PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
-    m_regen = new RegenerationController(this, m_inputs, m_folders, this);
+    m_regen = new RegenerationController(m_presenter, m_inputs, m_folders, this);
     connect(m_document, &DocumentController::documentReset, m_regen, [this] { m_regen->regenerate(); });
     m_previewPage->attach(m_regen, &m_appSettings);
     connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
@@ -178,6 +173,7 @@ void MainWindow::setWindows(const Windows &windows)
     }
     if (m_windows.fieldEditor)
         m_windows.fieldEditor->setOptionListEditor(m_windows.menuList);
+    m_presenter->setPermanentPreviewWindow(m_windows.permanentPreview);
     if (m_windows.permanentPreview)
         connect(m_windows.permanentPreview, &PermanentPreview::closedByUser, this,
                 [this] { m_permPreviewAction->setChecked(false); });
@@ -197,9 +193,6 @@ void MainWindow::setWindows(const Windows &windows)
 
 void MainWindow::setUpToolBar()
 {
-    m_permPreviewAction = new QAction(this);
-    m_permPreviewAction->setCheckable(true);
-    m_moveAction = new QAction(this);
     maintoolbar::fill(ui->AdvToolBar2, {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction,
                                         m_moveAction, ui->act_export_html, ui->act_export_form, ui->act_mailer_urls,
                                         ui->act_captcha_urls, ui->act_email_list, ui->act_lists, ui->act_copy,
@@ -256,10 +249,10 @@ void MainWindow::chooseLanguage(Language language)
 
 void MainWindow::connectCommands()
 {
-    connect(ui->act_new, &QAction::triggered, this, &MainWindow::newCommand);
-    connect(ui->act_open, &QAction::triggered, this, &MainWindow::openCommand);
-    connect(ui->act_save, &QAction::triggered, this, &MainWindow::saveCommand);
-    connect(ui->act_save_as, &QAction::triggered, this, &MainWindow::saveAsCommand);
+    connect(ui->act_new, &QAction::triggered, m_files, &FileCommands::newCommand);
+    connect(ui->act_open, &QAction::triggered, m_files, &FileCommands::openCommand);
+    connect(ui->act_save, &QAction::triggered, m_files, &FileCommands::saveCommand);
+    connect(ui->act_save_as, &QAction::triggered, m_files, &FileCommands::saveAsCommand);
     connect(ui->act_export_html, &QAction::triggered, this, &MainWindow::exportPageCommand);
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_export_mailer, &QAction::triggered, this, &MainWindow::exportMailerCommand);
@@ -334,58 +327,10 @@ void MainWindow::showWindow(QWidget *window)
 void MainWindow::showFileName()
 {
     const QString &path = m_document->document().currentFileName;
-    m_fileLabel->setText(path.isEmpty() ? unnamedFile() : path);
+    m_fileLabel->setText(path.isEmpty() ? FileCommands::unnamedFile() : path);
     // "kontakt.qvt*" while changed; the desktop adds the program's name.
-    const QString name = path.isEmpty() ? unnamedFile() : QFileInfo(path).fileName();
+    const QString name = path.isEmpty() ? FileCommands::unnamedFile() : QFileInfo(path).fileName();
     setWindowTitle(name + QStringLiteral("[*]"));
-}
-
-bool MainWindow::maybeSaveChanges()
-{
-    if (!m_history->isModified())
-        return true;
-    switch (dialogs().message(this, QMessageBox::Question, interfaceMessage(200),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
-        return saveCommand();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MainWindow::offerRecovery()
-{
-    std::optional<RecoveryKeeper::LeftCopy> copy = m_recovery->takeLeftCopy();
-    if (!copy)
-        return;
-    if (!copy->readable) {
-        // Never restored as an empty document under a project's name: set
-        // aside, so that nothing of it is lost, and told.
-        const QString aside = m_recovery->setLeftCopyAside();
-        dialogs().message(this, QMessageBox::Warning,
-                          tr("Die Sicherungskopie ungespeicherter Änderungen ist kein vollständiges Projekt und wird "
-                             "nicht wiederhergestellt. Sie liegt jetzt unter \"%1\".")
-                              .arg(QDir::toNativeSeparators(aside)),
-                          QMessageBox::Ok);
-        return;
-    }
-    const QString name = copy->origin.isEmpty() ? unnamedFile() : copy->origin;
-    const auto answer = dialogs().message(
-        this, QMessageBox::Question,
-        tr("Quorvant wurde beim letzten Mal beendet, ohne dass die Änderungen an \"%1\" gespeichert wurden. "
-           "Sollen die ungespeicherten Änderungen wiederhergestellt werden?")
-            .arg(name),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        m_recovery->removeLeftCopy();
-        return;
-    }
-    m_recovery->adoptLeftCopy();
-    FormDocument restored = copy->document;
-    restored.currentFileName = copy->origin;
-    m_document->replaceDocument(restored, DocumentController::Origin::Recovered);
 }
 
 void MainWindow::undoCommand()
@@ -398,104 +343,6 @@ void MainWindow::redoCommand()
     m_history->stack()->redo();
 }
 
-bool MainWindow::readProject(const QString &path)
-{
-    // Nothing to read, or a file that is no project: say so and keep the
-    // document as it is.
-    Failure error{FileProblem::Missing, fileOpenError(path)};
-    if (!QFileInfo::exists(path) || !m_document->openProject(path, &error)) {
-        showError(this, error.message);
-        return false;
-    }
-    return true;
-}
-
-void MainWindow::openCommand()
-{
-    if (!maybeSaveChanges())
-        return;
-    const QString path = dialogs().openFileName(this, tr("Öffnen"), m_appSettings.lastProjectFolder(),
-                                                qtFileFilter(tr(kProjectFilter)));
-    if (path.isEmpty())
-        return;
-    Failure error;
-    if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &error))
-        showError(this, error.message);
-    if (readProject(path) && !m_appSettings.setLastProjectFolder(path, &error))
-        showError(this, error.message);
-}
-
-void MainWindow::openRecent(const QString &path)
-{
-    if (!maybeSaveChanges())
-        return;
-    readProject(path);
-}
-
-void MainWindow::rebuildRecentMenu()
-{
-    Failure error;
-    const auto entries =
-        RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).rebuild(m_document->document().currentFileName, &error);
-    if (!error.message.isEmpty())
-        showError(this, error.message);
-    if (!entries)
-        return;
-    QMenu *menu = ui->Erneutffnen1;
-    menu->clear();
-    const QIcon icon = QIcon::fromTheme(QStringLiteral("document-open-recent"), style()->standardIcon(QStyle::SP_FileIcon));
-    for (const RecentEntry &e : *entries) {
-        QAction *a = menu->addAction(icon, e.path);
-        a->setToolTip(e.path);
-        a->setStatusTip(e.path);
-        a->setData(e.tag);
-        a->setEnabled(e.enabled);
-        const QString path = e.path;
-        connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
-    }
-    menu->setToolTipsVisible(true);
-}
-
-QString MainWindow::askSaveFileName()
-{
-    const QString folder = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                           : QFileInfo(m_document->document().currentFileName).absolutePath();
-    return dialogs().saveFileName(this, tr("Speichern unter"), folder, qtFileFilter(tr(kProjectFilter)),
-                                  QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
-}
-
-bool MainWindow::writeProjectTo(const QString &path)
-{
-    Failure error;
-    const bool ok = m_document->saveProject(path, &error);
-    if (!ok)
-        showError(this, error.message);
-    Failure listError;
-    if (!RecentFiles(m_folders.file(QStringLiteral("mrulist.dat"))).add(path, &listError))
-        showError(this, listError.message);
-    if (ok && !m_appSettings.setLastProjectFolder(path, &error))
-        showError(this, error.message);
-    return ok;
-}
-
-bool MainWindow::saveCommand()
-{
-    QString path = m_document->document().currentFileName;
-    if (path.isEmpty())
-        path = askSaveFileName();
-    if (path.isEmpty())
-        return false;
-    return writeProjectTo(path);
-}
-
-bool MainWindow::saveAsCommand()
-{
-    const QString path = askSaveFileName();
-    if (path.isEmpty())
-        return false;
-    return writeProjectTo(path);
-}
-
 void MainWindow::exportPageCommand()
 {
     if (!hasCaptchaField(m_document->fields())) {
@@ -506,10 +353,8 @@ void MainWindow::exportPageCommand()
                               + namedString(window, QStringLiteral("str_ts_captcha")),
                           QMessageBox::Ok);
     }
-    const QString folder = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                           : QFileInfo(m_document->document().currentFileName).absolutePath();
     const QString path =
-        dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), folder,
+        dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), m_files->startFolder(),
                                qtFileFilter(tr(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
     if (path.isEmpty())
         return;
@@ -531,9 +376,7 @@ void MainWindow::exportMailerCommand()
                              QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    const QString start = m_document->document().currentFileName.isEmpty() ? m_appSettings.lastProjectFolder()
-                                                          : QFileInfo(m_document->document().currentFileName).absolutePath();
-    const QString folder = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), start);
+    const QString folder = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), m_files->startFolder());
     if (folder.isEmpty())
         return;
     const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
@@ -600,23 +443,18 @@ void MainWindow::selectAllCommand()
 
 void MainWindow::helpCommand()
 {
-    m_openUrl(QUrl::fromLocalFile(m_folders.file(QStringLiteral("hilfe.html"))));
-}
-
-bool MainWindow::connected() const
-{
-    return m_connected();
+    m_presenter->openUrl(QUrl::fromLocalFile(m_folders.file(QStringLiteral("hilfe.html"))));
 }
 
 void MainWindow::homeCommand()
 {
-    if (!connected()
+    if (!m_presenter->connected()
         && dialogs().message(this, QMessageBox::Critical,
                              tr("Sie sind leider nicht mit dem Internet verbunden! Wollen Sie es trotzdem probieren?"),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                != QMessageBox::Yes)
         return;
-    m_openUrl(QUrl(makerHomeUrl()));
+    m_presenter->openUrl(QUrl(makerHomeUrl()));
 }
 
 void MainWindow::setPermanentPreview(bool on)
@@ -637,7 +475,7 @@ void MainWindow::setPermanentPreview(bool on)
         w->raise();
     }
     m_regen->refreshPreview(PreviewRequest::Show);
-    reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
+    m_presenter->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
 }
 
 void MainWindow::fillFontLists()
@@ -658,34 +496,18 @@ void MainWindow::prepareFirstShow(const QString &projectPath)
     bool read = false;
     if (!projectPath.isEmpty()) {
         fillFontLists();
-        read = readProject(QFileInfo(projectPath).absoluteFilePath());
+        read = m_files->readProject(QFileInfo(projectPath).absoluteFilePath());
     }
     if (!read)
-        newDocument();
+        m_files->newDocument();
     // The own-code panel is a choice of this installation, not a change of
     // the document.
     m_sourcePage->restoreOwnCodePanel();
     m_history->reset();
     m_fieldsPage->writeRowNumbers();
     m_document->setStartingUp(false);
-    offerRecovery();
+    m_files->offerRecovery();
     m_recovery->arm();
-}
-
-void MainWindow::newCommand()
-{
-    if (maybeSaveChanges())
-        newDocument();
-}
-
-void MainWindow::newDocument()
-{
-    fillFontLists();
-    ui->pg_main->setCurrentIndex(Design);
-    FormDocument next = m_document->document();
-    next.newDocument(newDocumentSources(m_folders));
-    next.currentFileName.clear();
-    m_document->replaceDocument(next, DocumentController::Origin::New);
 }
 
 void MainWindow::showDocument()
@@ -699,14 +521,19 @@ void MainWindow::showDocument()
         m_windows.designer->rebuildControls();
 }
 
-const FormDocument &MainWindow::document() const
+void MainWindow::rebuildRecentMenu()
 {
-    return m_document->document();
+    m_files->rebuildRecentMenu(ui->Erneutffnen1);
 }
 
-int MainWindow::activePage() const
+void MainWindow::setConnectedCheck(std::function<bool()> check)
 {
-    return ui->pg_main->currentIndex();
+    m_presenter->setConnectedCheck(std::move(check));
+}
+
+void MainWindow::setUrlOpener(std::function<void(const QUrl &)> opener)
+{
+    m_presenter->setUrlOpener(std::move(opener));
 }
 
 bool MainWindow::permanentPreviewShown() const
@@ -714,54 +541,9 @@ bool MainWindow::permanentPreviewShown() const
     return m_permPreviewAction->isChecked();
 }
 
-void MainWindow::showSource(const QStringList &lines)
+const FormDocument &MainWindow::document() const
 {
-    m_sourcePage->showSource(lines);
-}
-
-void MainWindow::showInBrowser()
-{
-    m_previewPage->showPreviewPage();
-}
-
-void MainWindow::navigateBrowser(const QUrl &url)
-{
-    m_previewPage->navigate(url);
-}
-
-void MainWindow::reloadPermanentPreview(const QUrl &url)
-{
-    if (m_windows.permanentPreview)
-        m_windows.permanentPreview->showLatest(url);
-}
-
-void MainWindow::openInUserBrowser(const QUrl &url)
-{
-    m_openUrl(url);
-}
-
-void MainWindow::tableLayoutBuilt(const PageResult &result)
-{
-    for (const QString &w : result.warnings)
-        dialogs().message(this, QMessageBox::Warning, w, QMessageBox::Ok);
-    m_binder->applyDependentStates();
-    if (m_previewPage->offlineMessageWanted() && activePage() == Preview && !connected())
-        showError(this, interfaceMessage(400) + u'\n' + interfaceMessage(401));
-}
-
-void MainWindow::reportError(const QString &text)
-{
-    showError(this, text);
-}
-
-void MainWindow::showStatusLines(const QVector<StatusLine> &lines)
-{
-    m_previewPage->showStatusLines(lines);
-}
-
-bool MainWindow::errorPageWanted() const
-{
-    return m_previewPage->errorPageWanted();
+    return m_document->document();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -770,7 +552,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // A cancelled save dialog keeps the window open: nothing is lost.
-        if (!saveCommand()) {
+        if (!m_files->saveCommand()) {
             event->ignore();
             return;
         }

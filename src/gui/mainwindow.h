@@ -4,6 +4,7 @@
 #include "program/programfolders.h"
 #include "document/formdocument.h"
 #include "generator/generationcontext.h"
+#include "filecommands.h"
 #include "generationinputs.h"
 #include "regeneration.h"
 
@@ -38,10 +39,14 @@ class FieldsPage;
 class SourcePage;
 class PreviewPage;
 class DesignerWindow;
+class PreviewPresenter;
 
-// The main window TForm1: the five pages, the menus and the tool bar, and
-// the commands on the whole document.
-class MainWindow : public QMainWindow, public PreviewView
+// The main window TForm1: the five pages, the menus and the tool bar, the
+// commands on the whole document, and the wiring between the document's
+// controller, the pages, the dialogs and the regeneration. The file
+// commands, the tool bar, the key routing and the showing of the rebuilt
+// page are classes of their own.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -87,14 +92,18 @@ public:
     SourcePage *sourcePage() const { return m_sourcePage; }
     PreviewPage *previewPage() const { return m_previewPage; }
 
-    // Commands of the menus and the tool bar. "Neu" asks about unsaved
-    // changes first; newDocument() replaces the document at once.
-    void newCommand();
-    void newDocument();
-    void openCommand();
-    void openRecent(const QString &path);
-    bool saveCommand();
-    bool saveAsCommand();
+    FileCommands &fileCommands() const { return *m_files; }
+    PreviewPresenter &previewPresenter() const { return *m_presenter; }
+
+    // The file commands of the menus and the tool bar (see FileCommands).
+    void newCommand() { m_files->newCommand(); }
+    void newDocument() { m_files->newDocument(); }
+    void openCommand() { m_files->openCommand(); }
+    bool saveCommand() { return m_files->saveCommand(); }
+    bool saveAsCommand() { return m_files->saveAsCommand(); }
+    void openRecent(const QString &path) { m_files->openRecent(path); }
+    void rebuildRecentMenu();
+    // Commands of the menus and the tool bar on the whole document.
     void exportPageCommand();
     void exportCodeCommand();
     void exportMailerCommand();
@@ -102,40 +111,18 @@ public:
     void selectAllCommand();
     void helpCommand();
     void homeCommand();
-    void rebuildRecentMenu();
     void setPermanentPreview(bool on);
     void undoCommand();
     void redoCommand();
 
-    // Before the document is replaced: unsaved changes are saved, thrown
-    // away or kept as the user answers. False when the user cancels.
-    bool maybeSaveChanges();
-    // Offers the recovery copy left by a run that did not end normally.
-    void offerRecovery();
-
-    // Reads a project into the document and shows it. A file that cannot
-    // be read is reported and the document stays as it was.
-    bool readProject(const QString &path);
     // Shows the whole document in the pages.
     void showDocument();
 
     // The connection query and the opening of addresses in the user's
     // programs; tests replace them.
-    void setConnectedCheck(std::function<bool()> check) { m_connected = std::move(check); }
-    void setUrlOpener(std::function<void(const QUrl &)> opener) { m_openUrl = std::move(opener); }
-
-    // PreviewView
-    int activePage() const override;
-    bool permanentPreviewShown() const override;
-    void showSource(const QStringList &lines) override;
-    void showInBrowser() override;
-    void navigateBrowser(const QUrl &url) override;
-    void reloadPermanentPreview(const QUrl &url) override;
-    void openInUserBrowser(const QUrl &url) override;
-    void tableLayoutBuilt(const PageResult &result) override;
-    void reportError(const QString &text) override;
-    void showStatusLines(const QVector<StatusLine> &lines) override;
-    bool errorPageWanted() const override;
+    void setConnectedCheck(std::function<bool()> check);
+    void setUrlOpener(std::function<void(const QUrl &)> opener);
+    bool permanentPreviewShown() const;
 
     // The menu "Sprache": keeps the choice in the settings file and
     // switches every window.
@@ -155,9 +142,6 @@ private:
     void showFileName();
     void fillFontLists();
     void showWindow(QWidget *window);
-    bool writeProjectTo(const QString &path);
-    QString askSaveFileName();
-    bool connected() const;
 
     ProgramFolders m_folders;
     AppSettings m_appSettings;
@@ -174,12 +158,12 @@ private:
     RegenerationController *m_regen = nullptr;
     DocumentHistory *m_history = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
+    FileCommands *m_files = nullptr;
+    PreviewPresenter *m_presenter = nullptr;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;
     QLabel *m_fileLabel = nullptr;
     Windows m_windows;
-    std::function<bool()> m_connected;
-    std::function<void(const QUrl &)> m_openUrl;
 };
 
 } // namespace quorvant
