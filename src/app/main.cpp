@@ -1,8 +1,8 @@
-#include "program/programfolders.h"
 #include "base/version.h"
 #include "browserengine.h"
 #include "dialogs.h"
 #include "mainwindow.h"
+#include "program/programfolders.h"
 #include "startup.h"
 #include "startupsplash.h"
 
@@ -52,8 +52,7 @@ int main(int argc, char **argv)
     window->showMaximized();
     // What is wrong with the program folder is told once the window shows.
     if (!folderProblems.isEmpty())
-        QTimer::singleShot(0, window.get(), [w = window.get(), folderProblems] {
-            quorvant::showError(w, folderProblems.join(u'\n'));
-        });
+        QTimer::singleShot(0, window.get(),
+                           [w = window.get(), folderProblems] { quorvant::showError(w, folderProblems.join(u'\n')); });
     return app.exec();
 }

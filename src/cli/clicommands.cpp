@@ -1,8 +1,5 @@
 #include "clicommands.h"
 
-#include "generator/pagefile.h"
-#include "program/programdata.h"
-#include "program/programfolders.h"
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "base/version.h"
@@ -10,8 +7,11 @@
 #include "document/formdocument.h"
 #include "generator/codeexport.h"
 #include "generator/pageassembly.h"
+#include "generator/pagefile.h"
 #include "mailer/mailerexport.h"
 #include "positioning/positionedpage.h"
+#include "program/programdata.h"
+#include "program/programfolders.h"
 #include "project/projectfile.h"
 
 #include <QFileInfo>
@@ -20,31 +20,30 @@ namespace quorvant {
 
 namespace {
 
-const char *const kUsage =
-    "Usage:\n"
-    "  quorvant-cli [--home DIR] new OUT.qvt\n"
-    "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
-    "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
-    "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
-    "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
-    "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
-    "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--positioned]\n"
-    "  quorvant-cli --version | --help\n"
-    "\n"
-    "  new      writes a new document with the default settings\n"
-    "  resave   reads a project and writes it again, as the program saves it\n"
-    "  page     the HTML page of the project (table layout)\n"
-    "  positioned  the page with the fields at their designer positions\n"
-    "  export   the head or the body part of the code export\n"
-    "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
-    "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
-    "           the error page and exit 1\n"
-    "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
-    "           configuration, PHPMailer and LIESMICH.txt, into FOLDER\n"
-    "           (--positioned: the page with the designer's positions)\n"
-    "  -o       write to a file instead of standard output\n"
-    "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
-    "           the folder of the program, or the per-user data folder)\n";
+const char *const kUsage = "Usage:\n"
+                           "  quorvant-cli [--home DIR] new OUT.qvt\n"
+                           "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
+                           "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
+                           "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
+                           "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
+                           "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
+                           "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--positioned]\n"
+                           "  quorvant-cli --version | --help\n"
+                           "\n"
+                           "  new      writes a new document with the default settings\n"
+                           "  resave   reads a project and writes it again, as the program saves it\n"
+                           "  page     the HTML page of the project (table layout)\n"
+                           "  positioned  the page with the fields at their designer positions\n"
+                           "  export   the head or the body part of the code export\n"
+                           "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
+                           "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
+                           "           the error page and exit 1\n"
+                           "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
+                           "           configuration, PHPMailer and LIESMICH.txt, into FOLDER\n"
+                           "           (--positioned: the page with the designer's positions)\n"
+                           "  -o       write to a file instead of standard output\n"
+                           "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
+                           "           the folder of the program, or the per-user data folder)\n";
 
 void print(FILE *f, const QString &text)
 {
@@ -148,8 +147,9 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
 {
     const int method = ctx.number(Setting::rad_action);
     if (method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
-        print(err, QStringLiteral("The form is sent %1; the exported page sends it to the form mailer beside it.\n")
-                       .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script")));
+        print(err,
+              QStringLiteral("The form is sent %1; the exported page sends it to the form mailer beside it.\n")
+                  .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script")));
     MailerExportRequest request;
     request.folder = folder;
     request.pageFileName = mailerPageFileName(ctx.doc->currentFileName);

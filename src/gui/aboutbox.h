@@ -23,5 +23,4 @@ private:
     QLabel *m_text;
 };
 
-
 } // namespace quorvant

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "document/formsettings.h"
+#include "program/programfolders.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -23,7 +23,11 @@ class AddressListDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Kind { MailerUrls, Recipients, CaptchaUrls };
+    enum Kind {
+        MailerUrls,
+        Recipients,
+        CaptchaUrls
+    };
 
     AddressListDialog(Kind kind, const ProgramFolders &folders, QWidget *parent = nullptr);
     ~AddressListDialog() override;

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QWidget>
 
-
 namespace quorvant {
 
 void paintSwatch(QWidget *swatch, const QColor &colour)

@@ -18,8 +18,7 @@ class CharacterValidator : public QValidator
 public:
     CharacterValidator(std::function<bool(QChar)> accepts, QObject *parent)
         : QValidator(parent), m_accepts(std::move(accepts))
-    {
-    }
+    {}
     State validate(QString &input, int &) const override
     {
         for (const QChar c : input)

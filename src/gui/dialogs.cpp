@@ -23,8 +23,7 @@ public:
         return dialog.selectedColor();
     }
 
-    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                         const QString &filter) override
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
@@ -90,11 +89,16 @@ DialogService *g_service = nullptr;
 QString boxCaption(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Warning: return boxText(BoxText::Warning);
-    case QMessageBox::Critical: return boxText(BoxText::Error);
-    case QMessageBox::Information: return boxText(BoxText::Information);
-    case QMessageBox::Question: return boxText(BoxText::Confirmation);
-    case QMessageBox::NoIcon: break;
+    case QMessageBox::Warning:
+        return boxText(BoxText::Warning);
+    case QMessageBox::Critical:
+        return boxText(BoxText::Error);
+    case QMessageBox::Information:
+        return boxText(BoxText::Information);
+    case QMessageBox::Question:
+        return boxText(BoxText::Confirmation);
+    case QMessageBox::NoIcon:
+        break;
     }
     return QGuiApplication::applicationDisplayName();
 }
@@ -120,11 +124,16 @@ std::unique_ptr<QMessageBox> createMessageBox(QWidget *parent, QMessageBox::Icon
         QMessageBox::StandardButton button;
         BoxText text;
     } captions[] = {
-        {QMessageBox::Yes, BoxText::Yes},       {QMessageBox::No, BoxText::No},
-        {QMessageBox::Ok, BoxText::Ok},         {QMessageBox::Cancel, BoxText::Cancel},
-        {QMessageBox::Abort, BoxText::Abort},   {QMessageBox::Retry, BoxText::Retry},
-        {QMessageBox::Ignore, BoxText::Ignore}, {QMessageBox::NoToAll, BoxText::NoToAll},
-        {QMessageBox::YesToAll, BoxText::YesToAll}, {QMessageBox::Help, BoxText::Help},
+        {QMessageBox::Yes, BoxText::Yes},
+        {QMessageBox::No, BoxText::No},
+        {QMessageBox::Ok, BoxText::Ok},
+        {QMessageBox::Cancel, BoxText::Cancel},
+        {QMessageBox::Abort, BoxText::Abort},
+        {QMessageBox::Retry, BoxText::Retry},
+        {QMessageBox::Ignore, BoxText::Ignore},
+        {QMessageBox::NoToAll, BoxText::NoToAll},
+        {QMessageBox::YesToAll, BoxText::YesToAll},
+        {QMessageBox::Help, BoxText::Help},
     };
     for (const auto &c : captions)
         if (QAbstractButton *b = box->button(c.button))
@@ -152,8 +161,9 @@ QString qtFileFilter(const QString &pipeFilter)
 
 QString fileNameWithQuoteMessage()
 {
-    return QCoreApplication::translate("Dialogs", "Ein Dateiname mit doppelten Anführungszeichen (\") kann nicht "
-                                                  "gespeichert werden. Bitte wählen Sie einen Namen ohne sie.");
+    return QCoreApplication::translate("Dialogs",
+                                       "Ein Dateiname mit doppelten Anführungszeichen (\") kann nicht "
+                                       "gespeichert werden. Bitte wählen Sie einen Namen ohne sie.");
 }
 
 void showError(QWidget *parent, const QString &text)

@@ -24,23 +24,28 @@ public:
     virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) = 0;
     // A file to read / to write; empty when cancelled. `filter` is in Qt's
     // notation ("Name (*.ext);;...").
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+        = 0;
     // With ConfirmOverwrite, choosing an existing file asks whether to
     // replace it; "Nein" returns to the choice.
-    enum SaveOption { NoConfirm, ConfirmOverwrite };
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter, const QString &defaultSuffix,
-                                 SaveOption option = NoConfirm) = 0;
+    enum SaveOption {
+        NoConfirm,
+        ConfirmOverwrite
+    };
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                                 const QString &defaultSuffix, SaveOption option = NoConfirm)
+        = 0;
     // An existing folder to write into; empty when cancelled.
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) = 0;
     // A message box; returns the button the user chose.
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                                QMessageBox::StandardButtons buttons) = 0;
+                                                QMessageBox::StandardButtons buttons)
+        = 0;
     // A line of text typed into an input box under a prompt, starting from
     // `text`; none when the box was cancelled.
     virtual std::optional<QString> textInput(QWidget *parent, const QString &caption, const QString &prompt,
-                                             const QString &text) = 0;
+                                             const QString &text)
+        = 0;
 };
 
 // The dialogs the program shows; tests replace them.

@@ -1,7 +1,7 @@
 #include "exportdialog.h"
 
-#include "generator/codeexport.h"
 #include "codeeditor.h"
+#include "generator/codeexport.h"
 #include "settingsbinder.h"
 
 #include "ui_exportdialog.h"

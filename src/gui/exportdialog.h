@@ -12,7 +12,6 @@ class ExportDialog;
 
 namespace quorvant {
 
-
 // The code export Texport_form: the form as a head part and a body part
 // for pasting into a page of the user's own, each with a copy button.
 class ExportDialog : public QDialog

@@ -45,9 +45,9 @@ FieldEditorDialog::FieldEditorDialog(DocumentController *document, const Program
         if (!m_loading)
             applyTypeRules();
     });
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->chk_field),
-                               static_cast<QAbstractButton *>(ui->chk_email),
-                               static_cast<QAbstractButton *>(ui->chk_checkbox)})
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(ui->chk_field), static_cast<QAbstractButton *>(ui->chk_email),
+          static_cast<QAbstractButton *>(ui->chk_checkbox)})
         connect(b, &QAbstractButton::toggled, this, &FieldEditorDialog::applyMessageGroup);
     connect(ui->rad_use_effect_1, &QAbstractButton::toggled, this, [this] {
         if (!m_loading)
@@ -159,11 +159,10 @@ void FieldEditorDialog::clearInputs()
         e->clear();
     ui->cmb_auswahl->setEditText(QString());
     ui->cmb_feldtyp->setCurrentIndex(0);
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->chk_field), static_cast<QAbstractButton *>(ui->chk_email),
-                               static_cast<QAbstractButton *>(ui->chk_field_row),
-                               static_cast<QAbstractButton *>(ui->chk_checkbox),
-                               static_cast<QAbstractButton *>(ui->chk_count_signs),
-                               static_cast<QAbstractButton *>(ui->chk_multi_select)})
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(ui->chk_field), static_cast<QAbstractButton *>(ui->chk_email),
+          static_cast<QAbstractButton *>(ui->chk_field_row), static_cast<QAbstractButton *>(ui->chk_checkbox),
+          static_cast<QAbstractButton *>(ui->chk_count_signs), static_cast<QAbstractButton *>(ui->chk_multi_select)})
         b->setChecked(false);
     ui->chk_use_mouseout->setChecked(true);
     ui->rad_use_effect_0->setChecked(true);
@@ -266,15 +265,16 @@ void FieldEditorDialog::applyEffectRule()
 
 void FieldEditorDialog::rebuildSmallPreview()
 {
-    const QStringList lines = smallPreviewLines(ui->ed_cod_Mover->text(), ui->ed_cod_Mover_F->text(),
-                                                ui->ed_cod_Mout->text(), ui->ed_cod_Mout_F->text(),
-                                                m_document->settings().text(Setting::ed_formname));
+    const QStringList lines
+        = smallPreviewLines(ui->ed_cod_Mover->text(), ui->ed_cod_Mover_F->text(), ui->ed_cod_Mout->text(),
+                            ui->ed_cod_Mout_F->text(), m_document->settings().text(Setting::ed_formname));
     const QString file = smallPreviewFile();
     if (!writeTextLines(file, lines)) {
         showError(this, fileCreateError(file));
         return;
     }
-    ui->web_small_preview->load(PreviewSandbox::programPageUrl(QStringLiteral("small_preview.html"), ++m_smallPreviewVersion));
+    ui->web_small_preview->load(
+        PreviewSandbox::programPageUrl(QStringLiteral("small_preview.html"), ++m_smallPreviewVersion));
 }
 
 void FieldEditorDialog::setColour(int which, const QString &text)

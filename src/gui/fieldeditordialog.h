@@ -1,7 +1,7 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "editing/fieldeditorrules.h"
+#include "program/programfolders.h"
 
 #include <QDialog>
 

@@ -48,7 +48,8 @@ void FieldsPage::attach(DocumentController *document)
     connect(ui->btn_down_line, &QAbstractButton::clicked, this, &FieldsPage::moveFieldDownCommand);
     for (const auto &[key, up] : {std::pair{Qt::CTRL | Qt::Key_Up, true}, std::pair{Qt::CTRL | Qt::Key_Down, false}}) {
         auto *shortcut = new QShortcut(QKeySequence(key), grid, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, up ? &FieldsPage::moveFieldUpCommand : &FieldsPage::moveFieldDownCommand);
+        connect(shortcut, &QShortcut::activated, this,
+                up ? &FieldsPage::moveFieldUpCommand : &FieldsPage::moveFieldDownCommand);
     }
     connect(ui->StringGrid1, &FieldGrid::rowDropped, this, &FieldsPage::moveFieldTo);
     for (const PresetDef &p : presets()) {
@@ -96,10 +97,8 @@ void FieldsPage::retranslateMenu()
         const char *action;
         const char *text;
     } entries[] = {
-        {"act_field_new", QT_TR_NOOP("Neu")},
-        {"act_field_edit", QT_TR_NOOP("Bearbeiten")},
-        {"act_field_delete", QT_TR_NOOP("Löschen")},
-        {"act_field_up", QT_TR_NOOP("Nach oben")},
+        {"act_field_new", QT_TR_NOOP("Neu")},         {"act_field_edit", QT_TR_NOOP("Bearbeiten")},
+        {"act_field_delete", QT_TR_NOOP("Löschen")},  {"act_field_up", QT_TR_NOOP("Nach oben")},
         {"act_field_down", QT_TR_NOOP("Nach unten")},
     };
     for (const auto &e : entries)
@@ -189,7 +188,8 @@ void FieldsPage::deleteFieldCommand()
     const int slot = selectedSlot();
     if (!m_document->fields()[slot].isOccupied()) {
         dialogs().message(window(), QMessageBox::NoIcon, interfaceMessage(702), QMessageBox::Ok);
-    } else if (dialogs().message(window(), QMessageBox::Question, interfaceMessage(703), QMessageBox::Yes | QMessageBox::No)
+    } else if (dialogs().message(window(), QMessageBox::Question, interfaceMessage(703),
+                                 QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes) {
         m_document->editFields(tr("Feld löschen"), [slot](FieldList &fields) {
             deleteField(fields, slot);
@@ -208,7 +208,8 @@ void FieldsPage::moveFieldUpCommand()
 void FieldsPage::moveFieldDownCommand()
 {
     const int slot = selectedSlot();
-    if (m_document->editFields(tr("Feld verschieben"), [slot](FieldList &fields) { return moveFieldDown(fields, slot); }))
+    if (m_document->editFields(tr("Feld verschieben"),
+                               [slot](FieldList &fields) { return moveFieldDown(fields, slot); }))
         selectSlot(slot + 1);
 }
 

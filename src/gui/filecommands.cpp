@@ -19,15 +19,15 @@ namespace quorvant {
 
 namespace {
 
-const char *const kProjectFilter = QT_TRANSLATE_NOOP("quorvant::FileCommands", "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*");
+const char *const kProjectFilter
+    = QT_TRANSLATE_NOOP("quorvant::FileCommands", "Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*");
 
 } // namespace
 
 FileCommands::FileCommands(QWidget *owner, DocumentController *document, const ProgramFolders &folders,
                            const AppSettings *appSettings, QObject *parent)
     : QObject(parent), m_owner(owner), m_document(document), m_folders(folders), m_appSettings(appSettings)
-{
-}
+{}
 
 QString FileCommands::unnamedFile()
 {
@@ -148,8 +148,8 @@ void FileCommands::rebuildRecentMenu(QMenu *menu)
     if (!entries)
         return;
     menu->clear();
-    const QIcon icon =
-        QIcon::fromTheme(QStringLiteral("document-open-recent"), m_owner->style()->standardIcon(QStyle::SP_FileIcon));
+    const QIcon icon
+        = QIcon::fromTheme(QStringLiteral("document-open-recent"), m_owner->style()->standardIcon(QStyle::SP_FileIcon));
     for (const RecentEntry &e : *entries) {
         QAction *a = menu->addAction(icon, e.path);
         a->setToolTip(e.path);

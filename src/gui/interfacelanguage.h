@@ -1,8 +1,8 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "base/failure.h"
 #include "base/language.h"
+#include "program/programfolders.h"
 
 #include <QString>
 

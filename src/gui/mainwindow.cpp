@@ -1,47 +1,47 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "addresslistdialog.h"
-#include "document/addresses.h"
-#include "document/fieldqueries.h"
-#include "program/programdata.h"
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "base/version.h"
 #include "designer/designerwindow.h"
 #include "designpage.h"
 #include "dialogs.h"
+#include "document/addresses.h"
+#include "document/fieldqueries.h"
 #include "editing/settingrules.h"
-#include "filecommands.h"
-#include "keyrouter.h"
-#include "previewpresenter.h"
-#include "maintoolbar.h"
-#include "session/documentcontroller.h"
-#include "session/documenthistory.h"
-#include "session/recoverykeeper.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
+#include "filecommands.h"
 #include "generator/pageassembly.h"
 #include "interfacelanguage.h"
+#include "keyrouter.h"
 #include "mailer/mailerexport.h"
+#include "maintoolbar.h"
 #include "optionlistdialog.h"
 #include "previewpage.h"
+#include "previewpresenter.h"
 #include "previewsandbox.h"
-#include "project/projectfile.h"
+#include "previewwindows.h"
+#include "program/programdata.h"
 #include "program/recentfiles.h"
+#include "project/projectfile.h"
+#include "session/documentcontroller.h"
+#include "session/documenthistory.h"
+#include "session/recoverykeeper.h"
 #include "settingsbinder.h"
 #include "settingspage.h"
 #include "sourcepage.h"
-#include "previewwindows.h"
-#include "aboutbox.h"
 
 #include "ui_mainwindow.h"
 
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -51,13 +51,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QUndoStack>
 #include <QNetworkInformation>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWebEngineView>
 
 #include <Qsci/qsciscintilla.h>
@@ -67,7 +67,6 @@ namespace quorvant {
 namespace {
 
 const char *const kExportFilter = QT_TRANSLATE_NOOP("quorvant::MainWindow", "Html-Datei|*.html;*.htm");
-
 
 // The five pages with their tab captions.
 const char *const kPageCaptions[] = {
@@ -125,7 +124,8 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     m_permPreviewAction = new QAction(this);
     m_permPreviewAction->setCheckable(true);
     m_moveAction = new QAction(this);
-    m_presenter = new PreviewPresenter(this, ui->pg_main, m_permPreviewAction, m_sourcePage, m_previewPage, m_binder, this);
+    m_presenter
+        = new PreviewPresenter(this, ui->pg_main, m_permPreviewAction, m_sourcePage, m_previewPage, m_binder, this);
     PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
     m_regen = new RegenerationController(m_presenter, m_inputs, m_folders, this);
     connect(m_document, &DocumentController::documentReset, m_regen, [this] { m_regen->regenerate(); });
@@ -168,8 +168,9 @@ void MainWindow::setWindows(const Windows &windows)
     // Closing an address list gives its setting the entries as choices.
     for (AddressListDialog *list : {m_windows.urlList, m_windows.captchaList, m_windows.emailList}) {
         if (list)
-            connect(list, &AddressListDialog::closedWithEntries, this,
-                    [this, list](const QStringList &entries) { m_settingsPage->setAddressChoices(list->setting(), entries); });
+            connect(list, &AddressListDialog::closedWithEntries, this, [this, list](const QStringList &entries) {
+                m_settingsPage->setAddressChoices(list->setting(), entries);
+            });
     }
     if (m_windows.fieldEditor)
         m_windows.fieldEditor->setOptionListEditor(m_windows.menuList);
@@ -181,7 +182,8 @@ void MainWindow::setWindows(const Windows &windows)
     if (m_windows.designer) {
         connect(m_windows.designer, &DesignerWindow::previewRequested, m_regen,
                 [this] { m_regen->designerPreview(PreviewRequest::Show); });
-        connect(m_windows.designer, &DesignerWindow::arrangementSaved, m_regen, [this] { m_regen->requestRegenerate(); });
+        connect(m_windows.designer, &DesignerWindow::arrangementSaved, m_regen,
+                [this] { m_regen->requestRegenerate(); });
     }
     if (m_windows.designer)
         connect(m_windows.designer, &DesignerWindow::formWidthRequested, this, [this] {
@@ -193,10 +195,11 @@ void MainWindow::setWindows(const Windows &windows)
 
 void MainWindow::setUpToolBar()
 {
-    maintoolbar::fill(ui->AdvToolBar2, {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction,
-                                        m_moveAction, ui->act_export_html, ui->act_export_form, ui->act_mailer_urls,
-                                        ui->act_captcha_urls, ui->act_email_list, ui->act_lists, ui->act_copy,
-                                        ui->act_home, ui->act_info, ui->act_help, ui->act_exit});
+    maintoolbar::fill(ui->AdvToolBar2,
+                      {ui->act_new, ui->act_open, ui->act_save, ui->act_save_as, m_permPreviewAction, m_moveAction,
+                       ui->act_export_html, ui->act_export_form, ui->act_mailer_urls, ui->act_captcha_urls,
+                       ui->act_email_list, ui->act_lists, ui->act_copy, ui->act_home, ui->act_info, ui->act_help,
+                       ui->act_exit});
 }
 
 void MainWindow::retranslate()
@@ -353,9 +356,9 @@ void MainWindow::exportPageCommand()
                               + namedString(window, QStringLiteral("str_ts_captcha")),
                           QMessageBox::Ok);
     }
-    const QString path =
-        dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), m_files->startFolder(),
-                               qtFileFilter(tr(kExportFilter)), QStringLiteral("html"), DialogService::ConfirmOverwrite);
+    const QString path = dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), m_files->startFolder(),
+                                                qtFileFilter(tr(kExportFilter)), QStringLiteral("html"),
+                                                DialogService::ConfirmOverwrite);
     if (path.isEmpty())
         return;
     // The page of the source view, rebuilt now.
@@ -374,9 +377,10 @@ void MainWindow::exportMailerCommand()
                              tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
                                 "Soll das Formular auf \"php-FormMailer (selbst gehosted)\" umgestellt werden?"),
                              QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+            != QMessageBox::Yes)
         return;
-    const QString folder = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), m_files->startFolder());
+    const QString folder
+        = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), m_files->startFolder());
     if (folder.isEmpty())
         return;
     const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
@@ -389,7 +393,7 @@ void MainWindow::exportMailerCommand()
                              tr("Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?")
                                  .arg(QDir::toNativeSeparators(folder), present.join(QStringLiteral(", "))),
                              QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+            != QMessageBox::Yes)
         return;
 
     MailerExportRequest request;
@@ -413,8 +417,8 @@ void MainWindow::exportMailerCommand()
                                    [&](FormSettings &s) { s = settings; });
         m_regen->regenerate();
     }
-    ui->statusb->showMessage(tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, QDir::toNativeSeparators(folder)),
-                             15000);
+    ui->statusb->showMessage(
+        tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, QDir::toNativeSeparators(folder)), 15000);
 }
 
 void MainWindow::exportCodeCommand()
@@ -452,7 +456,7 @@ void MainWindow::homeCommand()
         && dialogs().message(this, QMessageBox::Critical,
                              tr("Sie sind leider nicht mit dem Internet verbunden! Wollen Sie es trotzdem probieren?"),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-               != QMessageBox::Yes)
+            != QMessageBox::Yes)
         return;
     m_presenter->openUrl(QUrl(makerHomeUrl()));
 }
@@ -475,7 +479,8 @@ void MainWindow::setPermanentPreview(bool on)
         w->raise();
     }
     m_regen->refreshPreview(PreviewRequest::Show);
-    m_presenter->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
+    m_presenter->reloadPermanentPreview(
+        PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
 }
 
 void MainWindow::fillFontLists()

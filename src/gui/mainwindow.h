@@ -1,11 +1,11 @@
 #pragma once
 
-#include "program/appsettings.h"
-#include "program/programfolders.h"
 #include "document/formdocument.h"
-#include "generator/generationcontext.h"
 #include "filecommands.h"
 #include "generationinputs.h"
+#include "generator/generationcontext.h"
+#include "program/appsettings.h"
+#include "program/programfolders.h"
 #include "regeneration.h"
 
 #include <QMainWindow>
@@ -50,7 +50,13 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Page { Design = 0, Settings = 1, Fields = 2, Source = 3, Preview = 4 };
+    enum Page {
+        Design = 0,
+        Settings = 1,
+        Fields = 2,
+        Source = 3,
+        Preview = 4
+    };
 
     explicit MainWindow(const ProgramFolders &folders, QWidget *parent = nullptr);
     ~MainWindow() override;

@@ -262,8 +262,8 @@ void OptionListDialog::done(int result)
 
 std::optional<QString> OptionListDialog::askNewListName()
 {
-    const std::optional<QString> answer = dialogs().textInput(this, windowString("str_request"),
-                                                              windowString("str_req_new_listname"), QString());
+    const std::optional<QString> answer
+        = dialogs().textInput(this, windowString("str_request"), windowString("str_req_new_listname"), QString());
     if (!answer)
         return std::nullopt;
     Failure refusal;
@@ -277,7 +277,7 @@ std::optional<QString> OptionListDialog::askNewListName()
         && dialogs().message(this, QMessageBox::Question,
                              tr("Die Liste %1 gibt es schon. Wollen Sie sie ersetzen?").arg(*name),
                              QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+            != QMessageBox::Yes)
         return std::nullopt;
     return name;
 }
@@ -286,10 +286,9 @@ bool OptionListDialog::confirmLeavingEntries()
 {
     if (!hasUnsavedEntries())
         return true;
-    const QString question =
-        m_current.isEmpty()
-            ? tr("Die Einträge gehören noch zu keiner Liste. Wollen Sie sie als neue Liste speichern?")
-            : tr("Die Einträge der Liste %1 sind nicht gespeichert. Wollen Sie sie speichern?").arg(m_current);
+    const QString question = m_current.isEmpty()
+        ? tr("Die Einträge gehören noch zu keiner Liste. Wollen Sie sie als neue Liste speichern?")
+        : tr("Die Einträge der Liste %1 sind nicht gespeichert. Wollen Sie sie speichern?").arg(m_current);
     switch (dialogs().message(this, QMessageBox::Question, question,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:

@@ -62,8 +62,8 @@ private:
 
     ProgramFolders m_folders;
     std::unique_ptr<Ui::OptionListDialog> ui;
-    QString m_current;      // the chosen list
-    QStringList m_saved;    // its entries as they are in its file
+    QString m_current;   // the chosen list
+    QStringList m_saved; // its entries as they are in its file
     bool m_updating = false;
     bool m_forField = false;
     bool m_leaveConfirmed = false;

@@ -98,17 +98,18 @@ void PreviewPage::attach(RegenerationController *regeneration, const AppSettings
             browser()->print(m_printer.get());
     });
 
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_preview_int),
-                               static_cast<QAbstractButton *>(ui->rad_preview_ext),
-                               static_cast<QAbstractButton *>(ui->rad_preview_bro)}) {
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(ui->rad_preview_int), static_cast<QAbstractButton *>(ui->rad_preview_ext),
+          static_cast<QAbstractButton *>(ui->rad_preview_bro)}) {
         connect(b, &QAbstractButton::clicked, this, [this] {
             writePreviewKeys();
             if (m_regen->isPreviewPageActive())
                 m_regen->refreshPreview(PreviewRequest::Show);
         });
     }
-    connect(ui->chk_online, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools(window(), *m_appSettings, {{appkeys::OfflineMessage, appkeys::Status, on}}); });
+    connect(ui->chk_online, &QAbstractButton::clicked, this, [this](bool on) {
+        writeAppBools(window(), *m_appSettings, {{appkeys::OfflineMessage, appkeys::Status, on}});
+    });
     connect(ui->chk_status, &QAbstractButton::clicked, this, [this] {
         writeErrorPageKeys();
         applyStatusOption();
@@ -156,9 +157,12 @@ bool PreviewPage::errorPageWanted() const
 QString PreviewPage::markName(StatusLine::Mark mark)
 {
     switch (mark) {
-    case StatusLine::Mark::Ok: return QStringLiteral("ok");
-    case StatusLine::Mark::Error: return QStringLiteral("error");
-    case StatusLine::Mark::None: break;
+    case StatusLine::Mark::Ok:
+        return QStringLiteral("ok");
+    case StatusLine::Mark::Error:
+        return QStringLiteral("error");
+    case StatusLine::Mark::None:
+        break;
     }
     return QStringLiteral("none");
 }
@@ -184,16 +188,18 @@ void PreviewPage::writePreviewKeys()
     const bool in = ui->rad_preview_int->isChecked();
     const bool ext = ui->rad_preview_ext->isChecked();
     const bool bro = ui->rad_preview_bro->isChecked();
-    writeAppBools(window(), *m_appSettings, {{appkeys::Preview, appkeys::StatusIntern, in},
-                          {appkeys::Preview, appkeys::StatusExtern, ext},
-                          {appkeys::Preview, appkeys::StatusBrowse, bro}});
+    writeAppBools(window(), *m_appSettings,
+                  {{appkeys::Preview, appkeys::StatusIntern, in},
+                   {appkeys::Preview, appkeys::StatusExtern, ext},
+                   {appkeys::Preview, appkeys::StatusBrowse, bro}});
     m_regen->setPreviewMode(bro ? PreviewMode::Browser : ext ? PreviewMode::External : PreviewMode::Internal);
 }
 
 void PreviewPage::writeErrorPageKeys()
 {
-    writeAppBools(window(), *m_appSettings, {{appkeys::ErrorMessage, appkeys::Status, ui->chk_status->isChecked()},
-                          {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
+    writeAppBools(window(), *m_appSettings,
+                  {{appkeys::ErrorMessage, appkeys::Status, ui->chk_status->isChecked()},
+                   {appkeys::ErrorMessage2, appkeys::Status, ui->chk_error_page->isChecked()}});
 }
 
 int PreviewPage::statusPanelWidth() const

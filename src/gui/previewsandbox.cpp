@@ -1,7 +1,7 @@
 #include "previewsandbox.h"
 
-#include "document/addresses.h"
 #include "base/textfile.h"
+#include "document/addresses.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -62,9 +62,9 @@ bool isLocalHost(const QString &hostIn)
             || (a >> 16) == (192u << 8 | 168))
             return true;
     }
-    return address.isLoopback() || address.isLinkLocal() || address.isSiteLocal()
-        || address.isUniqueLocalUnicast() || address.isNull() || address == QHostAddress::AnyIPv4
-        || address == QHostAddress::AnyIPv6 || address.isMulticast() || address.isBroadcast();
+    return address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
+        || address.isNull() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6
+        || address.isMulticast() || address.isBroadcast();
 }
 
 class SchemeHandler : public QWebEngineUrlSchemeHandler
@@ -72,8 +72,7 @@ class SchemeHandler : public QWebEngineUrlSchemeHandler
 public:
     explicit SchemeHandler(const PreviewSandbox *sandbox, QObject *parent)
         : QWebEngineUrlSchemeHandler(parent), m_sandbox(sandbox)
-    {
-    }
+    {}
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
         if (job->requestMethod() != "GET") {
@@ -98,12 +97,12 @@ private:
 // The captcha picture the preview shows where the page's captcha script is
 // the one beside the exported page, or still a placeholder: a sample of
 // what the visitor will see.
-const char kSampleCaptcha[] =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\" viewBox=\"0 0 120 40\">"
-    "<rect width=\"120\" height=\"40\" fill=\"#F1F1EC\"/>"
-    "<path d=\"M4 30 L30 8 L58 28 L86 10 L116 26\" stroke=\"#B9B9B0\" stroke-width=\"2\" fill=\"none\"/>"
-    "<text x=\"60\" y=\"28\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"22\" "
-    "font-weight=\"bold\" fill=\"#2B3A55\" letter-spacing=\"4\">K7PQ2</text></svg>";
+const char kSampleCaptcha[]
+    = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\" viewBox=\"0 0 120 40\">"
+      "<rect width=\"120\" height=\"40\" fill=\"#F1F1EC\"/>"
+      "<path d=\"M4 30 L30 8 L58 28 L86 10 L116 26\" stroke=\"#B9B9B0\" stroke-width=\"2\" fill=\"none\"/>"
+      "<text x=\"60\" y=\"28\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"22\" "
+      "font-weight=\"bold\" fill=\"#2B3A55\" letter-spacing=\"4\">K7PQ2</text></svg>";
 
 bool isCaptchaScript(const QUrl &url)
 {
@@ -294,7 +293,8 @@ std::optional<PreviewSandbox::Answer> PreviewSandbox::answer(const QUrl &url) co
         body = *bytes;
     }
     QByteArray mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
-    if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+    if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
         mime = "text/html";
         body = withPolicy(body);
     }

@@ -18,8 +18,7 @@
 
 namespace quorvant {
 
-PermanentPreview::PermanentPreview(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+PermanentPreview::PermanentPreview(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Tperm_preview"));
     resize(473, 457);

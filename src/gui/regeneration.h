@@ -1,16 +1,16 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "checks/formchecks.h"
 #include "generationinputs.h"
 #include "generator/generationcontext.h"
 #include "generator/pageassembly.h"
 #include "positioning/designermodel.h"
+#include "program/programfolders.h"
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 namespace quorvant {
@@ -22,12 +22,12 @@ class PreviewView
 {
 public:
     virtual ~PreviewView() = default;
-    virtual int activePage() const = 0;               // the page of pg_main
-    virtual bool permanentPreviewShown() const = 0;   // btn_perm_prev is down
-    virtual void showSource(const QStringList &lines) = 0;                  // Memo1
-    virtual void showInBrowser() = 0;                                       // WebBrowser1: the page just built
-    virtual void navigateBrowser(const QUrl &url) = 0;                      // WebBrowser1
-    virtual void reloadPermanentPreview(const QUrl &url) = 0;               // web_prev
+    virtual int activePage() const = 0;                       // the page of pg_main
+    virtual bool permanentPreviewShown() const = 0;           // btn_perm_prev is down
+    virtual void showSource(const QStringList &lines) = 0;    // Memo1
+    virtual void showInBrowser() = 0;                         // WebBrowser1: the page just built
+    virtual void navigateBrowser(const QUrl &url) = 0;        // WebBrowser1
+    virtual void reloadPermanentPreview(const QUrl &url) = 0; // web_prev
     virtual void openInUserBrowser(const QUrl &url) = 0;
     // After the table layout was built and shown: its warnings, the
     // settings the processing method shows, the offline warning.
@@ -54,12 +54,22 @@ public:
     virtual void closeDesigner() = 0;
 };
 
-enum class PreviewMode { Internal, External, Browser };
-enum class PreviewLayout { Standard, Special };
+enum class PreviewMode {
+    Internal,
+    External,
+    Browser
+};
+enum class PreviewLayout {
+    Standard,
+    Special
+};
 // Update: a change rebuilt the page. Show: the user asked to see the
 // preview (a page, mode or layout chosen, the permanent preview switched
 // on); only then does browser mode open the user's browser.
-enum class PreviewRequest { Update, Show };
+enum class PreviewRequest {
+    Update,
+    Show
+};
 
 // Owns the rebuilding of the page: Regenerate decides from the active page
 // whether the page is rebuilt, RefreshPreview builds it in the chosen

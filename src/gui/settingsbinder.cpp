@@ -18,11 +18,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QToolTip>
 
 namespace quorvant {
 
@@ -63,8 +63,7 @@ SettingsBinder::SettingsBinder(QWidget *root, DocumentController *document, QObj
         QWidget *w = named(QLatin1String(name));
         if (!w || !bind(def.id, w)) {
             m_missing << QLatin1String(name);
-            qCritical("The settings control \"%s\" of the setting \"%s\" is missing", name,
-                      qPrintable(def.key));
+            qCritical("The settings control \"%s\" of the setting \"%s\" is missing", name, qPrintable(def.key));
         }
     }
     for (const ColourPair &pair : colourPairsInFileOrder()) {
@@ -124,9 +123,9 @@ bool SettingsBinder::bind(Setting s, QWidget *w)
             static const QRegularExpression number(QStringLiteral("[0-9]{0,6}(\\.[0-9]{0,2})?"));
             edit->setValidator(new QRegularExpressionValidator(number, edit));
             connect(edit, &QLineEdit::inputRejected, this, [edit] {
-                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
-                                   tr("Hier steht eine Zahl: bis zu sechs Ziffern, dazu höchstens zwei nach dem Punkt."),
-                                   edit);
+                QToolTip::showText(
+                    edit->mapToGlobal(QPoint(0, edit->height())),
+                    tr("Hier steht eine Zahl: bis zu sechs Ziffern, dazu höchstens zwei nach dem Punkt."), edit);
             });
         }
         // Typing, and the input's own undo and redo, reach the document.
@@ -261,13 +260,12 @@ void SettingsBinder::store(Setting s)
     }
     // Typing into one input is one step for the whole visit.
     const bool typed = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
-                       || qobject_cast<QsciScintilla *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-                       || (qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->isEditable());
+        || qobject_cast<QsciScintilla *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+        || (qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->isEditable());
     {
         const QScopedValueRollback<bool> storing(m_storing, true);
-        m_document->changeSetting(s, write,
-                                  typed ? m_document->history().typingKey(QLatin1String(settingControl(s).control))
-                                        : QString());
+        m_document->changeSetting(
+            s, write, typed ? m_document->history().typingKey(QLatin1String(settingControl(s).control)) : QString());
     }
     applyDependentStates();
 }

@@ -6,14 +6,14 @@
 #include "settingsbinder.h"
 #include "userfiles.h"
 
-#include "program/programdata.h"
 #include "base/textfile.h"
 #include "dialogs.h"
-#include "session/documenthistory.h"
 #include "document/formdocument.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
+#include "program/programdata.h"
 #include "regeneration.h"
+#include "session/documenthistory.h"
 #include "settingsbinder.h"
 
 #include "ui_settingspage.h"
@@ -25,8 +25,8 @@ namespace quorvant {
 
 namespace {
 
-const char *const kCssFilter =
-    QT_TRANSLATE_NOOP("quorvant::SettingsPage", "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*");
+const char *const kCssFilter
+    = QT_TRANSLATE_NOOP("quorvant::SettingsPage", "CSS-Datei (*.css)|*.css|Alle Dateien (*.*)|*.*");
 
 // Replaces the choices of an address drop-down and shows the text.
 void setChoices(QComboBox *box, const QStringList &items, const QString &text)
@@ -104,8 +104,8 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
         ui->syn_css->setText(editorText(lines));
     });
     connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this] {
-        const QString path = dialogs().openFileName(window(), tr("CSS-Datei öffnen"), QString(),
-                                                    qtFileFilter(tr(kCssFilter)));
+        const QString path
+            = dialogs().openFileName(window(), tr("CSS-Datei öffnen"), QString(), qtFileFilter(tr(kCssFilter)));
         if (!path.isEmpty())
             setStyleSheetFile(path);
     });
@@ -131,11 +131,12 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
     });
 
     // Each click on a sender choice is kept in the settings file.
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->rad_fix_sender),
-                               static_cast<QAbstractButton *>(ui->rad_dyn_sender)}) {
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(ui->rad_fix_sender), static_cast<QAbstractButton *>(ui->rad_dyn_sender)}) {
         connect(b, &QAbstractButton::clicked, this, [this] {
-            writeAppBools(window(), *m_appSettings, {{appkeys::Sender, appkeys::Fixed, ui->rad_fix_sender->isChecked()},
-                                  {appkeys::Sender, appkeys::Dynamic, ui->rad_dyn_sender->isChecked()}});
+            writeAppBools(window(), *m_appSettings,
+                          {{appkeys::Sender, appkeys::Fixed, ui->rad_fix_sender->isChecked()},
+                           {appkeys::Sender, appkeys::Dynamic, ui->rad_dyn_sender->isChecked()}});
         });
     }
 }

@@ -43,8 +43,9 @@ void SourcePage::attach(DocumentController *document, const AppSettings *appSett
 {
     m_document = document;
     m_appSettings = appSettings;
-    connect(ui->chk_use_ownhtml, &QAbstractButton::clicked, this,
-            [this](bool on) { writeAppBools(window(), *m_appSettings, {{appkeys::View, appkeys::ShowSource, on}}); });
+    connect(ui->chk_use_ownhtml, &QAbstractButton::clicked, this, [this](bool on) {
+        writeAppBools(window(), *m_appSettings, {{appkeys::View, appkeys::ShowSource, on}});
+    });
     const struct
     {
         QAbstractButton *clear;
@@ -65,7 +66,8 @@ void SourcePage::attach(DocumentController *document, const AppSettings *appSett
 void SourcePage::restoreOwnCodePanel()
 {
     const bool on = m_appSettings->readBool(appkeys::View, appkeys::ShowSource, false);
-    m_document->changeSetting(Setting::chk_use_ownhtml, [on](FormSettings &s) { s.setFlag(Setting::chk_use_ownhtml, on); });
+    m_document->changeSetting(Setting::chk_use_ownhtml,
+                              [on](FormSettings &s) { s.setFlag(Setting::chk_use_ownhtml, on); });
     writeAppBools(window(), *m_appSettings, {{appkeys::View, appkeys::ShowSource, on}});
 }
 
@@ -109,8 +111,8 @@ void SourcePage::selectAllSource()
 
 void SourcePage::openCodeBlock(QsciScintilla *editor)
 {
-    const QString path = dialogs().openFileName(window(), tr("HTML-Datei öffnen"), QString(),
-                                                qtFileFilter(tr(kHtmlFilter)));
+    const QString path
+        = dialogs().openFileName(window(), tr("HTML-Datei öffnen"), QString(), qtFileFilter(tr(kHtmlFilter)));
     if (path.isEmpty())
         return;
     const std::optional<QString> text = readUserTextFile(path);

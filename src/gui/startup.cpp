@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "aboutbox.h"
 #include "addresslistdialog.h"
 #include "base/version.h"
 #include "designer/designerwindow.h"
@@ -8,9 +9,8 @@
 #include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "optionlistdialog.h"
-#include "startupsplash.h"
 #include "previewwindows.h"
-#include "aboutbox.h"
+#include "startupsplash.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -80,7 +80,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         } else if (name == QLatin1String("Texport_form")) {
             windows.exportForm = new ExportDialog(main->generationInputs(), main.get());
         } else if (name == QLatin1String("Tctrl_move")) {
-            windows.designer = new DesignerWindow(&main->documentController(), main->generationInputs().measurer, main.get());
+            windows.designer
+                = new DesignerWindow(&main->documentController(), main->generationInputs().measurer, main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {

@@ -49,8 +49,7 @@ QPixmap splashPicture(const QSize &size)
     QFont sub(QStringLiteral("Liberation Sans"));
     sub.setPixelSize(int(size.height() * 0.075));
     p.setFont(sub);
-    p.drawText(QRectF(26, size.height() * 0.52, size.width() * 0.6, size.height() * 0.2),
-               Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRectF(26, size.height() * 0.52, size.width() * 0.6, size.height() * 0.2), Qt::AlignLeft | Qt::AlignTop,
                QCoreApplication::translate("StartupSplash", "Kontaktformulare ohne HTML"));
     return pm;
 }

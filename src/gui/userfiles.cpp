@@ -19,8 +19,9 @@ const char *const kPictureFilter
 
 void chooseProgramPicture(QWidget *owner, DocumentController &document, const ProgramFolders &folders, Setting setting)
 {
-    const QString path = dialogs().openFileName(owner, QCoreApplication::translate("Pictures", "Bild wählen"),
-        QString(), qtFileFilter(QCoreApplication::translate("Pictures", kPictureFilter)));
+    const QString path
+        = dialogs().openFileName(owner, QCoreApplication::translate("Pictures", "Bild wählen"), QString(),
+                                 qtFileFilter(QCoreApplication::translate("Pictures", kPictureFilter)));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

@@ -31,10 +31,16 @@ void run(benchmark::State &state, bool classic)
 
 } // namespace
 
-static void BM_AssemblePageClassic(benchmark::State &state) { run(state, true); }
+static void BM_AssemblePageClassic(benchmark::State &state)
+{
+    run(state, true);
+}
 BENCHMARK(BM_AssemblePageClassic)->Unit(benchmark::kMicrosecond);
 
-static void BM_AssemblePageMultiColumn(benchmark::State &state) { run(state, false); }
+static void BM_AssemblePageMultiColumn(benchmark::State &state)
+{
+    run(state, false);
+}
 BENCHMARK(BM_AssemblePageMultiColumn)->Unit(benchmark::kMicrosecond);
 
 static void BM_AssembleAndEncodePage(benchmark::State &state)

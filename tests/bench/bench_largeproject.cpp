@@ -22,7 +22,7 @@ QByteArray projectBytes(const FormDocument &doc)
 }
 
 // Reads the project from its bytes and builds one page of it with `build`.
-template<typename Build>
+template <typename Build>
 void pageFromBytes(benchmark::State &state, Build build)
 {
     const QByteArray bytes = projectBytes(bench::largeDocument(state.range(0)));
@@ -43,20 +43,33 @@ void BM_LargeProjectPage(benchmark::State &state)
 {
     pageFromBytes(state, [](GenerationContext &ctx) { return assemblePage(ctx); });
 }
-BENCHMARK(BM_LargeProjectPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectPage)
+    ->Arg(512 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(2048 * 1024)
+    ->Arg(4096 * 1024)
+    ->Arg(8192 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LargeProjectPositionedPage(benchmark::State &state)
 {
     pageFromBytes(state, [](GenerationContext &ctx) { return positionedPageOfDocument(ctx); });
 }
-BENCHMARK(BM_LargeProjectPositionedPage)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectPositionedPage)
+    ->Arg(512 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(2048 * 1024)
+    ->Arg(4096 * 1024)
+    ->Arg(8192 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 // Saving onto an existing project whose style sheet section ends in a
 // blank line: every new key goes before it.
 void BM_LargeProjectSaveOntoExisting(benchmark::State &state)
 {
     const FormDocument doc = bench::largeDocument(state.range(0));
-    const QByteArray existing = "[Version]\r\nAppVersionInfo=1.0.0\r\n\r\n[CSS-Code]\r\nrow_count=0\r\nrow0=p {}\r\n\r\n";
+    const QByteArray existing
+        = "[Version]\r\nAppVersionInfo=1.0.0\r\n\r\n[CSS-Code]\r\nrow_count=0\r\nrow0=p {}\r\n\r\n";
     for (auto _ : state) {
         IniFile ini = IniFile::parse(existing);
         writeProject(ini, doc, QStringLiteral("1.0.0"));
@@ -64,7 +77,13 @@ void BM_LargeProjectSaveOntoExisting(benchmark::State &state)
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_LargeProjectSaveOntoExisting)->Arg(512 * 1024)->Arg(1024 * 1024)->Arg(2048 * 1024)->Arg(4096 * 1024)->Arg(8192 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeProjectSaveOntoExisting)
+    ->Arg(512 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(2048 * 1024)
+    ->Arg(4096 * 1024)
+    ->Arg(8192 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

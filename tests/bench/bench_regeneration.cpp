@@ -9,9 +9,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QWebEngineView>
 #include <QTabWidget>
 #include <QTest>
+#include <QWebEngineView>
 
 using namespace quorvant;
 
@@ -75,7 +75,12 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
 }
-BENCHMARK(BM_KeyToLoadedPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyToLoadedPreview)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

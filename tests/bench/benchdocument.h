@@ -17,7 +17,8 @@ inline FormDocument fullDocument()
     for (int slot = 0; slot < SlotCount; ++slot) {
         FieldRow &row = doc.fields[slot];
         const FieldType type = FieldType(slot % FieldTypeCount);
-        row[FieldName] = type == FieldType::Captcha ? QStringLiteral("Captcha%1").arg(slot) : QStringLiteral("Feld%1").arg(slot);
+        row[FieldName]
+            = type == FieldType::Captcha ? QStringLiteral("Captcha%1").arg(slot) : QStringLiteral("Feld%1").arg(slot);
         row[LabelText] = QStringLiteral("Beschriftung Nummer %1").arg(slot);
         row[TypeName] = fieldTypeName(type);
         row[Prototype] = prototypeOfTypeName(row[TypeName]);
@@ -50,7 +51,8 @@ inline FormDocument largeDocument(qsizetype bytes)
     QList<int> optionSlots;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const QString &type = doc.fields[slot][TypeName];
-        if (type == QLatin1String("Liste") || type == QLatin1String("DropdownMenue") || type == QLatin1String("Radiobutton"))
+        if (type == QLatin1String("Liste") || type == QLatin1String("DropdownMenue")
+            || type == QLatin1String("Radiobutton"))
             optionSlots << slot;
     }
     const qsizetype perField = bytes / 2 / optionSlots.size();

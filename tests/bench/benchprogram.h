@@ -4,9 +4,9 @@
 // windows.
 #include "benchdocument.h"
 
-#include "program/programfolders.h"
 #include "browserengine.h"
 #include "mainwindow.h"
+#include "program/programfolders.h"
 #include "project/projectfile.h"
 #include "startup.h"
 

@@ -33,7 +33,8 @@ public:
         mount.waitForFinished();
         m_mounted = mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
         if (!m_mounted)
-            m_why = QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(mount.readAllStandardError());
+            m_why
+                = QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(mount.readAllStandardError());
     }
     ~SmallFileSystem()
     {
@@ -81,5 +82,5 @@ private:
 #define QUORVANT_REQUIRE_MOUNTED(fs)                                                                                   \
     do {                                                                                                               \
         if (!(fs).isMounted())                                                                                         \
-            QSKIP(qPrintable(QStringLiteral("full-disk test skipped: ") + (fs).why()));                              \
+            QSKIP(qPrintable(QStringLiteral("full-disk test skipped: ") + (fs).why()));                                \
     } while (false)

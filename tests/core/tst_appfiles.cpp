@@ -1,9 +1,9 @@
-#include "program/appsettings.h"
-#include "program/programdata.h"
-#include "program/programfolders.h"
 #include "base/textfile.h"
 #include "lists/addresslist.h"
 #include "lists/listfile.h"
+#include "program/appsettings.h"
+#include "program/programdata.h"
+#include "program/programfolders.h"
 #include "program/recentfiles.h"
 
 #include <QDir>
@@ -139,7 +139,8 @@ private slots:
         const RecentFiles recent(dir.filePath("kein/mrulist.dat"));
         Failure error;
         QVERIFY(!recent.add(touch(dir.filePath("a.qvt")), &error));
-        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("kein/mrulist.dat")));
+        QCOMPARE(error.message,
+                 QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("kein/mrulist.dat")));
     }
 
     void appSettingsDefaultsAndValues()
@@ -243,7 +244,8 @@ private slots:
         QTest::newRow("text") << "text" << true << "" << FileProblem::None;
         QTest::newRow("binary data") << "binary" << false << "Datei %1 ist keine Textdatei und wird nicht gelesen"
                                      << FileProblem::NotText;
-        QTest::newRow("a folder") << "folder" << false << "Datei %1 kann nicht geöffnet werden" << FileProblem::NotRegular;
+        QTest::newRow("a folder") << "folder" << false << "Datei %1 kann nicht geöffnet werden"
+                                  << FileProblem::NotRegular;
     }
     void listFilesTellWhatCannotBeRead()
     {
@@ -257,7 +259,9 @@ private slots:
         } else if (kind == "binary") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+            f.write(QByteArray("\x7F"
+                               "ELF\x02\x01\x01\0\0\0",
+                               10));
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
         }
@@ -326,10 +330,11 @@ private slots:
     void translationFolders()
     {
         const QStringList folders = quorvant::translationFolders(QStringLiteral("/home/u/.local/share/quorvant/"),
-                                                                  QStringLiteral("/opt/q/bin"));
-        QCOMPARE(folders, QStringList({QStringLiteral("/opt/q/bin/translations"),
-                                       QStringLiteral("/opt/q/share/quorvant/translations"),
-                                       QStringLiteral("/home/u/.local/share/quorvant/translations")}));
+                                                                 QStringLiteral("/opt/q/bin"));
+        QCOMPARE(folders,
+                 QStringList({QStringLiteral("/opt/q/bin/translations"),
+                              QStringLiteral("/opt/q/share/quorvant/translations"),
+                              QStringLiteral("/home/u/.local/share/quorvant/translations")}));
         // A program folder beside the program is searched once.
         QCOMPARE(quorvant::translationFolders(QStringLiteral("/opt/q/bin/"), QStringLiteral("/opt/q/bin")).size(), 2);
     }

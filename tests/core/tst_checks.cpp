@@ -1,11 +1,11 @@
 #include "testsupport.h"
 
-#include "document/addresses.h"
 #include "base/messages.h"
 #include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
-#include "generator/pageassembly.h"
 #include "generator/escaping.h"
+#include "generator/pageassembly.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +29,10 @@ QStringList numberedTemplate()
 
 const QString kDeliveryReport = QStringLiteral(
     "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des Scripts, an das es "
-    "gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren Sie den mitgelieferten Formmailer (Menü "
-    "<b>Formular</b>, <b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf "
+    "gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren Sie den mitgelieferten Formmailer "
+    "(Menü "
+    "<b>Formular</b>, <b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, oder tragen Sie "
+    "auf "
     "der Seite <b>Einstellungen</b> die Adresse Ihres eigenen Scripts ein.<br>");
 const QString kCaptchaReport = QStringLiteral(
     "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist leer oder nur ein "
@@ -99,16 +101,28 @@ private slots:
         QTest::addColumn<QString>("marks");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("mail") << 0 << true << "ox-x-----"
-                              << QStringList{"Formname vorhanden", "kein eigener Empfänger!", "", "kein Betreff vorhanden!"};
+                              << QStringList{"Formname vorhanden", "kein eigener Empfänger!", "",
+                                             "kein Betreff vorhanden!"};
         QTest::newRow("php fixed sender") << 2 << true << "oxxx-x---"
-                                          << QStringList{"Formname vorhanden", "kein eigener Empfänger!",
-                                                         "keine eigene Folgeseite", "kein Betreff vorhanden!", "- - - - - - - - - - - - - - - - - - - ",
-                                                         "fixer Absender fehlt", "", "", ""};
+                                          << QStringList{"Formname vorhanden",
+                                                         "kein eigener Empfänger!",
+                                                         "keine eigene Folgeseite",
+                                                         "kein Betreff vorhanden!",
+                                                         "- - - - - - - - - - - - - - - - - - - ",
+                                                         "fixer Absender fehlt",
+                                                         "",
+                                                         "",
+                                                         ""};
         QTest::newRow("php dynamic sender") << 3 << false << "oxxx-----" << QStringList{};
         QTest::newRow("own cgi") << 1 << true << "oxxx-oxxo"
-                                 << QStringList{"Formname vorhanden", "kein eigener Empfänger!", "keine eigene Folgeseite",
-                                                "kein Betreff vorhanden!", "- - - - - - - - - - - - - - - - - - - ",
-                                                "CGI FormName vorhanden", "CGI Empfänger fehlt!", "CGI Betreff fehlt!",
+                                 << QStringList{"Formname vorhanden",
+                                                "kein eigener Empfänger!",
+                                                "keine eigene Folgeseite",
+                                                "kein Betreff vorhanden!",
+                                                "- - - - - - - - - - - - - - - - - - - ",
+                                                "CGI FormName vorhanden",
+                                                "CGI Empfänger fehlt!",
+                                                "CGI Betreff fehlt!",
                                                 "CGI Folgeseite vorhanden"};
     }
     void statusLinesPerMethod()
@@ -156,20 +170,20 @@ private slots:
         // (two lines) with the missing fields and captcha between them. Above
         // them all: the form cannot deliver while it is sent to a
         // placeholder address.
-        QCOMPARE(page->mid(13, 11), QStringList({
-            kDeliveryReport,
-            "T13",
-            "<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>",
-            "<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>",
-            "<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>",
-            "T14",
-            "<hr><li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>",
-            "<hr><li>Sie haben noch keine Formularfelder angelegt!<br>",
-            "<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden nicht mehr "
-            "verarbeitet!!<br>",
-            "<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie nach dem Empfang von "
-            "EMail aus Ihrem Formular die Antwortmails direkt an den Formularausfüllenden senden können.</ul>",
-            "T15"}));
+        QCOMPARE(
+            page->mid(13, 11),
+            QStringList(
+                {kDeliveryReport, "T13", "<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>",
+                 "<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>",
+                 "<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>", "T14",
+                 "<hr><li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>",
+                 "<hr><li>Sie haben noch keine Formularfelder angelegt!<br>",
+                 "<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden nicht mehr "
+                 "verarbeitet!!<br>",
+                 "<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie nach dem Empfang "
+                 "von "
+                 "EMail aus Ihrem Formular die Antwortmails direkt an den Formularausfüllenden senden können.</ul>",
+                 "T15"}));
         QCOMPARE(page->size(), 25 + 8);
     }
 
@@ -184,7 +198,8 @@ private slots:
         QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
         doc.fields[0][FieldName] = "sendermail";
         const QStringList page = *buildErrorPage(doc, numberedTemplate());
-        QCOMPARE(page.at(17), QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
+        QCOMPARE(page.at(17),
+                 QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
         QCOMPARE(page.size(), 27);
     }
 
@@ -196,16 +211,21 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("expected"); // empty: no report
-        QTest::newRow("markup the owner means") << "<b>Name</b>" << "Kontakt<br><a href=\"/\">Start</a>" << QString();
+        QTest::newRow("markup the owner means") << "<b>Name</b>"
+                                                << "Kontakt<br><a href=\"/\">Start</a>" << QString();
         QTest::newRow("label with a script and an open heading")
-            << "Name<script>alert(1)</script>" << "<i>Kontakt"
-            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Überschrift öffnet ein Element, das nicht "
+            << "Name<script>alert(1)</script>"
+            << "<i>Kontakt"
+            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Überschrift öffnet ein Element, das "
+               "nicht "
                "geschlossen wird (es wirkt dann auf den Rest der Seite); die Beschriftung des Feldes „a&lt;b“ startet "
                "ein Script. In Beschriftungen, Überschrift und Einleitung kommt Ihr HTML unverändert in die Seite. Ist "
                "das nicht gewollt, entfernen Sie dort das Script oder schließen Sie das Element.<br>";
         QTest::newRow("event attribute")
-            << "<span onclick=\"x()\">Name</span>" << "Kontakt"
-            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Beschriftung des Feldes „a&lt;b“ hat ein "
+            << "<span onclick=\"x()\">Name</span>"
+            << "Kontakt"
+            << "<li class=\"beige\"><b>Texte, die die Seite verändern:</b> die Beschriftung des Feldes „a&lt;b“ hat "
+               "ein "
                "Attribut wie onclick, das ein Script startet. In Beschriftungen, Überschrift und Einleitung kommt Ihr "
                "HTML unverändert in die Seite. Ist das nicht gewollt, entfernen Sie dort das Script oder schließen Sie "
                "das Element.<br>";
@@ -296,20 +316,21 @@ private slots:
         const QString own = QStringLiteral("https://firma.de/formmailer.php");
         const QString ownCaptcha = QStringLiteral("https://firma.de/captcha.php");
         QTest::newRow("own addresses") << 2 << own << ownCaptcha << true << QStringList();
-        QTest::newRow("scripts beside the page") << 3 << selfHostedMailerScript() << selfHostedCaptchaScript() << true
-                                                 << QStringList();
-        QTest::newRow("placeholder mailer") << 2 << defaultMailerUrl() << ownCaptcha << true
-                                            << QStringList{kDeliveryReport};
-        QTest::newRow("empty mailer, self-hosted") << 3 << QString() << ownCaptcha << true
-                                                   << QStringList{kDeliveryReport};
+        QTest::newRow("scripts beside the page")
+            << 3 << selfHostedMailerScript() << selfHostedCaptchaScript() << true << QStringList();
+        QTest::newRow("placeholder mailer")
+            << 2 << defaultMailerUrl() << ownCaptcha << true << QStringList{kDeliveryReport};
+        QTest::newRow("empty mailer, self-hosted")
+            << 3 << QString() << ownCaptcha << true << QStringList{kDeliveryReport};
         QTest::newRow("placeholder CGI") << 1 << defaultMailerUrl() << ownCaptcha << false
                                          << QStringList{kDeliveryReport};
         QTest::newRow("placeholder captcha") << 3 << own << defaultCaptchaUrl() << true << QStringList{kCaptchaReport};
         QTest::newRow("both") << 2 << defaultMailerUrl() << QString() << true
                               << QStringList{kDeliveryReport, kCaptchaReport};
-        QTest::newRow("placeholder captcha, no captcha on the page") << 3 << own << defaultCaptchaUrl() << false
-                                                                      << QStringList();
-        QTest::newRow("mail needs no script") << 0 << defaultMailerUrl() << defaultCaptchaUrl() << true << QStringList();
+        QTest::newRow("placeholder captcha, no captcha on the page")
+            << 3 << own << defaultCaptchaUrl() << false << QStringList();
+        QTest::newRow("mail needs no script")
+            << 0 << defaultMailerUrl() << defaultCaptchaUrl() << true << QStringList();
     }
     void placeholderAddressesAreReported()
     {
@@ -369,7 +390,8 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.filePath("out/form.css")));
 
         QVERIFY(!exportPageFiles(doc, {"x"}, dir.filePath("fehlt/seite.html"), &error));
-        QCOMPARE(error.message, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
+        QCOMPARE(error.message,
+                 QStringLiteral("Datei %1 kann nicht erstellt werden").arg(dir.filePath("fehlt/seite.html")));
     }
 
     void exportTellsARefusedStyleSheet()

@@ -116,8 +116,8 @@ private slots:
         QTest::newRow("unwritable output") << QStringList{"new", "/nonexistent/dir/out.qvt"}
                                            << "In /nonexistent/dir/out.qvt kann nicht geschrieben werden";
         QTest::newRow("mailer without folder") << QStringList{"mailer", "in.qvt"} << "mailer needs -o FOLDER";
-        QTest::newRow("positioned without mailer") << QStringList{"page", "in.qvt", "--positioned"}
-                                                   << "--positioned goes with mailer";
+        QTest::newRow("positioned without mailer")
+            << QStringList{"page", "in.qvt", "--positioned"} << "--positioned goes with mailer";
     }
     void errors()
     {
@@ -168,7 +168,8 @@ private slots:
                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"));
         QVERIFY(r.out.contains("<p class=\"anno\">Mit diesem Formular k\xC3\xB6nnen Sie uns erreichen.</p>\r\n"));
-        QVERIFY(r.out.contains("<input type=\"reset\" name=\"next\" value=\"Zur\xC3\xBC" "cksetzen\">\r\n"));
+        QVERIFY(r.out.contains("<input type=\"reset\" name=\"next\" value=\"Zur\xC3\xBC"
+                               "cksetzen\">\r\n"));
         QVERIFY(r.out.endsWith("</form>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n"));
 
         // With both options off: the plain Windows-1252 page.
@@ -179,13 +180,16 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"de\">\r\n"));
         QVERIFY(r.out.contains("<title>Kontakt</title>\r\n<style type=\"text/css\">\r\n"));
-        QVERIFY(r.out.contains("</head>\r\n<body >\r\n<div align=\"center\">\r\n<h1 class=\"farbig\">Kontaktformular</h1>\r\n"
-                               "<p class=\"anno\">Mit diesem Formular k\xF6nnen Sie uns erreichen.</p>\r\n<form name=\"Kontakt\""));
-        QVERIFY(r.out.endsWith("\r\n\r\n<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">\r\n"
-                               "<tr><td align=\"center\" colspan=\"2\">\r\n"
-                               "<input type=\"submit\" name=\"next\" value=\"Abschicken\">\r\n"
-                               "<input type=\"reset\" name=\"next\" value=\"Zur\xFC" "cksetzen\">\r\n"
-                               "</td></tr>\r\n</table>\r\n</form>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+        QVERIFY(r.out.contains(
+            "</head>\r\n<body >\r\n<div align=\"center\">\r\n<h1 class=\"farbig\">Kontaktformular</h1>\r\n"
+            "<p class=\"anno\">Mit diesem Formular k\xF6nnen Sie uns erreichen.</p>\r\n<form name=\"Kontakt\""));
+        QVERIFY(r.out.endsWith(
+            "\r\n\r\n<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">\r\n"
+            "<tr><td align=\"center\" colspan=\"2\">\r\n"
+            "<input type=\"submit\" name=\"next\" value=\"Abschicken\">\r\n"
+            "<input type=\"reset\" name=\"next\" value=\"Zur\xFC"
+            "cksetzen\">\r\n"
+            "</td></tr>\r\n</table>\r\n</form>\r\n</div>\r\n</body>\r\n</html>\r\n"));
     }
 
     void pageWarningsGoToStandardError()
@@ -207,8 +211,8 @@ private slots:
     void positionedPage()
     {
         QTemporaryDir dir;
-        const Run r = cli({"--home", dir.path(), "positioned", fixtures() + "pages/presets_m0.qvt", "-o",
-                           dir.filePath("pos.html")});
+        const Run r = cli(
+            {"--home", dir.path(), "positioned", fixtures() + "pages/presets_m0.qvt", "-o", dir.filePath("pos.html")});
         QCOMPARE(r.exitCode, 0);
         const QByteArray page = fileBytes(dir.filePath("pos.html"));
         QVERIFY(page.startsWith("<html>\r\n"));
@@ -216,14 +220,16 @@ private slots:
         // captcha further; the fields and buttons right of the widest label
         // (the captcha's, as the fonts measure it).
         QVERIFY(page.contains("\r\n <div class=\"kasten\" style=\"position:relative;width:400pt;height:369;\">\r\n"));
-        const QRegularExpression field("\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname"
-                                       "</label><input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
-                                       "style=\"position:absolute;left:(\\d+)px;top:10px;width:121;height:21;\">\r\n");
+        const QRegularExpression field(
+            "\r\n  <label class=\"td\" style=\"position:absolute;left:78px;top:10px;\">Vorname"
+            "</label><input type=\"text\" name=\"VName\" value=\"\" size=\"20\" MaxLength=\"40\""
+            "style=\"position:absolute;left:(\\d+)px;top:10px;width:121;height:21;\">\r\n");
         const QRegularExpressionMatch f = field.match(QString::fromLatin1(page));
         QVERIFY(f.hasMatch());
         QVERIFY(f.captured(1).toInt() > 180);
-        QVERIFY(page.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" style=\"position:absolute;top:334;left:"
-                              + f.captured(1).toLatin1() + ";width:120;height:25;\">\r\n"));
+        QVERIFY(page.contains(
+            " <input type=\"submit\" name=\"send\" value=\"Abschicken\" style=\"position:absolute;top:334;left:"
+            + f.captured(1).toLatin1() + ";width:120;height:25;\">\r\n"));
         QVERIFY(page.endsWith("</form>\r\n </div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
     }
 
@@ -242,7 +248,8 @@ private slots:
                              "enctype=\"text/plain\" onSubmit=\"return chkFormular()\">\r\n\r\n"
                              "<table cellpadding=\"3\" cellspacing=\"2\">\r\n"));
         // The counted text area's counter comes with the part.
-        QVERIFY(b.contains("</td></tr>\r\n</table>\r\n\r\n<script language=javaScript><!--\r\n           var Text_max = "));
+        QVERIFY(
+            b.contains("</td></tr>\r\n</table>\r\n\r\n<script language=javaScript><!--\r\n           var Text_max = "));
         QVERIFY(b.endsWith("//--></script>\r\n</form>\r\n"));
         QCOMPARE(cli({"--home", dir.path(), "export", qvt}).exitCode, 2);
         QCOMPARE(cli({"--home", dir.path(), "export", qvt, "--head", "--body"}).exitCode, 2);
@@ -273,11 +280,13 @@ private slots:
         args << command.mid(1) << "-o" << out;
         QCOMPARE(cli(args).exitCode, 0);
         const QByteArray bytes = fileBytes(out);
-        QVERIFY(bytes.contains("Stra\xC3\x9F" "e in \xE5\x8C\x97\xE4\xBA\xAC"));
+        QVERIFY(bytes.contains("Stra\xC3\x9F"
+                               "e in \xE5\x8C\x97\xE4\xBA\xAC"));
         QVERIFY(bytes.contains("accept-charset=\"UTF-8\""));
         QCOMPARE(bytes.contains("charset=utf-8\">"), command.first() != QLatin1String("export"));
         // The project file itself stays Windows-1252, with references.
-        QVERIFY(fileBytes(qvt).contains("Stra\xDF" "e in &#21271;&#20140;"));
+        QVERIFY(fileBytes(qvt).contains("Stra\xDF"
+                                        "e in &#21271;&#20140;"));
     }
 
     void checkReportsAndErrorPage()
@@ -301,7 +310,8 @@ private slots:
         for (const QString &reason : reasons)
             QVERIFY2(reason.startsWith(QStringLiteral("reason\t")), qPrintable(reason));
         QVERIFY(reasons.contains(QStringLiteral("reason\tSie haben noch keine Formularfelder angelegt!")));
-        QVERIFY(reasons.contains(QStringLiteral("reason\tSie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!")));
+        QVERIFY(reasons.contains(
+            QStringLiteral("reason\tSie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!")));
 
         // A complete document: no report, no error page, exit 0.
         FormDocument doc = newDoc();
@@ -339,10 +349,12 @@ private slots:
             QVERIFY2(!status.contains(QStringLiteral("\terror\t")), qPrintable(status));
         const QStringList reasons = lines.mid(9);
         QCOMPARE(reasons.size(), 2);
-        QVERIFY(reasons[0].startsWith(QStringLiteral("reason\tTexte, die die Seite ver\u00e4ndern: die Beschriftung des "
-                                                     "Feldes \u201eSenderMail\u201c hat ein Attribut wie onclick")));
-        QCOMPARE(reasons[1], QStringLiteral("reason\tSie haben kein Captcha auf dem Formular platziert! Formulare OHNE "
-                                            "Captcha werden nicht mehr verarbeitet!!"));
+        QVERIFY(
+            reasons[0].startsWith(QStringLiteral("reason\tTexte, die die Seite ver\u00e4ndern: die Beschriftung des "
+                                                 "Feldes \u201eSenderMail\u201c hat ein Attribut wie onclick")));
+        QCOMPARE(reasons[1],
+                 QStringLiteral("reason\tSie haben kein Captcha auf dem Formular platziert! Formulare OHNE "
+                                "Captcha werden nicht mehr verarbeitet!!"));
     }
 
     void fullDiskKeepsTheOldFile_data()
@@ -356,8 +368,8 @@ private slots:
                                        << "Datei OUT kann nicht erstellt werden";
         QTest::newRow("export -o") << QStringList{"export", "IN", "--body", "-o", "OUT"}
                                    << "Datei OUT kann nicht erstellt werden";
-        QTest::newRow("check --error-page") << QStringList{"check", "IN", "--error-page", "OUT"}
-                                            << "Datei OUT kann nicht erstellt werden";
+        QTest::newRow("check --error-page")
+            << QStringList{"check", "IN", "--error-page", "OUT"} << "Datei OUT kann nicht erstellt werden";
     }
     void fullDiskKeepsTheOldFile()
     {
@@ -426,7 +438,8 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY2(r.err.contains("kann nicht erstellt werden"), r.err.constData());
-        QCOMPARE(QDir(fs.filePath(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(fs.filePath(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void onlyRegularFilesAreWritten_data()
@@ -456,7 +469,8 @@ private slots:
         }
         if (special != out)
             QVERIFY(QFile::link(special, out));
-        struct stat before {};
+        struct stat before
+        {};
         QCOMPARE(lstat(QFile::encodeName(out).constData(), &before), 0);
         args.replaceInStrings(QRegularExpression("^IN$"), in);
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
@@ -464,7 +478,8 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY(r.out.isEmpty());
-        struct stat after {};
+        struct stat after
+        {};
         QCOMPARE(lstat(QFile::encodeName(out).constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -478,10 +493,11 @@ private slots:
         const QString in = dir.filePath("in.qvt");
         QCOMPARE(cli({"--home", dir.path(), "new", in}).exitCode, 0);
         for (const QStringList &args : {QStringList{"page", in}, QStringList{"check", in}}) {
-            const Run r = cli(QStringList{"--home", dir.path()} + args, QProcessEnvironment::systemEnvironment(),
-                              "/dev/full");
+            const Run r
+                = cli(QStringList{"--home", dir.path()} + args, QProcessEnvironment::systemEnvironment(), "/dev/full");
             QCOMPARE(r.exitCode, 2);
-            QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("In die Standardausgabe kann nicht geschrieben werden\n"));
+            QCOMPARE(QString::fromUtf8(r.err),
+                     QStringLiteral("In die Standardausgabe kann nicht geschrieben werden\n"));
         }
     }
 
@@ -526,8 +542,8 @@ private slots:
         for (const char *command : {"page", "positioned", "check"}) {
             const Run r = cli({"--home", impossible, QString::fromLatin1(command), qvt});
             QVERIFY(r.exitCode == 0 || r.exitCode == 1);
-            QVERIFY2(QString::fromUtf8(r.err).startsWith(QStringLiteral("Ordner %1 kann nicht angelegt werden\n")
-                                                             .arg(impossible)),
+            QVERIFY2(QString::fromUtf8(r.err).startsWith(
+                         QStringLiteral("Ordner %1 kann nicht angelegt werden\n").arg(impossible)),
                      r.err.constData());
         }
         const Run e = cli({"--home", impossible, "export", qvt, "--head"});
@@ -540,7 +556,10 @@ private slots:
         // document.
         const QString junkHome = dir.filePath("junk");
         QDir().mkpath(junkHome);
-        writeFileAsIs(junkHome + "/scripts.dat", QByteArray("\x7F" "ELF\x02\x01\0\0\x03\0\x3E\0", 12));
+        writeFileAsIs(junkHome + "/scripts.dat",
+                      QByteArray("\x7F"
+                                 "ELF\x02\x01\0\0\x03\0\x3E\0",
+                                 12));
         const Run r = cli({"--home", junkHome, "new", dir.filePath("neu.qvt")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QString::fromUtf8(r.err),

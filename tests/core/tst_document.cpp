@@ -1,8 +1,8 @@
 #include "testsupport.h"
 
-#include "document/addresses.h"
-#include "checks/formchecks.h"
 #include "base/messages.h"
+#include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldtype.h"
 #include "editing/settingcontrols.h"
 #include "editing/settingrules.h"
@@ -21,19 +21,32 @@ private slots:
     {
         QTest::addColumn<QString>("typeName");
         QTest::addColumn<QString>("prototype");
-        QTest::newRow("text") << "Eingabefeld (einzeilig)" << "<input type=\"text\">";
-        QTest::newRow("textarea any case") << "EINGABEFELD (MEHRZEILIG)" << "<textarea>";
-        QTest::newRow("password") << "Eingabefeld (Password)" << "<input type=\"password\">";
-        QTest::newRow("checkbox") << "checkbox" << "<input type=\"checkbox\">";
-        QTest::newRow("radio") << "Radiobutton" << "<input type=\"radio\">";
-        QTest::newRow("list is its own") << "Liste" << "Liste";
-        QTest::newRow("dropdown is its own") << "DropdownMenue" << "DropdownMenue";
-        QTest::newRow("free text") << "Text ohne Formularfeld" << "nothing";
-        QTest::newRow("attachment") << "Dateianhang" << "<input type=\"file\">";
-        QTest::newRow("captcha any case") << "cAPTCHA" << "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">";
-        QTest::newRow("unknown unchanged") << "Irgendwas" << "Irgendwas";
-        QTest::newRow("liste lower unchanged") << "liste" << "liste";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("text") << "Eingabefeld (einzeilig)"
+                              << "<input type=\"text\">";
+        QTest::newRow("textarea any case") << "EINGABEFELD (MEHRZEILIG)"
+                                           << "<textarea>";
+        QTest::newRow("password") << "Eingabefeld (Password)"
+                                  << "<input type=\"password\">";
+        QTest::newRow("checkbox") << "checkbox"
+                                  << "<input type=\"checkbox\">";
+        QTest::newRow("radio") << "Radiobutton"
+                               << "<input type=\"radio\">";
+        QTest::newRow("list is its own") << "Liste"
+                                         << "Liste";
+        QTest::newRow("dropdown is its own") << "DropdownMenue"
+                                             << "DropdownMenue";
+        QTest::newRow("free text") << "Text ohne Formularfeld"
+                                   << "nothing";
+        QTest::newRow("attachment") << "Dateianhang"
+                                    << "<input type=\"file\">";
+        QTest::newRow("captcha any case") << "cAPTCHA"
+                                          << "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">";
+        QTest::newRow("unknown unchanged") << "Irgendwas"
+                                           << "Irgendwas";
+        QTest::newRow("liste lower unchanged") << "liste"
+                                               << "liste";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void prototypes()
     {
@@ -97,9 +110,9 @@ private slots:
     void numberCells_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("position");   // left and top: bounds::Position, else 0
-        QTest::addColumn<int>("extent");     // width and height: bounds::Extent, else the fallback 7
-        QTest::addColumn<QVariant>("rows");  // list rows: bounds::ListRows, else none
+        QTest::addColumn<int>("position");    // left and top: bounds::Position, else 0
+        QTest::addColumn<int>("extent");      // width and height: bounds::Extent, else the fallback 7
+        QTest::addColumn<QVariant>("rows");   // list rows: bounds::ListRows, else none
         QTest::addColumn<QVariant>("length"); // max length: unbounded, else none
         QTest::newRow("empty") << "" << 0 << 7 << QVariant() << QVariant();
         QTest::newRow("not a number") << "abc" << 0 << 7 << QVariant() << QVariant();
@@ -229,16 +242,26 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("typeName");
         QTest::addColumn<int>("typeCode");
-        QTest::newRow("empty: from the name") << "" << "Checkbox" << 3;
-        QTest::newRow("stored code") << "5" << "Checkbox" << 5;
-        QTest::newRow("stored 0") << "0" << "Liste" << 0;
-        QTest::newRow("stored 9, no name") << "9" << "" << 9;
-        QTest::newRow("too large: from the name") << "10" << "Liste" << 5;
-        QTest::newRow("negative: from the name") << "-1" << "Liste" << 5;
-        QTest::newRow("not a number: from the name") << "abc" << "Liste" << 5;
-        QTest::newRow("hexadecimal: from the name") << "0x3" << "Liste" << 5;
-        QTest::newRow("name compared exactly") << "" << "liste" << -1;
-        QTest::newRow("neither") << "x" << "" << -1;
+        QTest::newRow("empty: from the name") << ""
+                                              << "Checkbox" << 3;
+        QTest::newRow("stored code") << "5"
+                                     << "Checkbox" << 5;
+        QTest::newRow("stored 0") << "0"
+                                  << "Liste" << 0;
+        QTest::newRow("stored 9, no name") << "9"
+                                           << "" << 9;
+        QTest::newRow("too large: from the name") << "10"
+                                                  << "Liste" << 5;
+        QTest::newRow("negative: from the name") << "-1"
+                                                 << "Liste" << 5;
+        QTest::newRow("not a number: from the name") << "abc"
+                                                     << "Liste" << 5;
+        QTest::newRow("hexadecimal: from the name") << "0x3"
+                                                    << "Liste" << 5;
+        QTest::newRow("name compared exactly") << ""
+                                               << "liste" << -1;
+        QTest::newRow("neither") << "x"
+                                 << "" << -1;
     }
     void typeCodeOfRow()
     {
@@ -292,8 +315,8 @@ private slots:
     void placeSetters()
     {
         FieldRow row;
-        row[IsEmail] = "-1";     // cell 17, before the places
-        row[WholeRow] = "-1";    // cell 29, after them
+        row[IsEmail] = "-1";  // cell 17, before the places
+        row[WholeRow] = "-1"; // cell 29, after them
         row.setPlace(Place::Label, QRect(-4, 5, 60, 0));
         QCOMPARE(row[LabelPlaced], QStringLiteral("1"));
         QCOMPARE(row[LabelLeft], QStringLiteral("-4"));
@@ -443,10 +466,14 @@ private slots:
         QTest::addColumn<int>("setting");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("form name drops digits") << int(Setting::ed_formname) << "Kontakt2" << "Kontakt";
-        QTest::newRow("form name keeps underscore") << int(Setting::ed_formname) << "a_b-c ä" << "a_bc";
-        QTest::newRow("recipient 2") << int(Setting::ed_empfaenger2) << "a.b-c_d@x1.de +x" << "a.b-c_d@x1.dex";
-        QTest::newRow("no filter") << int(Setting::ed_betreff) << "Frage 1?" << "Frage 1?";
+        QTest::newRow("form name drops digits") << int(Setting::ed_formname) << "Kontakt2"
+                                                << "Kontakt";
+        QTest::newRow("form name keeps underscore") << int(Setting::ed_formname) << "a_b-c ä"
+                                                    << "a_bc";
+        QTest::newRow("recipient 2") << int(Setting::ed_empfaenger2) << "a.b-c_d@x1.de +x"
+                                     << "a.b-c_d@x1.dex";
+        QTest::newRow("no filter") << int(Setting::ed_betreff) << "Frage 1?"
+                                   << "Frage 1?";
     }
     void typingFilters()
     {
@@ -547,13 +574,15 @@ private slots:
         QCOMPARE(fileWriteError(path), "In " + path + " kann nicht geschrieben werden");
         QCOMPARE(notTextError(path), "Datei " + path + " ist keine Textdatei und wird nicht gelesen");
         QCOMPARE(notAProjectError(path), "Datei " + path + " ist keine Formulardatei");
-        QCOMPARE(styleSheetRefusedError(path), "Datei " + path
-                                                   + " wird nicht neben die Seite kopiert: als Stylesheet dient nur "
-                                                     "eine lesbare Datei mit der Endung \".css\"");
+        QCOMPARE(styleSheetRefusedError(path),
+                 "Datei " + path
+                     + " wird nicht neben die Seite kopiert: als Stylesheet dient nur "
+                       "eine lesbare Datei mit der Endung \".css\"");
         QCOMPARE(folderCreateError(path), "Ordner " + path + " kann nicht angelegt werden");
-        QCOMPARE(missingDataFilesError(path), "Im Programmordner " + path
-                                                  + " fehlen die Datendateien: es gelten die eingebauten Vorlagen, "
-                                                    "die gespeicherten Listen sind leer");
+        QCOMPARE(missingDataFilesError(path),
+                 "Im Programmordner " + path
+                     + " fehlen die Datendateien: es gelten die eingebauten Vorlagen, "
+                       "die gespeicherten Listen sind leer");
     }
 
     // The interface language picks the block of the message table; the
@@ -563,12 +592,14 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("close prompt") << 200 << "Formular speichern?" << "Save form?";
+        QTest::newRow("close prompt") << 200 << "Formular speichern?"
+                                      << "Save form?";
         QTest::newRow("delete question") << 703 << "Wollen Sie dieses Formularfeld wirklich löschen?"
                                          << "Do you really want to delete this form field?";
         QTest::newRow("own English text") << 78 << "Sie wollen die Textlänge zählen lassen?"
                                           << "Do you want the text length to be counted?";
-        QTest::newRow("unknown id") << 1 << "" << "";
+        QTest::newRow("unknown id") << 1 << ""
+                                    << "";
     }
 
     void messagesInTheInterfaceLanguage()

@@ -1,7 +1,7 @@
 #include "base/messages.h"
-#include "editing/fieldeditorrules.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
+#include "editing/fieldeditorrules.h"
 
 #include <QTest>
 
@@ -54,8 +54,8 @@ class TestFieldEditing : public QObject
 private slots:
     void deleteClosesTheGap()
     {
-        FieldList list = listOf({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                 QStringLiteral("E")});
+        FieldList list = listOf(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
         QVERIFY(deleteField(list, 2));
         const QStringList expected{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("E")};
         for (int i = 0; i < 4; ++i)
@@ -94,8 +94,8 @@ private slots:
         QFETCH(int, slot);
         QFETCH(bool, moved);
         QFETCH(QString, order);
-        FieldList list = listOf({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                 QStringLiteral("E")});
+        FieldList list = listOf(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
         QCOMPARE(up ? moveFieldUp(list, slot) : moveFieldDown(list, slot), moved);
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(list[i], markedRow(order.mid(i, 1)));
@@ -122,8 +122,8 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, endsIn);
         QFETCH(QString, order);
-        FieldList list = listOf({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                 QStringLiteral("E")});
+        FieldList list = listOf(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
         QCOMPARE(moveField(list, from, to).value_or(-1), endsIn);
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(list[i], markedRow(order.mid(i, 1)));
@@ -192,11 +192,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("8 and 9 dropped") << "Name9x8" << "Namex";
-        QTest::newRow("0 to 7 kept") << "Name7_01" << "Name7_01";
-        QTest::newRow("@ . _ kept") << "a@b.c_d" << "a@b.c_d";
-        QTest::newRow("space and hyphen dropped") << "a b-c" << "abc";
-        QTest::newRow("umlaut dropped") << "Größe" << "Gre";
+        QTest::newRow("8 and 9 dropped") << "Name9x8"
+                                         << "Namex";
+        QTest::newRow("0 to 7 kept") << "Name7_01"
+                                     << "Name7_01";
+        QTest::newRow("@ . _ kept") << "a@b.c_d"
+                                    << "a@b.c_d";
+        QTest::newRow("space and hyphen dropped") << "a b-c"
+                                                  << "abc";
+        QTest::newRow("umlaut dropped") << "Größe"
+                                        << "Gre";
     }
 
     void nameFilter()
@@ -223,7 +228,8 @@ private slots:
         const QString reserved = message(55) + QStringLiteral("\r\r") + message(56);
         const QString counter = message(78) + QStringLiteral("\r\r") + message(79);
         const QString tooLong = namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"));
-        QTest::newRow("accepted") << "Vorname" << 0 << "" << false << "" << true << "" << "";
+        QTest::newRow("accepted") << "Vorname" << 0 << "" << false << "" << true << ""
+                                  << "";
         QTest::newRow("no type") << "Vorname" << -1 << "" << false << "" << true
                                  << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_type"))
                                  << "cmb_feldtyp";
@@ -231,18 +237,25 @@ private slots:
                                  << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_miss_name"))
                                  << "ed_name";
         QTest::newRow("EMAIL reserved") << "EMAIL" << 0 << "" << false << "" << true << reserved << "ed_name";
-        QTest::newRow("Typ_Sender reserved") << "Typ_Sender" << 0 << "" << false << "" << false << reserved << "ed_name";
-        QTest::newRow("Email2 accepted") << "Email2" << 0 << "" << false << "" << true << "" << "";
-        QTest::newRow("200 option characters") << "Wahl" << 4 << QString(200, u'x') << false << "" << true << "" << "";
-        QTest::newRow("201 option characters") << "Wahl" << 4 << QString(201, u'x') << false << "" << true << tooLong
-                                               << "cmb_auswahl";
+        QTest::newRow("Typ_Sender reserved")
+            << "Typ_Sender" << 0 << "" << false << "" << false << reserved << "ed_name";
+        QTest::newRow("Email2 accepted") << "Email2" << 0 << "" << false << "" << true << ""
+                                         << "";
+        QTest::newRow("200 option characters") << "Wahl" << 4 << QString(200, u'x') << false << "" << true << ""
+                                               << "";
+        QTest::newRow("201 option characters")
+            << "Wahl" << 4 << QString(201, u'x') << false << "" << true << tooLong << "cmb_auswahl";
         QTest::newRow("counter without length") << "Text" << 1 << "" << true << "" << true << counter << "ed_lang";
-        QTest::newRow("counter with length") << "Text" << 1 << "" << true << "400" << true << "" << "";
-        QTest::newRow("repeated name, new mode") << "Ort" << 0 << "" << false << "" << true << message(804) << "ed_name";
-        QTest::newRow("repeated name, edit mode") << "Ort" << 0 << "" << false << "" << false << "" << "";
-        QTest::newRow("$$ in the options") << "Wahl" << 4 << "a$$b" << false << "" << true
-                                           << "Die Eingabe \"Auswahlliste\" darf weder \"$$\" enthalten noch mit \"$\" enden."
-                                           << "cmb_auswahl";
+        QTest::newRow("counter with length") << "Text" << 1 << "" << true << "400" << true << ""
+                                             << "";
+        QTest::newRow("repeated name, new mode")
+            << "Ort" << 0 << "" << false << "" << true << message(804) << "ed_name";
+        QTest::newRow("repeated name, edit mode") << "Ort" << 0 << "" << false << "" << false << ""
+                                                  << "";
+        QTest::newRow("$$ in the options")
+            << "Wahl" << 4 << "a$$b" << false << "" << true
+            << "Die Eingabe \"Auswahlliste\" darf weder \"$$\" enthalten noch mit \"$\" enden."
+            << "cmb_auswahl";
     }
 
     void acceptance()
@@ -281,10 +294,14 @@ private slots:
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("storedCode");
-        QTest::newRow("derived from the name") << "Checkbox" << "" << 3 << "3";
-        QTest::newRow("stored code kept") << "Checkbox" << "5" << 5 << "5";
-        QTest::newRow("unknown name") << "Schieberegler" << "" << -1 << "";
-        QTest::newRow("name compared exactly") << "checkbox" << "" << -1 << "";
+        QTest::newRow("derived from the name") << "Checkbox"
+                                               << "" << 3 << "3";
+        QTest::newRow("stored code kept") << "Checkbox"
+                                          << "5" << 5 << "5";
+        QTest::newRow("unknown name") << "Schieberegler"
+                                      << "" << -1 << "";
+        QTest::newRow("name compared exactly") << "checkbox"
+                                               << "" << -1 << "";
     }
 
     void slotPreparedForEditing()
@@ -327,14 +344,14 @@ private slots:
 
     void smallPreviewCarriesTheColours()
     {
-        const QStringList lines = smallPreviewLines(QStringLiteral("#111111"), QStringLiteral("#222222"),
-                                                    QStringLiteral("#333333"), QStringLiteral("#444444"),
-                                                    QStringLiteral("Kontakt"));
+        const QStringList lines
+            = smallPreviewLines(QStringLiteral("#111111"), QStringLiteral("#222222"), QStringLiteral("#333333"),
+                                QStringLiteral("#444444"), QStringLiteral("Kontakt"));
         QCOMPARE(lines.size(), 20);
         QCOMPARE(lines[2], QStringLiteral("<title>Kontakt</title>"));
-        const QString row = QStringLiteral(
-            "<tr onmouseover=\"this.style.background='#111111'; this.style.color='#222222';\" "
-            "onmouseout=\"this.style.background='#333333'; this.style.color='#444444';\">");
+        const QString row
+            = QStringLiteral("<tr onmouseover=\"this.style.background='#111111'; this.style.color='#222222';\" "
+                             "onmouseout=\"this.style.background='#333333'; this.style.color='#444444';\">");
         QCOMPARE(lines[7], row);
         QCOMPARE(lines[11], row);
         QCOMPARE(lines[16], QStringLiteral("</form>"));

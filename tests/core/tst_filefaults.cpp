@@ -3,11 +3,11 @@
 #include "smallfilesystem.h"
 #include "testsupport.h"
 
-#include "program/appsettings.h"
 #include "base/bounds.h"
 #include "base/messages.h"
 #include "checks/formchecks.h"
 #include "lists/listfile.h"
+#include "program/appsettings.h"
 #include "program/recentfiles.h"
 
 #include <QFileInfo>
@@ -21,8 +21,18 @@ using namespace quorvant::test;
 
 namespace {
 
-enum class Kind { Project, Settings, List, ExportedPage, RecentList };
-enum class Fault { Full, ReadOnly, Vanished };
+enum class Kind {
+    Project,
+    Settings,
+    List,
+    ExportedPage,
+    RecentList
+};
+enum class Fault {
+    Full,
+    ReadOnly,
+    Vanished
+};
 
 // What a kind of file held before, as the program would have written it.
 QByteArray oldContent(Kind kind)
@@ -67,13 +77,15 @@ Attempt write(Kind kind, const QString &path, bool large, const QString &existin
         a.expected = fileWriteError(path);
         break;
     case Kind::List:
-        a.ok = writeListFile(path, large ? QStringList(4000, QStringLiteral("http://neu.example.net/"))
-                                         : QStringList{QStringLiteral("http://neu.example.net/")},
+        a.ok = writeListFile(path,
+                             large ? QStringList(4000, QStringLiteral("http://neu.example.net/"))
+                                   : QStringList{QStringLiteral("http://neu.example.net/")},
                              &a.error);
         a.expected = fileCreateError(path);
         break;
     case Kind::ExportedPage:
-        a.ok = exportPageFiles(newDoc(), large ? QStringList(4000, QStringLiteral("<p>neu</p>")) : QStringList{"<p>neu</p>"},
+        a.ok = exportPageFiles(newDoc(),
+                               large ? QStringList(4000, QStringLiteral("<p>neu</p>")) : QStringList{"<p>neu</p>"},
                                path, &a.error);
         a.expected = fileCreateError(path);
         break;
@@ -199,7 +211,8 @@ private slots:
             const QString to = kind == "link nowhere" ? dir.filePath("nichts") : node;
             QCOMPARE(symlink(QFile::encodeName(to).constData(), QFile::encodeName(target).constData()), 0);
         }
-        struct stat before {};
+        struct stat before
+        {};
         QCOMPARE(lstat(QFile::encodeName(target).constData(), &before), 0);
 
         Failure problem;
@@ -221,7 +234,8 @@ private slots:
         QVERIFY(!writeProjectFile(target, newDoc(), QStringLiteral("1.0.0"), &error));
         QCOMPARE(error.message, fileWriteError(target));
         QCOMPARE(error.file, FileProblem::NotWritable);
-        struct stat after {};
+        struct stat after
+        {};
         QCOMPARE(lstat(QFile::encodeName(target).constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);

@@ -37,7 +37,8 @@ private slots:
         int regressions = 0;
         for (int t = 0; t < int(std::size(kTargets)); ++t) {
             for (const char *kind : {"regressions", "corpus"}) {
-                QDirIterator it(fuzz.filePath(QLatin1String(kind) + u'/' + QLatin1String(kTargets[t].name)), QDir::Files);
+                QDirIterator it(fuzz.filePath(QLatin1String(kind) + u'/' + QLatin1String(kTargets[t].name)),
+                                QDir::Files);
                 while (it.hasNext()) {
                     const QString path = it.next();
                     QTest::newRow(qPrintable(fuzz.relativeFilePath(path))) << t << path;

@@ -16,9 +16,9 @@
 #include "lists/optionlist.h"
 #include "positioning/positionedpage.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
-#include <QDateTime>
 #include <QTest>
 
 #include <limits>
@@ -90,8 +90,8 @@ private slots:
     void expectedPages_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *n : {"presets_m0", "presets_m1", "presets_m2", "presets_m3", "everything", "mail_required",
-                              "multicol_beside"})
+        for (const char *n :
+             {"presets_m0", "presets_m1", "presets_m2", "presets_m3", "everything", "mail_required", "multicol_beside"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void expectedPages()
@@ -103,8 +103,9 @@ private slots:
         const QStringList expected = fileLines(readAll(kFixtures + "pages/" + name + ".html"));
         QVERIFY(!expected.isEmpty());
         for (qsizetype i = 0; i < qMin(got.size(), expected.size()); ++i)
-            QVERIFY2(got[i] == expected[i], qPrintable(QStringLiteral("line %1:\n got      %2\n expected %3")
-                                                          .arg(i + 1).arg(got[i], expected[i])));
+            QVERIFY2(
+                got[i] == expected[i],
+                qPrintable(QStringLiteral("line %1:\n got      %2\n expected %3").arg(i + 1).arg(got[i], expected[i])));
         QCOMPARE(got.size(), expected.size());
         QCOMPARE(encodeLines(g.page()), readAll(kFixtures + "pages/" + name + ".html"));
     }
@@ -113,34 +114,44 @@ private slots:
     {
         Gen g;
         const QStringList p = g.page();
-        QCOMPARE(p.mid(0, 6), QStringList({"<html>", "<head>", "<meta http-equiv=\"Content-Language\" content=\"de\">",
-                                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
-                                           "<meta name=\"generator\" content=\"Quorvant\" Version=\"1.0.0\">",
-                                           "<title>Kontakt</title>"}));
+        QCOMPARE(p.mid(0, 6),
+                 QStringList({"<html>", "<head>", "<meta http-equiv=\"Content-Language\" content=\"de\">",
+                              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
+                              "<meta name=\"generator\" content=\"Quorvant\" Version=\"1.0.0\">",
+                              "<title>Kontakt</title>"}));
         QCOMPARE(p.at(6), QStringLiteral("<style type=\"text/css\">"));
         const qsizetype headEnd = p.indexOf("</head>");
-        QCOMPARE(p.mid(25, headEnd - 25), QStringList({"<script language=javaScript><!--", "  function chkFormular()",
-                                                       "   {", "   }", "//--></script>"}));
-        QCOMPARE(p.mid(headEnd, 5), QStringList({"</head>", "<body >", "<div align=\"center\">",
-                                                 "<h1 class=\"farbig\">Kontaktformular</h1>",
-                                                 "<p class=\"anno\">Mit diesem Formular können Sie uns erreichen.</p>"}));
-        QCOMPARE(p.mid(headEnd + 5), QStringList({
-            "<form name=\"Kontakt\" action=\"http://www.example.com/formmailer/formmailer.php\" onSubmit=\"return "
-            "chkFormular()\" enctype=\"multipart/form-data\" method=\"POST\">",
-            "",
-            "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">",
-            "<input type=\"hidden\" name=\"sender\" value=\"\">",
-            "<input type=\"hidden\" name=\"copy\" value=\"\">",
-            "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
-            "<input type=\"hidden\" name=\"email\" value=\"\" >",
-            "<input type=\"hidden\" name=\"mailformat\" value=\"text\">",
-            "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >",
-            "",
-            "<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">",
-            "<tr><td align=\"center\" colspan=\"2\">",
-            "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
-            "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\">",
-            "</td></tr>", "</table>", "</form>", "</div>", "</body>", "</html>"}));
+        QCOMPARE(p.mid(25, headEnd - 25),
+                 QStringList({"<script language=javaScript><!--", "  function chkFormular()", "   {", "   }",
+                              "//--></script>"}));
+        QCOMPARE(
+            p.mid(headEnd, 5),
+            QStringList({"</head>", "<body >", "<div align=\"center\">", "<h1 class=\"farbig\">Kontaktformular</h1>",
+                         "<p class=\"anno\">Mit diesem Formular können Sie uns erreichen.</p>"}));
+        QCOMPARE(
+            p.mid(headEnd + 5),
+            QStringList(
+                {"<form name=\"Kontakt\" action=\"http://www.example.com/formmailer/formmailer.php\" onSubmit=\"return "
+                 "chkFormular()\" enctype=\"multipart/form-data\" method=\"POST\">",
+                 "",
+                 "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">",
+                 "<input type=\"hidden\" name=\"sender\" value=\"\">",
+                 "<input type=\"hidden\" name=\"copy\" value=\"\">",
+                 "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
+                 "<input type=\"hidden\" name=\"email\" value=\"\" >",
+                 "<input type=\"hidden\" name=\"mailformat\" value=\"text\">",
+                 "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >",
+                 "",
+                 "<table border=\"0px\"  cellpadding=\"3px\"  cellspacing=\"3px\"  width=\"400pt\">",
+                 "<tr><td align=\"center\" colspan=\"2\">",
+                 "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
+                 "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\">",
+                 "</td></tr>",
+                 "</table>",
+                 "</form>",
+                 "</div>",
+                 "</body>",
+                 "</html>"}));
     }
 
     void ownCodeBlocks()
@@ -153,8 +164,9 @@ private slots:
         QCOMPARE(p.count("<!--Begin UserCode-->"), 2);
         const qsizetype before = p.indexOf("<body >") + 1;
         QCOMPARE(p.mid(before, 5), QStringList({"<!--Begin UserCode-->", "  ", "", "<!--End UserCode-->", ""}));
-        QCOMPARE(p.mid(p.size() - 6), QStringList({"<!--Begin UserCode-->", "<p>nach</p>", "<!--End UserCode-->", "",
-                                                   "</body>", "</html>"}));
+        QCOMPARE(
+            p.mid(p.size() - 6),
+            QStringList({"<!--Begin UserCode-->", "<p>nach</p>", "<!--End UserCode-->", "", "</body>", "</html>"}));
         g.doc.settings.setFlag(Setting::chk_own_body_start, false);
         g.doc.settings.setFlag(Setting::chk_own_body_end, false);
         g.doc.settings.setLines(Setting::mem_head, {"<meta x>"});
@@ -187,7 +199,8 @@ private slots:
         QCOMPARE(p.contains("<div id=\"div_form\">"), expected);
         QCOMPARE(p.contains("Sollten Sie ein(e) Datei mitsenden, wird "), expected);
         QCOMPARE(p.mid(p.indexOf("</form>"), 3),
-                 expected ? QStringList({"</form>", "</div>", "</div>"}) : QStringList({"</form>", "</div>", "</body>"}));
+                 expected ? QStringList({"</form>", "</div>", "</div>"})
+                          : QStringList({"</form>", "</div>", "</body>"}));
     }
 
     void bodyBackgroundAndSenderWarning()
@@ -234,29 +247,31 @@ private slots:
         QTest::addColumn<QString>("markup");
         QTest::newRow("text") << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 0
                               << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\">";
-        QTest::newRow("text css") << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 1
-                                  << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\"class=\"feld\" >";
+        QTest::newRow("text css")
+            << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 1
+            << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\"class=\"feld\" >";
         QTest::newRow("textarea plain") << "Eingabefeld (mehrzeilig)" << QStringList{"5=5", "6=15", "2=Hallo"} << 0
                                         << "<textarea name=\"X\" cols=\"15\" rows=\"5\">Hallo</textarea>";
         QTest::newRow("textarea length without flag") << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=0"} << 0
                                                       << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
         QTest::newRow("textarea counted")
             << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=-1", "5=5", "6=15"} << 0
-            << "<textarea name=\"X\" cols=\"15\" rows=\"5\" onkeyup=\"count(event)\"></textarea><br><label id=\"lab_X\"></label>";
-        QTest::newRow("textarea length not a number")
-            << "Eingabefeld (mehrzeilig)" << QStringList{"4=viel", "31=-1"} << 0
-            << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
+            << "<textarea name=\"X\" cols=\"15\" rows=\"5\" onkeyup=\"count(event)\"></textarea><br><label "
+               "id=\"lab_X\"></label>";
+        QTest::newRow("textarea length not a number") << "Eingabefeld (mehrzeilig)" << QStringList{"4=viel", "31=-1"}
+                                                      << 0 << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
         QTest::newRow("password css") << "Eingabefeld (Password)" << QStringList{} << 1
                                       << "<input type=\"password\" class=\"feld\" name=\"X\">";
         QTest::newRow("file") << "Dateianhang" << QStringList{"3=20"} << 0
                               << "<input type=\"file\" name=\"X\" size=\"20\" MaxLength=\"110000\">";
         QTest::newRow("checkbox preselected") << "Checkbox" << QStringList{"2=Ja", "30=-1"} << 0
                                               << "<input type=\"checkbox\" name=\"X\" value=\"Ja\" checked>Ja";
-        QTest::newRow("checkbox not preselected") << "Checkbox" << QStringList{"2=Ja", "30=0"} << 0
-                                                  << "<input type=\"checkbox\" name=\"X\" value=\"Ja\">Ja";
-        QTest::newRow("radio") << "Radiobutton" << QStringList{"7=Herr#Frau"} << 0
-                               << "<span ><input type=\"radio\"  name=\"X\" value=\"Herr\">Herr<br><input type=\"radio\"  "
-                                  "name=\"X\" value=\"Frau\">Frau<br></span>";
+        QTest::newRow("checkbox not preselected")
+            << "Checkbox" << QStringList{"2=Ja", "30=0"} << 0 << "<input type=\"checkbox\" name=\"X\" value=\"Ja\">Ja";
+        QTest::newRow("radio")
+            << "Radiobutton" << QStringList{"7=Herr#Frau"} << 0
+            << "<span ><input type=\"radio\"  name=\"X\" value=\"Herr\">Herr<br><input type=\"radio\"  "
+               "name=\"X\" value=\"Frau\">Frau<br></span>";
         QTest::newRow("list default size") << "Liste" << QStringList{"7=a##b"} << 0
                                            << "<select size=\"3\" name=\"X\">"
                                               "<option value=\"a\">a</option><option value=\"\"></option>"
@@ -264,9 +279,10 @@ private slots:
         QTest::newRow("list multiple") << "Liste" << QStringList{"3=5", "34=-1", "7=a#"} << 1
                                        << "<select multiple size=\"5\" class=\"feld\" name=\"X\">"
                                           "<option value=\"a\">a</option></select>";
-        QTest::newRow("list from file") << "Liste" << QStringList{"7=Farben.men"} << 0
-                                        << "<select size=\"3\" name=\"X\"><option value=\"rot\">rot</option>"
-                                           "<option value=\"grün\">grün</option><option value=\"blau\">blau</option></select>";
+        QTest::newRow("list from file")
+            << "Liste" << QStringList{"7=Farben.men"} << 0
+            << "<select size=\"3\" name=\"X\"><option value=\"rot\">rot</option>"
+               "<option value=\"grün\">grün</option><option value=\"blau\">blau</option></select>";
         QTest::newRow("list file name in upper case") << "DropdownMenue" << QStringList{"7=Farben.MEN"} << 0
                                                       << "<select size=\"1\" name=\"X\" >"
                                                          "<option value=\"Farben.MEN\">Farben.MEN</option></select>";
@@ -359,13 +375,15 @@ private slots:
         row[MaxLength] = "40";
         g.addField("Frei", "Text ohne Formularfeld", "Ein Text");
         g.addField("Captcha", "Captcha", "Code");
-        QCOMPARE(g.table(), QStringList({
-            "<tr>", "<td width=\"50%\" class=\"td\" align=\"right\">Vorname</td>",
-            "<td class=\"td\"><input type=\"text\" name=\"Vorname\" value=\"\" size=\"20\" MaxLength=\"40\"></td>", "</tr>",
-            "<tr>", "<td align=\"center\" class=\"td\" colspan=\"2\">Ein Text</td>", "</tr>",
-            "<tr>", "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
-                    "title=\"Sicherheitscode\" align=\"right\"></td> ",
-            "<td class=\"td\">Code<br><input type=\"text\" name=\"sicherheitscode\" size=\"4\"></td> ", "</tr>"}));
+        QCOMPARE(
+            g.table(),
+            QStringList(
+                {"<tr>", "<td width=\"50%\" class=\"td\" align=\"right\">Vorname</td>",
+                 "<td class=\"td\"><input type=\"text\" name=\"Vorname\" value=\"\" size=\"20\" MaxLength=\"40\"></td>",
+                 "</tr>", "<tr>", "<td align=\"center\" class=\"td\" colspan=\"2\">Ein Text</td>", "</tr>", "<tr>",
+                 "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+                 "title=\"Sicherheitscode\" align=\"right\"></td> ",
+                 "<td class=\"td\">Code<br><input type=\"text\" name=\"sicherheitscode\" size=\"4\"></td> ", "</tr>"}));
         // The hover cells the generator read are stored as "0".
         QCOMPARE(g.doc.fields[0][HoverEffect], QStringLiteral("0"));
         QCOMPARE(g.doc.fields[3][HoverEffect], QString());
@@ -429,10 +447,11 @@ private slots:
         row[OutBackground] = "#FFFFFF";
         row[OutColor] = "#111111";
         const QString tr = g.table().first();
-        QCOMPARE(tr, hover ? QStringLiteral("<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background="
-                                            "'#FF0000'; this.style.color='#000000';\" onmouseout=\"this.style.background="
-                                            "'#FFFFFF'; this.style.color='#111111';\">")
-                           : QStringLiteral("<tr valign=\"middle\" height=\"25\">"));
+        QCOMPARE(tr,
+                 hover ? QStringLiteral("<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background="
+                                        "'#FF0000'; this.style.color='#000000';\" onmouseout=\"this.style.background="
+                                        "'#FFFFFF'; this.style.color='#111111';\">")
+                       : QStringLiteral("<tr valign=\"middle\" height=\"25\">"));
         const QStringList page = g.page();
         QVERIFY(page.last() == QStringLiteral("</html>"));
     }
@@ -505,8 +524,9 @@ private slots:
         g.doc.settings.setNumber(Setting::rad_tr_height, 1);
         FieldRow &row = g.addField("A", "Eingabefeld (Password)", "Kennwort");
         const QStringList t = g.table();
-        QCOMPARE(t.mid(0, 3), QStringList({" <tr>", "   <td width=\"33%\" align=\"right\"><label class=\"myForm\">Kennwort</label>",
-                                           "   <br><input type=\"password\" name=\"A\"></td>"}));
+        QCOMPARE(t.mid(0, 3),
+                 QStringList({" <tr>", "   <td width=\"33%\" align=\"right\"><label class=\"myForm\">Kennwort</label>",
+                              "   <br><input type=\"password\" name=\"A\"></td>"}));
         QCOMPARE(t.mid(3), QStringList({"   <td>&nbsp;</td>", "   <td>&nbsp;</td>", " </tr>"}));
         Q_UNUSED(row);
     }
@@ -529,15 +549,17 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("print");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("css, send only") << 1 << false
-                                        << QStringList{"<tr><td align=\"center\" colspan=\"2\">",
-                                                       "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"button\">",
-                                                       "</td></tr>"};
+        QTest::newRow("css, send only")
+            << 1 << false
+            << QStringList{"<tr><td align=\"center\" colspan=\"2\">",
+                           "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"button\">", "</td></tr>"};
         QTest::newRow("standard with print")
             << 0 << true
-            << QStringList{"<tr><td align=\"center\" colspan=\"2\">", "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
-                           "<input type=\"button\" name=\"print\" value=\"Drucken\" onClick=\"javascript:window.print()\">",
-                           "</td></tr>"};
+            << QStringList{
+                   "<tr><td align=\"center\" colspan=\"2\">",
+                   "<input type=\"submit\" name=\"next\" value=\"Abschicken\">",
+                   "<input type=\"button\" name=\"print\" value=\"Drucken\" onClick=\"javascript:window.print()\">",
+                   "</td></tr>"};
     }
     void buttons()
     {
@@ -563,11 +585,14 @@ private slots:
         const QString tail = QStringLiteral("onSubmit=\"return chkFormular()\"");
         QTest::newRow("mail") << 0 << true << false << ""
                               << QStringList{"<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST "
-                                             "enctype=\"text/plain\" " + tail + ">", ""};
+                                             "enctype=\"text/plain\" "
+                                                 + tail + ">",
+                                             ""};
         QTest::newRow("own cgi") << 1 << true << false << ""
                                  << QStringList{"<form name=\"Kontakt\" action=\"http://x/s.cgi\" method=POST " + tail
                                                     + " enctype=\"multipart/form-data\">",
-                                                "", "<input type=\"hidden\" name=\"copy\" value=\"\">",
+                                                "",
+                                                "<input type=\"hidden\" name=\"copy\" value=\"\">",
                                                 "<input type=\"hidden\" name=\"recipient\" value=\"R\">",
                                                 "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
                                                 "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">",
@@ -576,7 +601,8 @@ private slots:
             << 3 << false << true << "z@x.de"
             << QStringList{"<form name=\"Kontakt\" action=\"http://x/s.cgi\" " + tail
                                + " enctype=\"multipart/form-data\" method=\"POST\">",
-                           "", "<input type=\"hidden\" name=\"typ_sender\" value=\"0\">",
+                           "",
+                           "<input type=\"hidden\" name=\"typ_sender\" value=\"0\">",
                            "<input type=\"hidden\" name=\"copy\" value=\"send_yes\">",
                            "<input type=\"hidden\" name=\"url\" value=\"http://d/\">",
                            "<input type=\"hidden\" name=\"email\" value=\"R\" >",
@@ -616,35 +642,45 @@ private slots:
         QTest::addColumn<QString>("own");
         QTest::addColumn<QStringList>("block");
         QTest::newRow("checkbox") << "Checkbox" << false << ""
-                                  << QStringList{"           if(window.document.Kontakt.F.checked == false)", "               {",
+                                  << QStringList{"           if(window.document.Kontakt.F.checked == false)",
+                                                 "               {",
                                                  "                alert(\"Die Checkbox muss aktiviert werden!\");",
-                                                 "                document.Kontakt.F.focus();", "                return false;",
+                                                 "                document.Kontakt.F.focus();",
+                                                 "                return false;",
                                                  "               }"};
         QTest::newRow("radio") << "Radiobutton" << false << ""
                                << QStringList{"           var Option = false;",
-                                              "           for (i = 0;  i < Kontakt.F.length;  i++)", "             {",
-                                              "               if (Kontakt.F[ i ].checked)", "                   Option = true;",
-                                              "             }", "             if (!Option)", "             {",
+                                              "           for (i = 0;  i < Kontakt.F.length;  i++)",
+                                              "             {",
+                                              "               if (Kontakt.F[ i ].checked)",
+                                              "                   Option = true;",
+                                              "             }",
+                                              "             if (!Option)",
+                                              "             {",
                                               "           alert(\"Bitte wählen Sie etwas aus der Radiobox aus!\");",
-                                              "               return (false);", "             }"};
+                                              "               return (false);",
+                                              "             }"};
         QTest::newRow("list") << "Liste" << false << "Eine Farbe!"
-                              << QStringList{"           if (window.document.Kontakt.F.selectedIndex < 0)", "           {",
-                                             "           alert(\"Eine Farbe!\");", "           Kontakt.F.focus();",
-                                             "           return (false);", "           }"};
+                              << QStringList{"           if (window.document.Kontakt.F.selectedIndex < 0)",
+                                             "           {",
+                                             "           alert(\"Eine Farbe!\");",
+                                             "           Kontakt.F.focus();",
+                                             "           return (false);",
+                                             "           }"};
         QTest::newRow("email") << "Eingabefeld (einzeilig)" << true << ""
                                << QStringList{"            if(!checkF()){",
                                               "      alert(\"Bitte füllen Sie dieses Pflichtfeld aus!\");",
                                               "      document.Kontakt.F.focus();", "      return false;", "}"};
-        QTest::newRow("text, own message") << "Eingabefeld (einzeilig)" << false << "Name fehlt"
-                                           << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
-                                                          "             alert(\"Name fehlt\");",
-                                                          "             document.Kontakt.F.focus();",
-                                                          "             return false;", "             }"};
-        QTest::newRow("dropdown: empty value") << "DropdownMenue" << false << ""
-                                               << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
-                                                              "             alert(\"Bitte füllen Sie dieses Pflichtfeld aus!\");",
-                                                              "             document.Kontakt.F.focus();",
-                                                              "             return false;", "             }"};
+        QTest::newRow("text, own message")
+            << "Eingabefeld (einzeilig)" << false << "Name fehlt"
+            << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
+                           "             alert(\"Name fehlt\");", "             document.Kontakt.F.focus();",
+                           "             return false;", "             }"};
+        QTest::newRow("dropdown: empty value")
+            << "DropdownMenue" << false << ""
+            << QStringList{"           if(window.document.Kontakt.F.value == \"\")  {",
+                           "             alert(\"Bitte füllen Sie dieses Pflichtfeld aus!\");",
+                           "             document.Kontakt.F.focus();", "             return false;", "             }"};
     }
     void submitChecks()
     {
@@ -678,8 +714,9 @@ private slots:
         // The function takes the name without blanks; the field is reached
         // by its whole name, which the markup writes.
         QCOMPARE(script.at(1), QStringLiteral("function checkMail(){"));
-        QCOMPARE(script.at(2),
-                 QStringLiteral("  var v = document.Kontakt.elements[\" Mail \"].value.replace(/^\\s+|\\s+$/g, \"\");"));
+        QCOMPARE(
+            script.at(2),
+            QStringLiteral("  var v = document.Kontakt.elements[\" Mail \"].value.replace(/^\\s+|\\s+$/g, \"\");"));
         QCOMPARE(script.size(), 1 + 4 + 2 + 1 + 2);
         QCOMPARE(script.at(script.size() - 3), QStringLiteral("   ShowDiv();"));
     }
@@ -689,15 +726,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("identifier");
-        QTest::newRow("plain") << "Name" << ".Name" << "Name";
-        QTest::newRow("underscore and digit") << "_Feld2" << "._Feld2" << "_Feld2";
-        QTest::newRow("leading digit") << "2Name" << ".elements[\"2Name\"]" << "f_2Name";
-        QTest::newRow("dot") << "Kd.Nr" << ".elements[\"Kd.Nr\"]" << "f_Kd_2e_Nr";
-        QTest::newRow("at sign") << "E@mail" << ".elements[\"E@mail\"]" << "f_E_40_mail";
-        QTest::newRow("brackets") << "upload[]" << ".elements[\"upload[]\"]" << "f_upload_5b__5d_";
-        QTest::newRow("quote and backslash") << "a\"b\\" << ".elements[\"a\\\"b\\\\\"]" << "f_a_22_b_5c_";
-        QTest::newRow("end of script") << "</script>" << ".elements[\"\\x3C/script>\"]" << "f__3c__2f_script_3e_";
-        QTest::newRow("letters beyond Windows-1252") << "Łódź" << ".elements[\"\\u0141ód\\u017A\"]"
+        QTest::newRow("plain") << "Name"
+                               << ".Name"
+                               << "Name";
+        QTest::newRow("underscore and digit") << "_Feld2"
+                                              << "._Feld2"
+                                              << "_Feld2";
+        QTest::newRow("leading digit") << "2Name"
+                                       << ".elements[\"2Name\"]"
+                                       << "f_2Name";
+        QTest::newRow("dot") << "Kd.Nr"
+                             << ".elements[\"Kd.Nr\"]"
+                             << "f_Kd_2e_Nr";
+        QTest::newRow("at sign") << "E@mail"
+                                 << ".elements[\"E@mail\"]"
+                                 << "f_E_40_mail";
+        QTest::newRow("brackets") << "upload[]"
+                                  << ".elements[\"upload[]\"]"
+                                  << "f_upload_5b__5d_";
+        QTest::newRow("quote and backslash") << "a\"b\\"
+                                             << ".elements[\"a\\\"b\\\\\"]"
+                                             << "f_a_22_b_5c_";
+        QTest::newRow("end of script") << "</script>"
+                                       << ".elements[\"\\x3C/script>\"]"
+                                       << "f__3c__2f_script_3e_";
+        QTest::newRow("letters beyond Windows-1252") << "Łódź"
+                                                     << ".elements[\"\\u0141ód\\u017A\"]"
                                                      << "f__141__f3_d_17a_";
     }
     void scriptNames()
@@ -714,20 +768,48 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("attribute: plain") << "attribute" << "Muster & Söhne" << "Muster & Söhne";
-        QTest::newRow("attribute: quotes") << "attribute" << "Muster \"&\" Söhne" << "Muster &quot;&&quot; Söhne";
-        QTest::newRow("attribute: references") << "attribute" << "&amp; &#321; &auml &x" << "&amp;amp; &amp;#321; &amp;auml &amp;x";
-        QTest::newRow("attribute: angle brackets stay") << "attribute" << "<b>'" << "<b>'";
-        QTest::newRow("content: plain") << "content" << "a > b & c" << "a > b & c";
-        QTest::newRow("content: end tag") << "content" << "x</textarea><script>" << "x&lt;/textarea>&lt;script>";
-        QTest::newRow("content: reference") << "content" << "&lt;" << "&amp;lt;";
-        QTest::newRow("script: plain") << "script" << "Bitte ausfüllen!" << "Bitte ausfüllen!";
-        QTest::newRow("script: quotes") << "script" << "Bitte \"Name\" (geht's?)" << "Bitte \\\"Name\\\" (geht's?)";
-        QTest::newRow("script: backslash and breaks") << "script" << "a\\b\r\nc\u2028" << "a\\\\b\\r\\nc\\u2028";
-        QTest::newRow("script: end of script") << "script" << "</script><!--" << "\\x3C/script>\\x3C!--";
-        QTest::newRow("script: Windows-1252 page") << "script" << "Łódź € 😀" << "\\u0141ód\\u017A € \\uD83D\\uDE00";
-        QTest::newRow("script: UTF-8 page") << "script utf-8" << "Łódź € 😀" << "Łódź € 😀";
-        QTest::newRow("script: single quote") << "script single" << "geht's \"so\"" << "geht\\'s \"so\"";
+        QTest::newRow("attribute: plain") << "attribute"
+                                          << "Muster & Söhne"
+                                          << "Muster & Söhne";
+        QTest::newRow("attribute: quotes") << "attribute"
+                                           << "Muster \"&\" Söhne"
+                                           << "Muster &quot;&&quot; Söhne";
+        QTest::newRow("attribute: references") << "attribute"
+                                               << "&amp; &#321; &auml &x"
+                                               << "&amp;amp; &amp;#321; &amp;auml &amp;x";
+        QTest::newRow("attribute: angle brackets stay") << "attribute"
+                                                        << "<b>'"
+                                                        << "<b>'";
+        QTest::newRow("content: plain") << "content"
+                                        << "a > b & c"
+                                        << "a > b & c";
+        QTest::newRow("content: end tag") << "content"
+                                          << "x</textarea><script>"
+                                          << "x&lt;/textarea>&lt;script>";
+        QTest::newRow("content: reference") << "content"
+                                            << "&lt;"
+                                            << "&amp;lt;";
+        QTest::newRow("script: plain") << "script"
+                                       << "Bitte ausfüllen!"
+                                       << "Bitte ausfüllen!";
+        QTest::newRow("script: quotes") << "script"
+                                        << "Bitte \"Name\" (geht's?)"
+                                        << "Bitte \\\"Name\\\" (geht's?)";
+        QTest::newRow("script: backslash and breaks") << "script"
+                                                      << "a\\b\r\nc\u2028"
+                                                      << "a\\\\b\\r\\nc\\u2028";
+        QTest::newRow("script: end of script") << "script"
+                                               << "</script><!--"
+                                               << "\\x3C/script>\\x3C!--";
+        QTest::newRow("script: Windows-1252 page") << "script"
+                                                   << "Łódź € 😀"
+                                                   << "\\u0141ód\\u017A € \\uD83D\\uDE00";
+        QTest::newRow("script: UTF-8 page") << "script utf-8"
+                                            << "Łódź € 😀"
+                                            << "Łódź € 😀";
+        QTest::newRow("script: single quote") << "script single"
+                                              << "geht's \"so\""
+                                              << "geht\\'s \"so\"";
     }
     void escapedTexts()
     {
@@ -827,11 +909,13 @@ private slots:
         QVERIFY(page.contains("alert(\"Bitte \\\"Name\\\" ausfüllen\\x3C/script>\");"));
         // The form mailer's hidden fields (the export leaves out the format).
         QVERIFY(page.contains("<input type=\"hidden\" name=\"sender\" value=\"a&quot;b@x.de\">"));
-        QVERIFY(page.contains("<input type=\"hidden\" name=\"betreff\" value=\"Anfrage &quot;<Web>&quot; & &amp;amp;\" >"));
+        QVERIFY(
+            page.contains("<input type=\"hidden\" name=\"betreff\" value=\"Anfrage &quot;<Web>&quot; & &amp;amp;\" >"));
         // The one script element that the owner wrote is none: every
         // "<script" starts one the generator wrote.
-        QCOMPARE(page.count(QStringLiteral("<script")), page.count(QStringLiteral("<script language=javaScript><!--"))
-                                                            + page.count(QStringLiteral("<script type=\"text/javascript\"")));
+        QCOMPARE(page.count(QStringLiteral("<script")),
+                 page.count(QStringLiteral("<script language=javaScript><!--"))
+                     + page.count(QStringLiteral("<script type=\"text/javascript\"")));
         QCOMPARE(page.count(QStringLiteral("</script>")), page.count(QStringLiteral("<script")));
         QCOMPARE(page.count(QStringLiteral("</textarea>")), 1);
         QVERIFY(page.contains("Arial\\3C /style>\\3C script>x()\\3C /script>"));
@@ -839,8 +923,10 @@ private slots:
         // A Windows-1252 page writes the letters it lacks as references in
         // the markup and as escapes in the scripts.
         const QByteArray bytes = encodePage(lines, g.doc.settings);
-        QVERIFY(bytes.contains(utf8 ? QByteArray("<option value=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\">")
-                                    : QByteArray("<option value=\"&#321;\xF3" "d&#378;\">")));
+        QVERIFY(bytes.contains(utf8 ? QByteArray("<option value=\"\xC5\x81\xC3\xB3"
+                                                 "d\xC5\xBA\">")
+                                    : QByteArray("<option value=\"&#321;\xF3"
+                                                 "d&#378;\">")));
     }
 
     void formNamesThatAreNoIdentifiers()
@@ -854,7 +940,8 @@ private slots:
         radio[Required] = "-1";
         const QStringList page = g.page();
         QVERIFY(page.contains("           if(window.document.forms[\"Mein \\\"Formular\\\"\"].Name.value == \"\")  {"));
-        QVERIFY(page.contains("           for (i = 0;  i < document.forms[\"Mein \\\"Formular\\\"\"].Wahl.length;  i++)"));
+        QVERIFY(
+            page.contains("           for (i = 0;  i < document.forms[\"Mein \\\"Formular\\\"\"].Wahl.length;  i++)"));
         QVERIFY(page.contains("<title>Mein \"Formular\"</title>"));
         QVERIFY(page.join(u'\n').contains("<form name=\"Mein &quot;Formular&quot;\" action=\""));
         QCOMPARE(formReference("Kontakt"), QStringLiteral("document.Kontakt"));
@@ -864,7 +951,8 @@ private slots:
     {
         Gen g;
         for (const char *type : {"Eingabefeld (einzeilig)", "Checkbox", "Radiobutton", "Liste"})
-            g.addField(QStringLiteral("%1.%2").arg(g.doc.fields.firstFreeSlot().value()).arg("x"), type)[Required] = "-1";
+            g.addField(QStringLiteral("%1.%2").arg(g.doc.fields.firstFreeSlot().value()).arg("x"), type)[Required]
+                = "-1";
         FieldRow &mail = g.addField("2Mail", "Eingabefeld (einzeilig)");
         mail[Required] = mail[IsEmail] = "-1";
         FieldRow &text = g.addField("Kd.Nr", "Eingabefeld (mehrzeilig)");
@@ -872,20 +960,23 @@ private slots:
         text[CountChars] = "-1";
         QStringList script;
         submitCheckScript(g.ctx, script, false);
-        for (const char *line : {"           if(window.document.Kontakt.elements[\"0.x\"].value == \"\")  {",
-                                 "             document.Kontakt.elements[\"0.x\"].focus();",
-                                 "           if(window.document.Kontakt.elements[\"1.x\"].checked == false)",
-                                 "           for (i = 0;  i < Kontakt.elements[\"2.x\"].length;  i++)",
-                                 "               if (Kontakt.elements[\"2.x\"][ i ].checked)",
-                                 "           if (window.document.Kontakt.elements[\"3.x\"].selectedIndex < 0)",
-                                 "           Kontakt.elements[\"3.x\"].focus();", "function checkf_2Mail(){",
-                                 "            if(!checkf_2Mail()){", "      document.Kontakt.elements[\"2Mail\"].focus();"})
+        for (const char *line :
+             {"           if(window.document.Kontakt.elements[\"0.x\"].value == \"\")  {",
+              "             document.Kontakt.elements[\"0.x\"].focus();",
+              "           if(window.document.Kontakt.elements[\"1.x\"].checked == false)",
+              "           for (i = 0;  i < Kontakt.elements[\"2.x\"].length;  i++)",
+              "               if (Kontakt.elements[\"2.x\"][ i ].checked)",
+              "           if (window.document.Kontakt.elements[\"3.x\"].selectedIndex < 0)",
+              "           Kontakt.elements[\"3.x\"].focus();", "function checkf_2Mail(){",
+              "            if(!checkf_2Mail()){", "      document.Kontakt.elements[\"2Mail\"].focus();"})
             QVERIFY2(script.contains(QString::fromUtf8(line)), line);
         QStringList counter;
         counterScript(g.ctx, counter);
         QVERIFY(counter.contains("           var f_Kd_2e_Nr_max = 10;"));
-        QVERIFY(counter.contains("           \tif (document.Kontakt.elements[\"Kd.Nr\"].value.length<f_Kd_2e_Nr_max+1) {"));
-        QVERIFY(counter.contains("           document.getElementById('lab_Kd.Nr').innerHTML = f_Kd_2e_Nr_max + ' Zeichen verfügbar';"));
+        QVERIFY(
+            counter.contains("           \tif (document.Kontakt.elements[\"Kd.Nr\"].value.length<f_Kd_2e_Nr_max+1) {"));
+        QVERIFY(counter.contains(
+            "           document.getElementById('lab_Kd.Nr').innerHTML = f_Kd_2e_Nr_max + ' Zeichen verfügbar';"));
     }
 
     void uploadNoticeTestsWhatThePageHas_data()
@@ -894,8 +985,8 @@ private slots:
         QTest::addColumn<bool>("captcha");
         QTest::addColumn<QString>("test");
         QTest::newRow("captcha code") << "upload[]" << true << "    if (document.Kontakt.sicherheitscode.value>\"\") {";
-        QTest::newRow("no captcha: upload[]") << "upload[]" << false
-                                              << "    if (document.Kontakt.elements[\"upload[]\"].value>\"\") {";
+        QTest::newRow("no captcha: upload[]")
+            << "upload[]" << false << "    if (document.Kontakt.elements[\"upload[]\"].value>\"\") {";
         QTest::newRow("no captcha: upload") << "upload" << false << "    if (document.Kontakt.upload.value>\"\") {";
     }
     void uploadNoticeTestsWhatThePageHas()
@@ -924,20 +1015,24 @@ private slots:
         plain[CountChars] = "-1";
         QStringList s;
         counterScript(g.ctx, s);
-        QCOMPARE(s.mid(0, 9), QStringList({"<script language=javaScript><!--", "           var Eins_max = 400;", "",
-                                           "           document.getElementById('lab_Eins').innerHTML = Eins_max + ' frei';",
-                                           "", "           var Zwei_max = 0x10;", "",
-                                           "           document.getElementById('lab_Zwei').innerHTML = Zwei_max + ' frei';",
-                                           ""}));
+        QCOMPARE(s.mid(0, 9),
+                 QStringList({"<script language=javaScript><!--", "           var Eins_max = 400;", "",
+                              "           document.getElementById('lab_Eins').innerHTML = Eins_max + ' frei';", "",
+                              "           var Zwei_max = 0x10;", "",
+                              "           document.getElementById('lab_Zwei').innerHTML = Zwei_max + ' frei';", ""}));
         QCOMPARE(s.mid(9, 2), QStringList({"           function count(e) {", ""}));
-        const QStringList eins{"           \tif (!e.which) keyCode = event.keyCode; // ie5+ op5+",
-                               "           \telse keyCode = e.which; // nn6+", "",
-                               "           \tif (document.Kontakt.Eins.value.length<Eins_max+1) {",
-                               "                document.getElementById('lab_Eins').innerHTML = "
-                               "Eins_max-document.Kontakt.Eins.value.length + ' frei';",
-                               "               }", "           \telse {",
-                               "           \t\tdocument.Kontakt.Eins.value = document.Kontakt.Eins.value.substring(0,Eins_max);",
-                               "           \t\tdocument.getElementById('lab_Eins').innerHTML = 0;", "           \t}"};
+        const QStringList eins{
+            "           \tif (!e.which) keyCode = event.keyCode; // ie5+ op5+",
+            "           \telse keyCode = e.which; // nn6+",
+            "",
+            "           \tif (document.Kontakt.Eins.value.length<Eins_max+1) {",
+            "                document.getElementById('lab_Eins').innerHTML = "
+            "Eins_max-document.Kontakt.Eins.value.length + ' frei';",
+            "               }",
+            "           \telse {",
+            "           \t\tdocument.Kontakt.Eins.value = document.Kontakt.Eins.value.substring(0,Eins_max);",
+            "           \t\tdocument.getElementById('lab_Eins').innerHTML = 0;",
+            "           \t}"};
         QCOMPARE(s.mid(11, 10), eins);
         QCOMPARE(s.mid(21).size(), 12);
         QVERIFY(s.at(24).contains("document.Kontakt.Zwei.value.length<Zwei_max+1"));
@@ -957,15 +1052,16 @@ private slots:
         Gen g;
         const QStringList b = generatedStyleBlock(g.ctx);
         QCOMPARE(b.size(), 19);
-        QCOMPARE(b, QStringList({"<style type=\"text/css\">", "",
-                                 "  body {background-color:#FFFFFF; font-family:\"Arial\";}", "",
-                                 "  label.myForm {font-family:\"Arial\"; font-size:12px;}", "",
-                                 "  h1.farbig {color:#000000; font-family:\"Arial\"; font-size:20px;}", "",
-                                 "  tr {font-family:\"Arial\"; font-size:12px;}", "",
-                                 "  .td {font-family:\"Arial\"; font-size:12px;}", "",
-                                 "  .button {font-family:\"Arial\"; font-size:12px;}", "",
-                                 "  p.farbig {color:#000000; font-family:\"Arial\"; font-size:12px;}", "",
-                                 "  p.anno {color:#000000; font-family:\"Arial\"; font-size:12px;}", "", "</style>"}));
+        QCOMPARE(
+            b,
+            QStringList({"<style type=\"text/css\">", "", "  body {background-color:#FFFFFF; font-family:\"Arial\";}",
+                         "", "  label.myForm {font-family:\"Arial\"; font-size:12px;}", "",
+                         "  h1.farbig {color:#000000; font-family:\"Arial\"; font-size:20px;}", "",
+                         "  tr {font-family:\"Arial\"; font-size:12px;}", "",
+                         "  .td {font-family:\"Arial\"; font-size:12px;}", "",
+                         "  .button {font-family:\"Arial\"; font-size:12px;}", "",
+                         "  p.farbig {color:#000000; font-family:\"Arial\"; font-size:12px;}", "",
+                         "  p.anno {color:#000000; font-family:\"Arial\"; font-size:12px;}", "", "</style>"}));
     }
 
     void styleBlockGroups()
@@ -983,10 +1079,12 @@ private slots:
         QCOMPARE(b.size(), 21);
         QCOMPARE(b.at(4), QStringLiteral("  label.myForm {font-family:\"Arial\"; font-size:12px;width:0;}"));
         QCOMPARE(b.at(8), QStringLiteral("  tr {background-color:#FFFFFF; font-family:\"Arial\"; font-size:12px;}"));
-        QCOMPARE(b.at(17), QStringLiteral("  .button {background-color: #CCCCCC;color: #000000;border-style:solid; "
-                                          "border-width:1px; background-image:url(knopf.gif); width:100%;}"));
-        QCOMPARE(b.at(18), QStringLiteral("  .feld {background-color: #CCCCCC;color: #000000;border-style:solid; "
-                                          "border-width:1px;font-family:\"Arial\";font-size:12pt; width:100%;}"));
+        QCOMPARE(b.at(17),
+                 QStringLiteral("  .button {background-color: #CCCCCC;color: #000000;border-style:solid; "
+                                "border-width:1px; background-image:url(knopf.gif); width:100%;}"));
+        QCOMPARE(b.at(18),
+                 QStringLiteral("  .feld {background-color: #CCCCCC;color: #000000;border-style:solid; "
+                                "border-width:1px;font-family:\"Arial\";font-size:12pt; width:100%;}"));
         QCOMPARE(b.mid(19), QStringList({"", "</style>"}));
     }
 
@@ -1100,17 +1198,20 @@ private slots:
         doc.settings.setText(Setting::ed_ext_css_path, source);
         Failure problem;
         QCOMPARE(copyExternalStyleSheet(doc, dir.filePath("out"), &problem), copied);
-        QCOMPARE(problem.message, copied ? QString() : QStringLiteral("Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
-                                                               "dient nur eine lesbare Datei mit der Endung \".css\"")
-                                                   .arg(source));
+        QCOMPARE(problem.message,
+                 copied ? QString()
+                        : QStringLiteral("Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
+                                         "dient nur eine lesbare Datei mit der Endung \".css\"")
+                              .arg(source));
         const QString target = dir.filePath("out/") + QFileInfo(source).fileName();
         QCOMPARE(QFileInfo(target).isFile(), copied);
         QVERIFY(!QFileInfo::exists(dir.filePath("out/id_rsa")));
         // The page links to the file as the user wrote it.
         Gen g;
         g.doc = doc;
-        QCOMPARE(styleLines(g.ctx), QStringList({"<link rel=\"stylesheet\" href=\"" + QFileInfo(source).fileName()
-                                                 + "\" type=\"text/css\">"}));
+        QCOMPARE(
+            styleLines(g.ctx),
+            QStringList({"<link rel=\"stylesheet\" href=\"" + QFileInfo(source).fileName() + "\" type=\"text/css\">"}));
     }
 
     void codeExport()
@@ -1134,19 +1235,22 @@ private slots:
         QCOMPARE(head.at(7), buttonRule);
         QCOMPARE(g.ctx.onSubmit, QString());
         const QStringList body = exportBodyPart(g.ctx);
-        QCOMPARE(body, QStringList({
-            "<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST enctype=\"text/plain\" >", "",
-            "<table cellpadding=\"3\" cellspacing=\"2\">",
-            "<tr valign=\"middle\" height=\"25\">", "<td class=\"farbig\" colspan=\"2\">Hallo</td>", "</tr>",
-            "<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background=''; this.style.color='';\" "
-            "onmouseout=\"this.style.background=''; this.style.color='';\">",
-            "<td align=\"right\">Code</td>",
-            "<td><div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" title=\"Sicherheitscode\">"
-            "<input type=\"text\" name=\"sicherheitscode\" size=\"4\"></div></td>", "</tr>",
-            "<tr><td align=\"center\" colspan=\"2\">",
-            "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"farbig\">",
-            "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\" class=\"farbig\">",
-            "</td></tr>", "</table>", "", "</form>"}));
+        QCOMPARE(
+            body,
+            QStringList(
+                {"<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST enctype=\"text/plain\" >", "",
+                 "<table cellpadding=\"3\" cellspacing=\"2\">", "<tr valign=\"middle\" height=\"25\">",
+                 "<td class=\"farbig\" colspan=\"2\">Hallo</td>", "</tr>",
+                 "<tr valign=\"middle\" height=\"25\" onmouseover=\"this.style.background=''; this.style.color='';\" "
+                 "onmouseout=\"this.style.background=''; this.style.color='';\">",
+                 "<td align=\"right\">Code</td>",
+                 "<td><div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+                 "title=\"Sicherheitscode\">"
+                 "<input type=\"text\" name=\"sicherheitscode\" size=\"4\"></div></td>",
+                 "</tr>", "<tr><td align=\"center\" colspan=\"2\">",
+                 "<input type=\"submit\" name=\"next\" value=\"Abschicken\" class=\"farbig\">",
+                 "<input type=\"reset\" name=\"next\" value=\"Zurücksetzen\" class=\"farbig\">", "</td></tr>",
+                 "</table>", "", "</form>"}));
     }
 
     void codeExportWithRequiredField_data()
@@ -1156,24 +1260,36 @@ private slots:
         QTest::addColumn<QStringList>("formLines");
         // With a file field the form is sent as multipart data, so that the
         // attachment reaches the script; without one it stays as it is.
-        QTest::newRow("own cgi, file") << 1 << "Dateianhang" << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
-            "enctype=\"multipart/form-data\">", "",
-            "<input type=\"hidden\" name=\"copy\" value=\"\">", "<input type=\"hidden\" name=\"recipient\" value=\"\">",
-            "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
-            "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">", ""};
-        QTest::newRow("own cgi, no file") << 1 << "Eingabefeld (einzeilig)" << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", ""};
-        QTest::newRow("php, file") << 2 << "Dateianhang" << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
-            "enctype=\"multipart/form-data\">", "",
-            "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">", "<input type=\"hidden\" name=\"sender\" value=\"\">",
-            "<input type=\"hidden\" name=\"copy\" value=\"\">",
-            "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
-            "<input type=\"hidden\" name=\"email\" value=\"\" >",
-            "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >", ""};
-        QTest::newRow("php, no file") << 3 << "Checkbox" << QStringList{
-            "<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">", ""};
+        QTest::newRow("own cgi, file")
+            << 1 << "Dateianhang"
+            << QStringList{"<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
+                           "enctype=\"multipart/form-data\">",
+                           "",
+                           "<input type=\"hidden\" name=\"copy\" value=\"\">",
+                           "<input type=\"hidden\" name=\"recipient\" value=\"\">",
+                           "<input type=\"hidden\" name=\"subject\" value=\"Formular\">",
+                           "<input type=\"hidden\" name=\"realname\" value=\"Kontakt\">",
+                           ""};
+        QTest::newRow("own cgi, no file")
+            << 1 << "Eingabefeld (einzeilig)"
+            << QStringList{"<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">",
+                           ""};
+        QTest::newRow("php, file")
+            << 2 << "Dateianhang"
+            << QStringList{"<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\" "
+                           "enctype=\"multipart/form-data\">",
+                           "",
+                           "<input type=\"hidden\" name=\"typ_sender\" value=\"1\">",
+                           "<input type=\"hidden\" name=\"sender\" value=\"\">",
+                           "<input type=\"hidden\" name=\"copy\" value=\"\">",
+                           "<input type=\"hidden\" name=\"url\" value=\"http://www.example.com/\">",
+                           "<input type=\"hidden\" name=\"email\" value=\"\" >",
+                           "<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >",
+                           ""};
+        QTest::newRow("php, no file")
+            << 3 << "Checkbox"
+            << QStringList{"<form name=\"Kontakt\" action=\"http://x/\" method=POST onSubmit=\"return chkFormular()\">",
+                           ""};
     }
     void codeExportWithRequiredField()
     {
@@ -1212,7 +1328,9 @@ private slots:
             writeTextLines(f, {"GEHEIM-INHALT"});
         QFile junk(lists + "kaputt.men");
         QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write(QByteArray("\x7F" "ELF\0\0\x01\x02GEHEIM-INHALT\0\x03", 20));
+        junk.write(QByteArray("\x7F"
+                              "ELF\0\0\x01\x02GEHEIM-INHALT\0\x03",
+                              20));
         junk.close();
         if (options == "@ABS@")
             options = dir.filePath("home/templates/geheim.men");
@@ -1224,8 +1342,8 @@ private slots:
         const QString markup = fieldMarkup(g.ctx, tableMarkupArgs(row));
         QVERIFY2(!markup.contains("GEHEIM-INHALT"), qPrintable(markup));
         // The text is read as "#"-separated choices, as for a missing list.
-        QCOMPARE(markup, "<select size=\"1\" name=\"X\" ><option value=\"" + options + "\">" + options
-                             + "</option></select>");
+        QCOMPARE(markup,
+                 "<select size=\"1\" name=\"X\" ><option value=\"" + options + "\">" + options + "</option></select>");
         QVERIFY(!positionedPageOfDocument(g.ctx).lines.join(u'\n').contains("GEHEIM-INHALT"));
     }
 
@@ -1265,9 +1383,12 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("left");
-        QTest::newRow("largest int") << "2147483647" << "left:100060px";
-        QTest::newRow("lowest int in hex") << "-0x80000000" << "left:-99940px";
-        QTest::newRow("inside") << "-20" << "left:40px";
+        QTest::newRow("largest int") << "2147483647"
+                                     << "left:100060px";
+        QTest::newRow("lowest int in hex") << "-0x80000000"
+                                           << "left:-99940px";
+        QTest::newRow("inside") << "-20"
+                                << "left:40px";
     }
     void positionsFromFilesAreBounded()
     {
@@ -1282,8 +1403,8 @@ private slots:
         const QString markup = fieldMarkup(g.ctx, absoluteMarkupArgs(row, false));
         QCOMPARE(markup.count(left), 2);
         g.addField("L", "Liste")[Size] = stored;
-        g.doc.settings.setText(Setting::ed_inh_senden_hint, stored + "§§" + stored + "§§" + stored
-                                                                + "§§" + stored + "§§");
+        g.doc.settings.setText(Setting::ed_inh_senden_hint,
+                               stored + "§§" + stored + "§§" + stored + "§§" + stored + "§§");
         g.doc.settings.setText(Setting::ed_height_form, stored);
         g.doc.settings.setFlag(Setting::chk_lbl_width, true);
         FixedWidthMeasurer measurer;
@@ -1302,7 +1423,8 @@ private slots:
         QTest::newRow("layout table") << "<table role=\"presentation\" border=\"0px\"  cellpadding=\"3px\"  "
                                          "cellspacing=\"3px\"  width=\"400pt\">";
         QTest::newRow("label tied to its input")
-            << "<td width=\"50%\" class=\"td\" align=\"right\"><label for=\"Vorname\">Vorname<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
+            << "<td width=\"50%\" class=\"td\" align=\"right\"><label for=\"Vorname\">Vorname<span class=\"pflicht\" "
+               "aria-hidden=\"true\"> *</span></label></td>";
         QTest::newRow("required mark explained before the table")
             << "<p class=\"pflicht-hinweis\">Felder mit <span class=\"pflicht\">*</span> müssen ausgefüllt werden.</p>";
         QTest::newRow("mark coloured") << "  .pflicht {color:#B00020; font-weight:bold;}";
@@ -1322,7 +1444,8 @@ private slots:
                "Zeichen verfügbar';";
         QTest::newRow("standard message names the field")
             << "             alert(\"Bitte füllen Sie das Feld „Vorname“ aus!\");";
-        QTest::newRow("check box message names its caption") << "                alert(\"Bitte kreuzen Sie „Ja“ an!\");";
+        QTest::newRow("check box message names its caption")
+            << "                alert(\"Bitte kreuzen Sie „Ja“ an!\");";
         QTest::newRow("radio message") << "           alert(\"Bitte wählen Sie bei „Anrede“ eine Möglichkeit aus!\");";
         QTest::newRow("own message stays") << "             alert(\"Code fehlt\");";
         QTest::newRow("input without label text named by its field")
@@ -1330,15 +1453,19 @@ private slots:
                "aria-label=\"Kennwort\"></td>";
         QTest::newRow("check box named by its value")
             << "<td class=\"td\"><input type=\"checkbox\" id=\"Agb\" class=\"feld\" name=\"Agb\" value=\"Ja\" "
-               "aria-required=\"true\"><label for=\"Agb\">Ja<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
+               "aria-required=\"true\"><label for=\"Agb\">Ja<span class=\"pflicht\" aria-hidden=\"true\"> "
+               "*</span></label></td>";
         QTest::newRow("check box caption is a label beside its label text")
-            << "<td class=\"td\"><input type=\"checkbox\" id=\"Info\" class=\"feld\" name=\"Info\" value=\"Newsletter\">"
+            << "<td class=\"td\"><input type=\"checkbox\" id=\"Info\" class=\"feld\" name=\"Info\" "
+               "value=\"Newsletter\">"
                "<label for=\"Info\">Newsletter</label></td>";
         QTest::newRow("required field without label text marked after itself")
             << "<td class=\"td\"><select size=\"1\" id=\"Wahl\" name=\"Wahl\" aria-required=\"true\" "
-               "aria-label=\"Wahl\"><option value=\"a\">a</option></select><span class=\"pflicht\" aria-hidden=\"true\"> *</span></td>";
-        QTest::newRow("radio group caption") << "<td width=\"50%\" class=\"td\" align=\"right\"><label "
-                                                "id=\"Anrede-label\">Anrede<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
+               "aria-label=\"Wahl\"><option value=\"a\">a</option></select><span class=\"pflicht\" "
+               "aria-hidden=\"true\"> *</span></td>";
+        QTest::newRow("radio group caption")
+            << "<td width=\"50%\" class=\"td\" align=\"right\"><label "
+               "id=\"Anrede-label\">Anrede<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label></td>";
         QTest::newRow("radio group with a label per choice")
             << "<td class=\"td\"><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" aria-required=\"true\" "
                "class=\"feld\"><input type=\"radio\" id=\"Anrede-1\" class=\"feld\" name=\"Anrede\" value=\"Herr\">"
@@ -1353,7 +1480,8 @@ private slots:
             << "<td class=\"td\"><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
                "title=\"Sicherheitscode\" alt=\"Sicherheitscode\" align=\"right\"></td> ";
         QTest::newRow("captcha input labelled")
-            << "<td class=\"td\"><label for=\"Captcha\">Code<span class=\"pflicht\" aria-hidden=\"true\"> *</span></label><br><input type=\"text\" id=\"Captcha\" "
+            << "<td class=\"td\"><label for=\"Captcha\">Code<span class=\"pflicht\" aria-hidden=\"true\"> "
+               "*</span></label><br><input type=\"text\" id=\"Captcha\" "
                "name=\"sicherheitscode\" size=\"4\" aria-required=\"true\"></td> ";
         QTest::newRow("names alike: ids apart")
             << "<td class=\"td\"><input type=\"text\" id=\"Kd_Nr--12\" name=\"Kd_Nr\" value=\"\" size=\"\" "
@@ -1408,13 +1536,14 @@ private slots:
         // sheet, the form inside the main landmark.
         QCOMPARE(page.first(), QStringLiteral("<!DOCTYPE html>"));
         const qsizetype styleEnd = page.indexOf("</style>");
-        QCOMPARE(page.mid(styleEnd + 1, 2), QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
+        QCOMPARE(page.mid(styleEnd + 1, 2),
+                 QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
         QCOMPARE(page.mid(page.indexOf("<body >") + 1, 2), QStringList({"<main>", "<div align=\"center\">"}));
         QCOMPARE(page.mid(page.size() - 6),
                  QStringList({"</form>", "</div>", "</div>", "</main>", "</body>", "</html>"})); // div_form, alignment
         // Every attribute stands after a blank.
-        const QString markup = page.join(u'\n').remove(QRegularExpression("<script.*?</script>",
-                                                                          QRegularExpression::DotMatchesEverythingOption));
+        const QString markup = page.join(u'\n').remove(
+            QRegularExpression("<script.*?</script>", QRegularExpression::DotMatchesEverythingOption));
         const QRegularExpressionMatch glued = QRegularExpression("<[a-z][^<>]*=\"[^\"]*\"[^\\s>][^<>]*>").match(markup);
         QVERIFY2(!glued.hasMatch(), qPrintable(glued.captured()));
     }
@@ -1464,13 +1593,15 @@ private slots:
         QVERIFY(p.filter("<form ").first().startsWith("<form name=\"Kontakt\" accept-charset=\"UTF-8\" action=\""));
         QVERIFY(exportBodyPart(g.ctx).first().startsWith("<form name=\"Kontakt\" accept-charset=\"UTF-8\" action=\""));
         const QByteArray bytes = encodePage(p, g.doc.settings);
-        QVERIFY(bytes.contains("<h1 class=\"farbig\">Gr\xC3\xBC\xC3\x9F" "e \xE4\xB8\xAD\xE6\x96\x87</h1>\r\n"));
+        QVERIFY(bytes.contains("<h1 class=\"farbig\">Gr\xC3\xBC\xC3\x9F"
+                               "e \xE4\xB8\xAD\xE6\x96\x87</h1>\r\n"));
         // Windows-1252 keeps the umlauts as bytes and writes the rest as
         // character references.
         g.doc.settings.setNumber(Setting::cmb_charset, 0);
         const QByteArray latin = encodePage(g.page(), g.doc.settings);
         QVERIFY(latin.contains("charset=iso-8859-1"));
-        QVERIFY(latin.contains("<h1 class=\"farbig\">Gr\xFC\xDF" "e &#20013;&#25991;</h1>\r\n"));
+        QVERIFY(latin.contains("<h1 class=\"farbig\">Gr\xFC\xDF"
+                               "e &#20013;&#25991;</h1>\r\n"));
         QVERIFY(!latin.contains("accept-charset"));
     }
 
@@ -1480,10 +1611,14 @@ private slots:
         QTest::addColumn<QString>("resolved");
         QTest::newRow("beyond Latin-1") << "Kontakt &#20013;&#25991;!" << QStringLiteral("Kontakt 中文!");
         QTest::newRow("outside the plane") << "&#128512; Name" << QStringLiteral("😀 Name");
-        QTest::newRow("line break kept") << "Zeile1&#13;&#10;Zeile2" << "Zeile1&#13;&#10;Zeile2";
-        QTest::newRow("Latin-1 kept") << "&#252; &#128;" << "&#252; &#128;";
-        QTest::newRow("not a reference") << "&#; &#x4E2D; &#20013 &amp;" << "&#; &#x4E2D; &#20013 &amp;";
-        QTest::newRow("too large, surrogate") << "&#1114112; &#55296;" << "&#1114112; &#55296;";
+        QTest::newRow("line break kept") << "Zeile1&#13;&#10;Zeile2"
+                                         << "Zeile1&#13;&#10;Zeile2";
+        QTest::newRow("Latin-1 kept") << "&#252; &#128;"
+                                      << "&#252; &#128;";
+        QTest::newRow("not a reference") << "&#; &#x4E2D; &#20013 &amp;"
+                                         << "&#; &#x4E2D; &#20013 &amp;";
+        QTest::newRow("too large, surrogate") << "&#1114112; &#55296;"
+                                              << "&#1114112; &#55296;";
         QTest::newRow("at the end") << "a&#8364;" << QStringLiteral("a€");
     }
     void characterReferences()
@@ -1520,10 +1655,18 @@ private slots:
         QTest::addColumn<QString>("maxLength");
         QTest::addColumn<QString>("expectedLeft");
         QTest::addColumn<bool>("counted");
-        QTest::newRow("plain") << "100" << "400" << "left:160px" << true;
-        QTest::newRow("blanks around") << " 100 " << " 400 " << "left:160px" << true;
-        QTest::newRow("tab before") << "\t100" << "\t400" << "left:160px" << true;
-        QTest::newRow("blank inside") << "1 00" << "4 00" << "left:60px" << false;
+        QTest::newRow("plain") << "100"
+                               << "400"
+                               << "left:160px" << true;
+        QTest::newRow("blanks around") << " 100 "
+                                       << " 400 "
+                                       << "left:160px" << true;
+        QTest::newRow("tab before") << "\t100"
+                                    << "\t400"
+                                    << "left:160px" << true;
+        QTest::newRow("blank inside") << "1 00"
+                                      << "4 00"
+                                      << "left:60px" << false;
     }
     void blanksAroundNumbersInCells()
     {

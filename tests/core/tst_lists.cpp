@@ -86,7 +86,8 @@ private slots:
         QVERIFY(!readListFile(dir.filePath("ordner.men"), &read, &failure));
         QCOMPARE(read, QStringList{"bleibt"});
         QCOMPARE(failure.file, FileProblem::NotRegular);
-        QCOMPARE(failure.message, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(dir.filePath("ordner.men")));
+        QCOMPARE(failure.message,
+                 QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(dir.filePath("ordner.men")));
         QCOMPARE(readAddressList(dir.filePath("ordner.men")), QStringList());
     }
 
@@ -184,22 +185,36 @@ private slots:
     void newListNames_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("file");     // empty: none
-        QTest::addColumn<bool>("refused");     // with a message
-        QTest::newRow("plain") << "Farben" << "Farben.men" << false;
-        QTest::newRow("with extension") << "Farben.men" << "Farben.men" << false;
-        QTest::newRow("extension in capitals") << "Farben.MEN" << "Farben.MEN" << false;
-        QTest::newRow("other extension") << "Farben.txt" << "Farben.txt.men" << false;
-        QTest::newRow("blanks around") << "  Länder 2  " << "Länder 2.men" << false;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("blanks only") << "   " << "" << false;
-        QTest::newRow("slash") << "../Farben" << "" << true;
-        QTest::newRow("sub-folder") << "a/b" << "" << true;
-        QTest::newRow("backslash") << "a\\b" << "" << true;
-        QTest::newRow("dots") << ".." << "" << true;
-        QTest::newRow("dots inside") << "a..men" << "" << true;
-        QTest::newRow("extension only") << ".men" << "" << true;
-        QTest::newRow("hidden") << ".Farben" << "" << true;
+        QTest::addColumn<QString>("file"); // empty: none
+        QTest::addColumn<bool>("refused"); // with a message
+        QTest::newRow("plain") << "Farben"
+                               << "Farben.men" << false;
+        QTest::newRow("with extension") << "Farben.men"
+                                        << "Farben.men" << false;
+        QTest::newRow("extension in capitals") << "Farben.MEN"
+                                               << "Farben.MEN" << false;
+        QTest::newRow("other extension") << "Farben.txt"
+                                         << "Farben.txt.men" << false;
+        QTest::newRow("blanks around") << "  Länder 2  "
+                                       << "Länder 2.men" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("blanks only") << "   "
+                                     << "" << false;
+        QTest::newRow("slash") << "../Farben"
+                               << "" << true;
+        QTest::newRow("sub-folder") << "a/b"
+                                    << "" << true;
+        QTest::newRow("backslash") << "a\\b"
+                                   << "" << true;
+        QTest::newRow("dots") << ".."
+                              << "" << true;
+        QTest::newRow("dots inside") << "a..men"
+                                     << "" << true;
+        QTest::newRow("extension only") << ".men"
+                                        << "" << true;
+        QTest::newRow("hidden") << ".Farben"
+                                << "" << true;
     }
     void newListNames()
     {

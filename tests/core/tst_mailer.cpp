@@ -2,8 +2,8 @@
 // the page beside it and the export of the folder.
 #include "testsupport.h"
 
-#include "document/addresses.h"
 #include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldtype.h"
 #include "editing/settingrules.h"
 #include "mailer/mailerconfig.h"
@@ -92,7 +92,8 @@ PhpMailerSource fakePhpMailer(const QString &folder)
         writeFileAsIs(QDir(folder).filePath(QLatin1String(f)), QByteArray("<?php // ") + f + '\n');
     writeFileAsIs(QDir(folder).filePath(QStringLiteral("copyright")), "Files: *\nLicense: LGPL-2.1+\n");
     writeFileAsIs(QDir(folder).filePath(QStringLiteral("LGPL-2.1")), "GNU LESSER GENERAL PUBLIC LICENSE\n");
-    return {folder, QDir(folder).filePath(QStringLiteral("copyright")), QDir(folder).filePath(QStringLiteral("LGPL-2.1"))};
+    return {folder, QDir(folder).filePath(QStringLiteral("copyright")),
+            QDir(folder).filePath(QStringLiteral("LGPL-2.1"))};
 }
 
 QStringList filesUnder(const QString &folder)
@@ -152,15 +153,15 @@ private slots:
         const QString ownCaptcha = QStringLiteral("https://www.tischlerei-holz.de/bild.php");
         QTest::newRow("hosted, placeholders") << 2 << defaultMailerUrl() << defaultCaptchaUrl() << 2
                                               << selfHostedMailerScript() << selfHostedCaptchaScript();
-        QTest::newRow("self-hosted, empty") << 3 << QString() << QString() << 3 << selfHostedMailerScript()
-                                            << selfHostedCaptchaScript();
+        QTest::newRow("self-hosted, empty")
+            << 3 << QString() << QString() << 3 << selfHostedMailerScript() << selfHostedCaptchaScript();
         QTest::newRow("own addresses stay") << 3 << own << ownCaptcha << 3 << own << ownCaptcha;
-        QTest::newRow("own script, placeholder captcha") << 2 << own << defaultCaptchaUrl() << 2 << own
-                                                         << selfHostedCaptchaScript();
+        QTest::newRow("own script, placeholder captcha")
+            << 2 << own << defaultCaptchaUrl() << 2 << own << selfHostedCaptchaScript();
         QTest::newRow("mail switches") << 0 << defaultMailerUrl() << ownCaptcha << 3 << selfHostedMailerScript()
                                        << ownCaptcha;
-        QTest::newRow("own CGI switches") << 1 << own << defaultCaptchaUrl() << 3 << selfHostedMailerScript()
-                                          << selfHostedCaptchaScript();
+        QTest::newRow("own CGI switches")
+            << 1 << own << defaultCaptchaUrl() << 3 << selfHostedMailerScript() << selfHostedCaptchaScript();
     }
     void selfHostedDocument()
     {
@@ -184,7 +185,9 @@ private slots:
     void configAsPhpReadsIt()
     {
         QTemporaryDir lists;
-        writeFileAsIs(lists.filePath(QStringLiteral("holz.men")), "Eiche\r\nBuche\r\n&#321;\xF3" "d&#378;\r\n");
+        writeFileAsIs(lists.filePath(QStringLiteral("holz.men")),
+                      "Eiche\r\nBuche\r\n&#321;\xF3"
+                      "d&#378;\r\n");
         FormDocument doc = mailerDoc();
         FormSettings &s = doc.settings;
         s.setText(Setting::ed_empfaenger2, QStringLiteral("werkstatt@tischlerei-holz.de"));
@@ -194,7 +197,8 @@ private slots:
         s.setFlag(Setting::chk_copyto_sender, true);
         s.setNumber(Setting::rad_mail_format, 1);
         s.setNumber(Setting::cmb_charset, 1);
-        setField(doc, 4, FieldType::Checkbox, QStringLiteral("Rueckruf"), QStringLiteral("R&uuml;ckruf<br>erw&#252;nscht"));
+        setField(doc, 4, FieldType::Checkbox, QStringLiteral("Rueckruf"),
+                 QStringLiteral("R&uuml;ckruf<br>erw&#252;nscht"));
         doc.fields[4][DefaultValue] = QStringLiteral("Ja &amp; gern");
         setField(doc, 5, FieldType::Radio, QStringLiteral("Anrede"));
         doc.fields[5][Options] = QStringLiteral("Herr#Frau##Divers");
@@ -212,8 +216,9 @@ private slots:
 
         const QJsonObject c = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/')));
         QVERIFY2(!c.isEmpty(), "PHP reads the configuration");
-        QCOMPARE(c[QStringLiteral("recipients")].toArray(),
-                 QJsonArray({QStringLiteral("info@tischlerei-holz.de"), QStringLiteral("werkstatt@tischlerei-holz.de")}));
+        QCOMPARE(
+            c[QStringLiteral("recipients")].toArray(),
+            QJsonArray({QStringLiteral("info@tischlerei-holz.de"), QStringLiteral("werkstatt@tischlerei-holz.de")}));
         QCOMPARE(c[QStringLiteral("subject")].toString(), s.text(Setting::ed_betreff));
         QCOMPARE(c[QStringLiteral("thanks_url")].toString(), QStringLiteral("danke.html"));
         QCOMPARE(c[QStringLiteral("sender")].toString(), QStringLiteral("formular@tischlerei-holz.de"));
@@ -222,7 +227,8 @@ private slots:
         QCOMPARE(c[QStringLiteral("mail_format")].toString(), QStringLiteral("html"));
         QCOMPARE(c[QStringLiteral("page_charset")].toString(), QStringLiteral("UTF-8"));
         QCOMPARE(c[QStringLiteral("captcha")].toBool(), true);
-        QCOMPARE(c[QStringLiteral("attachments")].toObject()[QStringLiteral("field")].toString(), QStringLiteral("upload"));
+        QCOMPARE(c[QStringLiteral("attachments")].toObject()[QStringLiteral("field")].toString(),
+                 QStringLiteral("upload"));
         QCOMPARE(c[QStringLiteral("rate_limit")].toObject()[QStringLiteral("max")].toInt(), 5);
         QCOMPARE(c[QStringLiteral("transport")].toString(), QStringLiteral("mail"));
 
@@ -230,9 +236,10 @@ private slots:
         QStringList names;
         for (const QJsonValue &f : fields)
             names << f.toObject()[QStringLiteral("name")].toString();
-        QCOMPARE(names, QStringList({QStringLiteral("Vorname"), QStringLiteral("SenderMail"), QStringLiteral("Text"),
-                                     QStringLiteral("Rueckruf"), QStringLiteral("Anrede"), QStringLiteral("Holz"),
-                                     QStringLiteral("Ort"), QStringLiteral("Kennwort")}));
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("Vorname"), QStringLiteral("SenderMail"), QStringLiteral("Text"),
+                              QStringLiteral("Rueckruf"), QStringLiteral("Anrede"), QStringLiteral("Holz"),
+                              QStringLiteral("Ort"), QStringLiteral("Kennwort")}));
         auto field = [&](int i) { return fields[i].toObject(); };
         QCOMPARE(field(0)[QStringLiteral("label")].toString(), QStringLiteral("Vorname"));
         QCOMPARE(field(0)[QStringLiteral("required")].toBool(), true);
@@ -248,7 +255,8 @@ private slots:
         QCOMPARE(field(5)[QStringLiteral("choices")].toArray(),
                  QJsonArray({QStringLiteral("Eiche"), QStringLiteral("Buche"), QStringLiteral("Łódź")}));
         QCOMPARE(field(5)[QStringLiteral("multiple")].toBool(), true);
-        QCOMPARE(field(6)[QStringLiteral("choices")].toArray(), QJsonArray({QStringLiteral("Berlin"), QStringLiteral("Köln")}));
+        QCOMPARE(field(6)[QStringLiteral("choices")].toArray(),
+                 QJsonArray({QStringLiteral("Berlin"), QStringLiteral("Köln")}));
         QCOMPARE(field(7)[QStringLiteral("label")].toString(), QStringLiteral("Kennwort"));
     }
 
@@ -307,11 +315,13 @@ private slots:
         QVERIFY(expected.contains(QStringLiteral("captcha.php")));
         // The web server reads the folder; no staging folder is left.
         QVERIFY(QFileInfo(request.folder).permissions().testFlag(QFile::ReadOther));
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("web"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("kontakt")});
+        QCOMPARE(
+            QDir(dir.filePath(QStringLiteral("web"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("kontakt")});
 
         // The page is sent to the scripts beside it; the document is unchanged.
-        const QString page = QString::fromLatin1(fileBytes(QDir(request.folder).filePath(QStringLiteral("kontakt.html"))));
+        const QString page
+            = QString::fromLatin1(fileBytes(QDir(request.folder).filePath(QStringLiteral("kontakt.html"))));
         QVERIFY(page.contains(QStringLiteral("action=\"formmailer.php\"")));
         QVERIFY(page.contains(QStringLiteral("src=\"captcha.php\"")));
         QVERIFY(!page.contains(QStringLiteral("example.com")));
@@ -320,13 +330,15 @@ private slots:
                  QByteArray("<?php // SMTP.php\n"));
         QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("PHPMailer/COPYING"))).startsWith("GNU LESSER"));
         QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("LIESMICH.txt"))).contains("kontakt.html"));
-        QVERIFY(!phpReads(QString::fromUtf8(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")))))
+        QVERIFY(!phpReads(QString::fromUtf8(
+                              fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")))))
                      .isEmpty());
 
         // A second export replaces the files of the first.
         doc.settings.setText(Setting::ed_betreff, QStringLiteral("Zweite Anfrage"));
         QVERIFY(exportFormMailer(contextOf(doc), request));
-        QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php"))).contains("Zweite Anfrage"));
+        QVERIFY(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")))
+                    .contains("Zweite Anfrage"));
         QCOMPARE(filesUnder(request.folder), expected);
     }
 
@@ -342,11 +354,12 @@ private slots:
         QTest::newRow("no recipient") << QString() << true << false << FileProblem::None << recipient;
         QTest::newRow("invalid recipient") << QStringLiteral("info") << true << false << FileProblem::None << recipient;
         QTest::newRow("placeholder recipient") << webmasterAddress() << true << false << FileProblem::None << recipient;
-        QTest::newRow("no PHPMailer") << QStringLiteral("info@tischlerei-holz.de") << false << false << FileProblem::Missing
+        QTest::newRow("no PHPMailer") << QStringLiteral("info@tischlerei-holz.de") << false << false
+                                      << FileProblem::Missing
                                       << QStringLiteral("PHPMailer fehlt (%1/phpmailer/SMTP.php)");
-        QTest::newRow("target is a file") << QStringLiteral("info@tischlerei-holz.de") << true << true
-                                          << FileProblem::NotWritable
-                                          << QStringLiteral("Datei %1/out/site kann nicht erstellt werden");
+        QTest::newRow("target is a file")
+            << QStringLiteral("info@tischlerei-holz.de") << true << true << FileProblem::NotWritable
+            << QStringLiteral("Datei %1/out/site kann nicht erstellt werden");
     }
     void exportRefusals()
     {
@@ -377,7 +390,8 @@ private slots:
         else
             QVERIFY(!QFileInfo::exists(request.folder));
         // No staging folder is left behind.
-        const QStringList left = QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList left = QDir(dir.filePath(QStringLiteral("out")))
+                                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("site")}, qPrintable(left.join(u',')));
     }
 

@@ -75,9 +75,9 @@ private slots:
         QCOMPARE(find(items, 1, false)->rect, QRect(120, 10, 121, 21));
         QCOMPARE(find(items, 1, false)->kind, DesignerKind::SingleLineEdit);
         QCOMPARE(find(items, 1, false)->text, QStringLiteral("Vorname"));
-        QVERIFY(find(items, 2, true));    // free text: its label only
+        QVERIFY(find(items, 2, true)); // free text: its label only
         QVERIFY(!find(items, 2, false));
-        QVERIFY(!find(items, 3, true));   // no label text: no label control
+        QVERIFY(!find(items, 3, true)); // no label text: no label control
         QCOMPARE(find(items, 3, false)->rect, QRect(120, 82, 185, 89));
         // The row of the text area takes its height and 12 pixels of room,
         // on the 6-pixel grid: the buttons stand below it.
@@ -88,8 +88,10 @@ private slots:
 
         storePositions(d.doc, items);
         const FieldRow &row = d.doc.fields[0];
-        QCOMPARE(QStringList({row[19], row[20], row[21], row[22], row[23]}), QStringList({"1", "120", "10", "121", "21"}));
-        QCOMPARE(QStringList({row[24], row[25], row[26], row[27], row[28]}), QStringList({"1", "18", "10", "70", "14"}));
+        QCOMPARE(QStringList({row[19], row[20], row[21], row[22], row[23]}),
+                 QStringList({"1", "120", "10", "121", "21"}));
+        QCOMPARE(QStringList({row[24], row[25], row[26], row[27], row[28]}),
+                 QStringList({"1", "18", "10", "70", "14"}));
         QCOMPARE(d.doc.fields[1][FieldPlaced], QString());
         QCOMPARE(d.doc.settings.text(Setting::ed_inh_senden_hint), QStringLiteral("120§§184§§120§§25§§"));
         QCOMPARE(d.doc.settings.text(Setting::ed_inh_drucken_hint), QStringLiteral("368§§184§§120§§25§§"));
@@ -106,15 +108,23 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("choices");
-        QTest::newRow("password") << int(FieldType::Password) << "" << int(DesignerKind::SingleLineEdit) << QSize(121, 21) << QStringList();
+        QTest::newRow("password") << int(FieldType::Password) << "" << int(DesignerKind::SingleLineEdit)
+                                  << QSize(121, 21) << QStringList();
         // Room for the captcha picture and the code input below it.
-        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(185, 72) << QStringList();
-        QTest::newRow("checkbox") << int(FieldType::Checkbox) << "" << int(DesignerKind::CheckBox) << QSize(97, 17) << QStringList();
-        QTest::newRow("radio") << int(FieldType::Radio) << "" << int(DesignerKind::RadioGroup) << QSize(185, 105) << QStringList{"a", "", "b"};
-        QTest::newRow("list with size") << int(FieldType::List) << "4" << int(DesignerKind::ListBox) << QSize(121, 60) << QStringList{"a", "", "b"};
-        QTest::newRow("list without size") << int(FieldType::List) << "" << int(DesignerKind::ListBox) << QSize(121, 48) << QStringList{"a", "", "b"};
-        QTest::newRow("list, size not a number") << int(FieldType::List) << "x" << int(DesignerKind::ListBox) << QSize(121, 48) << QStringList{"a", "", "b"};
-        QTest::newRow("dropdown") << int(FieldType::Dropdown) << "" << int(DesignerKind::ComboBox) << QSize(145, 21) << QStringList{"a", "", "b"};
+        QTest::newRow("captcha") << int(FieldType::Captcha) << "" << int(DesignerKind::SingleLineEdit) << QSize(185, 72)
+                                 << QStringList();
+        QTest::newRow("checkbox") << int(FieldType::Checkbox) << "" << int(DesignerKind::CheckBox) << QSize(97, 17)
+                                  << QStringList();
+        QTest::newRow("radio") << int(FieldType::Radio) << "" << int(DesignerKind::RadioGroup) << QSize(185, 105)
+                               << QStringList{"a", "", "b"};
+        QTest::newRow("list with size") << int(FieldType::List) << "4" << int(DesignerKind::ListBox) << QSize(121, 60)
+                                        << QStringList{"a", "", "b"};
+        QTest::newRow("list without size")
+            << int(FieldType::List) << "" << int(DesignerKind::ListBox) << QSize(121, 48) << QStringList{"a", "", "b"};
+        QTest::newRow("list, size not a number")
+            << int(FieldType::List) << "x" << int(DesignerKind::ListBox) << QSize(121, 48) << QStringList{"a", "", "b"};
+        QTest::newRow("dropdown") << int(FieldType::Dropdown) << "" << int(DesignerKind::ComboBox) << QSize(145, 21)
+                                  << QStringList{"a", "", "b"};
     }
     void kindsAndSizes()
     {
@@ -140,7 +150,7 @@ private slots:
         Doc d;
         FieldRow &a = d.add("A", FieldType::TextInput, "Label A");
         a[FieldPlaced] = "1";
-        a[FieldLeft] = "abc";   // invalid: 0
+        a[FieldLeft] = "abc"; // invalid: 0
         a[FieldTop] = "40";
         a[FieldWidth] = "breit"; // invalid: 50
         a[FieldHeight] = "";     // empty: the type's height
@@ -150,12 +160,12 @@ private slots:
         a[LabelHeight] = "hoch"; // invalid: 20
         FieldRow &b = d.add("B", FieldType::List, "");
         b[Size] = "2";
-        b[FieldPlaced] = "ja";   // only "1" places a field
+        b[FieldPlaced] = "ja"; // only "1" places a field
         b[FieldLeft] = "300";
         FieldRow &c = d.add("C", FieldType::List, "");
         c[Size] = "2";
         c[FieldPlaced] = "1";
-        c[FieldHeight] = "99";   // replaces the height from the size
+        c[FieldHeight] = "99"; // replaces the height from the size
         d.doc.settings.setText(Setting::ed_inh_senden_hint, "5§§x§§§§");
         d.doc.settings.setText(Setting::ed_inh_loeschen_hint, "1§§2§§3§§4§§");
         const QVector<DesignerItem> items = d.items();
@@ -211,9 +221,12 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("fill");
         QTest::addColumn<int>("windowWidth");
-        QTest::newRow("points taken as pixels") << "400" << "pt" << false << 560;
-        QTest::newRow("percent fills") << "100" << "%" << true << 0;
-        QTest::newRow("not a number fills") << "breit" << "px" << true << 0;
+        QTest::newRow("points taken as pixels") << "400"
+                                                << "pt" << false << 560;
+        QTest::newRow("percent fills") << "100"
+                                       << "%" << true << 0;
+        QTest::newRow("not a number fills") << "breit"
+                                            << "px" << true << 0;
     }
     void formWidth()
     {
@@ -254,9 +267,9 @@ private slots:
         d.add("A", FieldType::TextInput, "A");
         const QStringList p = positionedPageOfDocument(d.ctx).lines;
         QCOMPARE(p.indexOf("</head>"), 6 + 19); // the style block and no script
-        QVERIFY(p.contains("<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST enctype=\"text/plain\" >"));
-        QCOMPARE(p.mid(p.indexOf("</head>"), 5),
-                 QStringList({"</head>", "", "<body >", "", "<div align=\"center\">"}));
+        QVERIFY(p.contains(
+            "<form name=\"Kontakt\" action=\"Mailto:R?subject=Formular\" method=POST enctype=\"text/plain\" >"));
+        QCOMPARE(p.mid(p.indexOf("</head>"), 5), QStringList({"</head>", "", "<body >", "", "<div align=\"center\">"}));
         QVERIFY(p.contains(" <div style=\"position:relative;width:400pt;height:30px;\"><h1 class=\"farbig\">"
                            "Kontaktformular</h1></div>"));
         QVERIFY(p.contains(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:81;\">"));
@@ -271,8 +284,10 @@ private slots:
         d.doc.settings.setFlag(Setting::chk_senden, false);
         d.doc.settings.setFlag(Setting::chk_loeschen, false);
         const QStringList p = positionedPageOfDocument(d.ctx).lines;
-        QVERIFY(p.contains(" <div style=\"position:relative;height:30px;\"><h1 class=\"farbig\">Kontaktformular</h1></div>"));
-        QVERIFY(p.contains(" <div style=\"position:relative;height:15px;\"><p class=\"anno\">Zeile 1\nZeile 2</p></div>"));
+        QVERIFY(p.contains(
+            " <div style=\"position:relative;height:30px;\"><h1 class=\"farbig\">Kontaktformular</h1></div>"));
+        QVERIFY(
+            p.contains(" <div style=\"position:relative;height:15px;\"><p class=\"anno\">Zeile 1\nZeile 2</p></div>"));
         // No control below the top: no height part.
         QVERIFY(p.contains(" <div class=\"kasten\" style=\"position:relative;\">"));
     }
@@ -363,13 +378,14 @@ private slots:
         }
         for (qsizetype a = 0; a < boxes.size(); ++a)
             for (qsizetype b = a + 1; b < boxes.size(); ++b)
-                QVERIFY2(!boxes[a].intersects(boxes[b]), qPrintable(QStringLiteral("%1 and %2").arg(items[a].text, items[b].text)));
+                QVERIFY2(!boxes[a].intersects(boxes[b]),
+                         qPrintable(QStringLiteral("%1 and %2").arg(items[a].text, items[b].text)));
         // The fields stand right of the widest label beside a field (190
         // pixels here), not of the free text's.
         QCOMPARE(find(items, 1, false)->rect.left(), 222);
         QCOMPARE(find(items, SubmitButtonTag, false)->rect.left(), 222);
-        QVERIFY(find(items, 3, false)->rect.height() >= 7 * 20);  // every choice has its line
-        QVERIFY(find(items, 4, false)->rect.width() >= 450);       // the caption fits
+        QVERIFY(find(items, 3, false)->rect.height() >= 7 * 20); // every choice has its line
+        QVERIFY(find(items, 4, false)->rect.width() >= 450);     // the caption fits
     }
 
     void counterStandsBelowItsTextArea()
@@ -379,8 +395,10 @@ private slots:
         text[MaxLength] = "100";
         text[CountChars] = "-1";
         const QStringList p = positionedPageOfDocument(d.ctx).lines;
-        QVERIFY(p.filter("<textarea").first().endsWith("</textarea><br><label id=\"lab_T\" "
-                                                       "style=\"position:absolute;left:180px;top:107px;\"></label>"));
+        QVERIFY(p.filter("<textarea")
+                    .first()
+                    .endsWith("</textarea><br><label id=\"lab_T\" "
+                              "style=\"position:absolute;left:180px;top:107px;\"></label>"));
     }
 
     void accessiblePositionedPage()
@@ -392,18 +410,21 @@ private slots:
         const QStringList p = positionedPageOfDocument(d.ctx).lines;
         QCOMPARE(p.mid(0, 2), QStringList({"<!DOCTYPE html>", "<html lang=\"de\">"}));
         QVERIFY(p.contains("<main>") && p.contains("</main>"));
-        QCOMPARE(p.mid(p.indexOf("</style>") + 1, 2), QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
+        QCOMPARE(p.mid(p.indexOf("</style>") + 1, 2),
+                 QStringList({"<style type=\"text/css\">", "  @media (max-width: 480px) {"}));
         // Every size carries its unit, so that a page with a doctype keeps
         // the places.
-        QVERIFY(p.contains("  <label class=\"td\" for=\"Name\" style=\"position:absolute;left:78px;top:10px;\">Name</label>"
-                           "<input type=\"text\" id=\"Name\" name=\"Name\" value=\"\" size=\"20\" MaxLength=\"\" "
-                           "style=\"position:absolute;left:180px;top:10px;width:121px;height:21px;\">"));
-        QVERIFY(p.contains("  <label class=\"td\" id=\"Anrede-label\" style=\"position:absolute;left:78px;top:46px;\">"
-                           "Anrede</label><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" "
-                           "style=\"position:absolute;left:180px;top:46px;width:185px;height:105px;\">"
-                           "<input type=\"radio\" id=\"Anrede-1\" name=\"Anrede\" value=\"Herr\"><label for=\"Anrede-1\">"
-                           "Herr</label><br><input type=\"radio\" id=\"Anrede-2\" name=\"Anrede\" value=\"Frau\">"
-                           "<label for=\"Anrede-2\">Frau</label><br></span>"));
+        QVERIFY(
+            p.contains("  <label class=\"td\" for=\"Name\" style=\"position:absolute;left:78px;top:10px;\">Name</label>"
+                       "<input type=\"text\" id=\"Name\" name=\"Name\" value=\"\" size=\"20\" MaxLength=\"\" "
+                       "style=\"position:absolute;left:180px;top:10px;width:121px;height:21px;\">"));
+        QVERIFY(
+            p.contains("  <label class=\"td\" id=\"Anrede-label\" style=\"position:absolute;left:78px;top:46px;\">"
+                       "Anrede</label><span role=\"radiogroup\" aria-labelledby=\"Anrede-label\" "
+                       "style=\"position:absolute;left:180px;top:46px;width:185px;height:105px;\">"
+                       "<input type=\"radio\" id=\"Anrede-1\" name=\"Anrede\" value=\"Herr\"><label for=\"Anrede-1\">"
+                       "Herr</label><br><input type=\"radio\" id=\"Anrede-2\" name=\"Anrede\" value=\"Frau\">"
+                       "<label for=\"Anrede-2\">Frau</label><br></span>"));
         QVERIFY(p.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" "
                            "style=\"position:absolute;top:166px;left:180px;width:120px;height:25px;\">"));
         QVERIFY(p.contains(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:201px;\">"));

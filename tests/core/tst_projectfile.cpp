@@ -88,8 +88,8 @@ private slots:
                               "ed_col_body=clWhite", "ed_col_anno=clBlack", "ed_col_title=clBlack"}));
 
         const int css = int(lines.indexOf(QStringLiteral("[CSS-Code]")));
-        QCOMPARE(lines.mid(css + 1, 4), QStringList({"row_count=2", "row0=<style>", "row1=  body { color: black; }",
-                                                      "row2=</style>"}));
+        QCOMPARE(lines.mid(css + 1, 4),
+                 QStringList({"row_count=2", "row0=<style>", "row1=  body { color: black; }", "row2=</style>"}));
         const int grid = int(lines.indexOf(QStringLiteral("[MyGrid]")));
         QCOMPARE(lines.size(), grid + 101);
         QCOMPARE(lines.at(grid + 1), QStringLiteral("row0=") + QString(82, u'$'));
@@ -100,21 +100,31 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("flag true") << "rad_fix_sender" << "1";
-        QTest::newRow("flag false") << "chk_btn_images" << "0";
-        QTest::newRow("index") << "rad_valign" << "2";
-        QTest::newRow("count") << "spn_spacing" << "3";
-        QTest::newRow("text with umlaut") << "ed_inh_loeschen" << "Zurücksetzen";
-        QTest::newRow("number") << "ed_frm_width" << "400";
-        QTest::newRow("unit") << "cmb_ein_frm_width" << "pt";
-        QTest::newRow("annotation first line") << "ed_annotation" << "Mit diesem Formular können Sie uns erreichen.";
-        QTest::newRow("empty code block") << "mem_bef_form" << "";
+        QTest::newRow("flag true") << "rad_fix_sender"
+                                   << "1";
+        QTest::newRow("flag false") << "chk_btn_images"
+                                    << "0";
+        QTest::newRow("index") << "rad_valign"
+                               << "2";
+        QTest::newRow("count") << "spn_spacing"
+                               << "3";
+        QTest::newRow("text with umlaut") << "ed_inh_loeschen"
+                                          << "Zurücksetzen";
+        QTest::newRow("number") << "ed_frm_width"
+                                << "400";
+        QTest::newRow("unit") << "cmb_ein_frm_width"
+                              << "pt";
+        QTest::newRow("annotation first line") << "ed_annotation"
+                                               << "Mit diesem Formular können Sie uns erreichen.";
+        QTest::newRow("empty code block") << "mem_bef_form"
+                                          << "";
         QTest::newRow("upload notice base64")
             << "mem_upload"
-            << QString::fromLatin1(QByteArray("Ihr Formular wird nun versendet!\r\n<br><br>\r\nSollten Sie ein(e) Datei "
-                                              "mitsenden, wird \r\ndiese nun hochgeladen.\r\nBitte haben Sie etwas "
-                                              "Geduld und  warten \r\nbis Sie weitergeleitet werden.")
-                                       .toBase64());
+            << QString::fromLatin1(
+                   QByteArray("Ihr Formular wird nun versendet!\r\n<br><br>\r\nSollten Sie ein(e) Datei "
+                              "mitsenden, wird \r\ndiese nun hochgeladen.\r\nBitte haben Sie etwas "
+                              "Geduld und  warten \r\nbis Sie weitergeleitet werden.")
+                       .toBase64());
     }
     void settingEncodings()
     {
@@ -197,7 +207,8 @@ private slots:
         QTest::newRow("leading blanks skipped") << "  x,y" << QStringList{"x", "y"};
         QTest::newRow("unclosed quote") << "\"abc, def" << QStringList{"abc, def"};
         QTest::newRow("blanks around comma") << "a ,  b" << QStringList{"a", "b"};
-        QTest::newRow("nul ends the value") << QStringLiteral("a,b") + QChar(0) + QStringLiteral(",c") << QStringList{"a", "b"};
+        QTest::newRow("nul ends the value")
+            << QStringLiteral("a,b") + QChar(0) + QStringLiteral(",c") << QStringList{"a", "b"};
     }
     void commaTextReading()
     {
@@ -282,22 +293,34 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("chk_btn_images") << "chk_btn_images" << "1";
-        QTest::newRow("ed_frm_width") << "ed_frm_width" << "100";
-        QTest::newRow("cmb_ein_frm_width") << "cmb_ein_frm_width" << "%";
-        QTest::newRow("rad_valign") << "rad_valign" << "1";
-        QTest::newRow("ed_betreff") << "ed_betreff" << "";
-        QTest::newRow("ed_formname") << "ed_formname" << "Kontakt";
+        QTest::newRow("chk_btn_images") << "chk_btn_images"
+                                        << "1";
+        QTest::newRow("ed_frm_width") << "ed_frm_width"
+                                      << "100";
+        QTest::newRow("cmb_ein_frm_width") << "cmb_ein_frm_width"
+                                           << "%";
+        QTest::newRow("rad_valign") << "rad_valign"
+                                    << "1";
+        QTest::newRow("ed_betreff") << "ed_betreff"
+                                    << "";
+        QTest::newRow("ed_formname") << "ed_formname"
+                                     << "Kontakt";
         QTest::newRow("ed_action") << "ed_action" << defaultMailerUrl();
         QTest::newRow("cmb_url_captcha") << "cmb_url_captcha" << defaultCaptchaUrl();
         QTest::newRow("ed_dankepage") << "ed_dankepage" << makerHomeUrl();
-        QTest::newRow("ed_btn_width") << "ed_btn_width" << "49";
-        QTest::newRow("spn_col_count") << "spn_col_count" << "2";
-        QTest::newRow("spn_spacing") << "spn_spacing" << "3";
-        QTest::newRow("mem_upload") << "mem_upload" << "";
+        QTest::newRow("ed_btn_width") << "ed_btn_width"
+                                      << "49";
+        QTest::newRow("spn_col_count") << "spn_col_count"
+                                       << "2";
+        QTest::newRow("spn_spacing") << "spn_spacing"
+                                     << "3";
+        QTest::newRow("mem_upload") << "mem_upload"
+                                    << "";
         // Projects without the page options keep the plain Windows-1252 page.
-        QTest::newRow("chk_accessible") << "chk_accessible" << "0";
-        QTest::newRow("cmb_charset") << "cmb_charset" << "0";
+        QTest::newRow("chk_accessible") << "chk_accessible"
+                                        << "0";
+        QTest::newRow("cmb_charset") << "cmb_charset"
+                                     << "0";
     }
     void missingKeys()
     {
@@ -313,17 +336,39 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
-        QTest::newRow("index not a number") << "rad_action" << "abc" << "2";
-        QTest::newRow("index empty") << "rad_valign" << "" << "1";
-        QTest::newRow("index hex") << "rad_action" << "0x3" << "3";
-        QTest::newRow("index hex upper") << "rad_align_form" << "0X2" << "2";
-        QTest::newRow("index minus one") << "cmb_action_none" << "-1" << "-1";
-        QTest::newRow("flag other than 0") << "chk_drucken" << "5" << "1";
-        QTest::newRow("flag zero") << "chk_senden" << "0" << "0";
-        QTest::newRow("flag not a number") << "chk_btn_images" << "ja" << "1";
-        QTest::newRow("character set UTF-8") << "cmb_charset" << "1" << "1";
-        QTest::newRow("count not a number") << "spn_col_count" << "zwei" << "2";
-        QTest::newRow("count with blank") << "spn_border" << " 4" << "0";
+        QTest::newRow("index not a number") << "rad_action"
+                                            << "abc"
+                                            << "2";
+        QTest::newRow("index empty") << "rad_valign"
+                                     << ""
+                                     << "1";
+        QTest::newRow("index hex") << "rad_action"
+                                   << "0x3"
+                                   << "3";
+        QTest::newRow("index hex upper") << "rad_align_form"
+                                         << "0X2"
+                                         << "2";
+        QTest::newRow("index minus one") << "cmb_action_none"
+                                         << "-1"
+                                         << "-1";
+        QTest::newRow("flag other than 0") << "chk_drucken"
+                                           << "5"
+                                           << "1";
+        QTest::newRow("flag zero") << "chk_senden"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("flag not a number") << "chk_btn_images"
+                                           << "ja"
+                                           << "1";
+        QTest::newRow("character set UTF-8") << "cmb_charset"
+                                             << "1"
+                                             << "1";
+        QTest::newRow("count not a number") << "spn_col_count"
+                                            << "zwei"
+                                            << "2";
+        QTest::newRow("count with blank") << "spn_border"
+                                          << " 4"
+                                          << "0";
     }
     void numericValues()
     {
@@ -546,7 +591,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+        QTest::newRow("binary") << QByteArray("\x7F"
+                                              "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+                                              24);
         QTest::newRow("text without sections") << QByteArray("Liebe Grüße\r\nund noch eine Zeile\r\n");
         QTest::newRow("other sections only") << QByteArray("[Einstellungen]\r\nx=1\r\n");
     }
@@ -585,11 +632,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("read");
-        QTest::newRow("largest count") << "spn_col_count" << "2147483647" << 100000;
-        QTest::newRow("lowest count in hex") << "spn_border" << "-0x80000000" << -100000;
-        QTest::newRow("count inside") << "spn_padding" << "-7" << -7;
-        QTest::newRow("largest index") << "rad_action" << "0x7FFFFFFF" << 1000;
-        QTest::newRow("lowest index") << "rad_valign" << "-2147483648" << -1;
+        QTest::newRow("largest count") << "spn_col_count"
+                                       << "2147483647" << 100000;
+        QTest::newRow("lowest count in hex") << "spn_border"
+                                             << "-0x80000000" << -100000;
+        QTest::newRow("count inside") << "spn_padding"
+                                      << "-7" << -7;
+        QTest::newRow("largest index") << "rad_action"
+                                       << "0x7FFFFFFF" << 1000;
+        QTest::newRow("lowest index") << "rad_valign"
+                                      << "-2147483648" << -1;
     }
     void numbersAreBounded()
     {
@@ -608,7 +660,8 @@ private slots:
         FormDocument doc = newDoc();
         doc.styleSheet.clear();
         for (int i = 0; i < 100000; ++i)
-            doc.styleSheet.append(QStringLiteral("  .z%1 { color: #%2; }").arg(i).arg(i % 999, 3, 10, QLatin1Char('0')));
+            doc.styleSheet.append(
+                QStringLiteral("  .z%1 { color: #%2; }").arg(i).arg(i % 999, 3, 10, QLatin1Char('0')));
         QByteArray old = "[CSS-Code]\r\nrow_count=0\r\nrow0=alt\r\n\r\n[MyGrid]\r\nrow0=\r\n";
         IniFile ini = IniFile::parse(old);
         writeProject(ini, doc, QStringLiteral("1.0.0"));
@@ -635,7 +688,8 @@ private slots:
         // lacks, which reading turns back into the characters.
         QVERIFY(bytes.contains("\r\ned_title=Kontakt &#20013;&#25991; \x96 \x80\r\n"));
         QVERIFY(bytes.contains("\r\nrow0=$$&#128512; Name$$"));
-        QVERIFY(bytes.contains("$$&#321;\xF3" "d&#378;#Krak\xF3w#Gda&#324;sk$$"));
+        QVERIFY(bytes.contains("$$&#321;\xF3"
+                               "d&#378;#Krak\xF3w#Gda&#324;sk$$"));
         QVERIFY(!bytes.contains("ed_title_utf8") && !bytes.contains("row0_utf8"));
         // A line break cannot stand in a value: the row is kept exactly
         // beside it.
@@ -707,8 +761,9 @@ private slots:
         QVERIFY(!bytes.contains('\0'));
         for (const QString &line : splitLines(decodeWindows1252(bytes)))
             if (line.contains(QLatin1String("_utf8=")))
-                QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+_utf8=[A-Za-z0-9+/=$]*$")).match(line).hasMatch(),
-                         qPrintable(line));
+                QVERIFY2(
+                    QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+_utf8=[A-Za-z0-9+/=$]*$")).match(line).hasMatch(),
+                    qPrintable(line));
     }
 
     // The exact copy beside a value is written only where the value alone
@@ -743,12 +798,12 @@ private slots:
         QByteArray edited = bytes;
         edited.replace("ed_title=&#321; wie getippt", "ed_title=Neuer Titel &#322;");
         QCOMPARE(readFromBytes(edited, newDoc()).settings.text(Setting::ed_title), QStringLiteral("Neuer Titel ł"));
-        for (const QByteArray &bad : {QByteArray("!!!!"), QByteArray("JjMyMTsgd2"), QByteArray("/w=="), QByteArray("")}) {
+        for (const QByteArray &bad :
+             {QByteArray("!!!!"), QByteArray("JjMyMTsgd2"), QByteArray("/w=="), QByteArray("")}) {
             QByteArray broken = bytes;
             const qsizetype at = broken.indexOf("ed_title_utf8=") + 14;
             broken.replace(at, broken.indexOf('\r', at) - at, bad);
-            QCOMPARE(readFromBytes(broken, newDoc()).settings.text(Setting::ed_title),
-                     QStringLiteral("Ł wie getippt"));
+            QCOMPARE(readFromBytes(broken, newDoc()).settings.text(Setting::ed_title), QStringLiteral("Ł wie getippt"));
         }
     }
 
@@ -761,7 +816,9 @@ private slots:
         doc.fields[0][FieldName] = QStringLiteral("Stadt");
         const QByteArray plain = writeToBytes(doc);
         QByteArray bytes = plain;
-        bytes.replace("\r\nrow0=Stadt$$", "\r\nrow0=Stadt$$&#321;abel$$$$$$$$$$$$&#321;\xF3" "d&#378;#Gda&#324;sk");
+        bytes.replace("\r\nrow0=Stadt$$",
+                      "\r\nrow0=Stadt$$&#321;abel$$$$$$$$$$$$&#321;\xF3"
+                      "d&#378;#Gda&#324;sk");
         bytes.replace("\r\ned_title=Kontaktformular\r\n", "\r\ned_title=&#20013;&#25991; &amp; &#228;\r\n");
         const FormDocument back = readFromBytes(bytes, newDoc());
         QCOMPARE(back.fields[0][LabelText], QStringLiteral("Łabel"));
@@ -861,8 +918,10 @@ private slots:
             for (const SettingDef &d : settingDefs()) {
                 if (back.settings.text(d.id) != expected.settings.text(d.id)
                     || back.settings.lines(d.id) != expected.settings.lines(d.id))
-                    QFAIL(qPrintable(QStringLiteral("round %1, %2: [%3] != [%4]").arg(round).arg(d.key,
-                        back.settings.lines(d.id).join(u'|'), expected.settings.lines(d.id).join(u'|'))));
+                    QFAIL(qPrintable(QStringLiteral("round %1, %2: [%3] != [%4]")
+                                         .arg(round)
+                                         .arg(d.key, back.settings.lines(d.id).join(u'|'),
+                                              expected.settings.lines(d.id).join(u'|'))));
             }
             QVERIFY2(back == expected, qPrintable(QStringLiteral("round %1").arg(round)));
             // Stable from the first trip on.

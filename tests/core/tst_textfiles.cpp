@@ -80,8 +80,9 @@ private slots:
         ini.setValue("Design", "key", "neu");
         ini.setValue("Design", "added", "a");
         ini.setValue("Neu", "n", "1");
-        QCOMPARE(ini.toBytes(), QByteArray("top=1\r\n[Design]\r\nKey=neu\r\n;comment\r\norphan line\r\nadded=a\r\n\r\n"
-                                           "[Other]\r\nx=1\r\n[Neu]\r\nn=1\r\n"));
+        QCOMPARE(ini.toBytes(),
+                 QByteArray("top=1\r\n[Design]\r\nKey=neu\r\n;comment\r\norphan line\r\nadded=a\r\n\r\n"
+                            "[Other]\r\nx=1\r\n[Neu]\r\nn=1\r\n"));
     }
 
     void iniLongValuesAreReadWhole()
@@ -187,8 +188,13 @@ private slots:
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("lines with tabs") << QByteArray("a\tb\r\nc\fd\n") << true;
         QTest::newRow("a NUL byte") << QByteArray("abc\0def", 7) << false;
-        QTest::newRow("one stray control in forty") << QByteArray("abcdefghij\x0Bklmnopqrstuvwxyz0123456789ABC") << true;
-        QTest::newRow("controls all over") << QByteArray("\x01\x02" "ab\x03\x04" "cd\x1B\x1E" "ef") << false;
+        QTest::newRow("one stray control in forty")
+            << QByteArray("abcdefghij\x0Bklmnopqrstuvwxyz0123456789ABC") << true;
+        QTest::newRow("controls all over") << QByteArray("\x01\x02"
+                                                         "ab\x03\x04"
+                                                         "cd\x1B\x1E"
+                                                         "ef")
+                                           << false;
     }
     void plainText()
     {
@@ -204,9 +210,10 @@ private slots:
         Failure failure;
         QCOMPARE(readTextLines(dir.filePath("l.dat"), &lines, &failure), text);
         QCOMPARE(failure.file, text ? FileProblem::None : FileProblem::NotText);
-        QCOMPARE(failure.message, text ? QString()
-                                       : QStringLiteral("Datei %1 ist keine Textdatei und wird nicht gelesen")
-                                             .arg(dir.filePath("l.dat")));
+        QCOMPARE(
+            failure.message,
+            text ? QString()
+                 : QStringLiteral("Datei %1 ist keine Textdatei und wird nicht gelesen").arg(dir.filePath("l.dat")));
     }
 
     void newKeysGoBeforeTheBlankLinesOfTheirSection()

@@ -39,10 +39,12 @@ struct Fixture
     {
         lists = dir.filePath(QStringLiteral("templates/lists/"));
         QDir().mkpath(lists + QStringLiteral("unter"));
-        writeTextLines(lists + QStringLiteral("Farben.men"), {QStringLiteral("rot"), QStringLiteral("grün"), QString()});
+        writeTextLines(lists + QStringLiteral("Farben.men"),
+                       {QStringLiteral("rot"), QStringLiteral("grün"), QString()});
         writeTextLines(lists + QStringLiteral("Anrede.men"), {QStringLiteral("Herr"), QStringLiteral("Frau")});
-        for (const QString &secret : {dir.filePath(QStringLiteral("geheim.men")), dir.filePath(QStringLiteral("templates/geheim.men")),
-                                      lists + QStringLiteral("unter/geheim.men")})
+        for (const QString &secret :
+             {dir.filePath(QStringLiteral("geheim.men")), dir.filePath(QStringLiteral("templates/geheim.men")),
+              lists + QStringLiteral("unter/geheim.men")})
             writeTextLines(secret, {QString::fromLatin1(kSecret)});
         errorTemplate = errorPageTemplate(dir.filePath(QStringLiteral("keiner")));
         sources.mailerUrls = {QStringLiteral("http://mailer.example.net/m.php")};
@@ -175,7 +177,8 @@ bool generators(const QByteArray &data)
     FormDocument positionedDoc = doc;
     GenerationContext pctx = contextFor(positionedDoc, measurer);
     const PageResult positioned = positionedPageOfDocument(pctx);
-    if (positioned.lines.isEmpty() || positioned.lines.last() != QLatin1String("</html>") || !keepsSecrets(positioned.lines))
+    if (positioned.lines.isEmpty() || positioned.lines.last() != QLatin1String("</html>")
+        || !keepsSecrets(positioned.lines))
         return false;
 
     GenerationContext ectx = contextFor(doc, measurer);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "browserengine.h"
-#include "filepermissions.h"
 #include "dialogs.h"
 #include "document/formdocument.h"
+#include "filepermissions.h"
 #include "mainwindow.h"
+#include "program/programfolders.h"
 #include "project/projectfile.h"
 #include "startup.h"
 
@@ -93,8 +93,7 @@ public:
             return answers.takeFirst();
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
     }
-    std::optional<QString> textInput(QWidget *, const QString &caption, const QString &prompt,
-                                     const QString &) override
+    std::optional<QString> textInput(QWidget *, const QString &caption, const QString &prompt, const QString &) override
     {
         inputBoxes.push_back({caption, prompt});
         return texts.isEmpty() ? std::nullopt : texts.takeFirst();
@@ -164,7 +163,8 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template<class T> T *control(const char *name)
+    template <class T>
+    T *control(const char *name)
     {
         T *w = window->findChild<T *>(QLatin1String(name));
         if (!w)

@@ -6,7 +6,6 @@
 // is the whole screen (`import -window root`), else the window alone.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 // Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
-#include "program/programfolders.h"
 #include "base/version.h"
 #include "browserengine.h"
 #include "designer/designerwindow.h"
@@ -17,6 +16,7 @@
 #include "fieldeditordialog.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
+#include "program/programfolders.h"
 #include "startup.h"
 #include "startupsplash.h"
 
@@ -44,8 +44,7 @@ public:
     explicit Shooter(const QDir &out)
         : m_out(out), m_root(QGuiApplication::platformName() == QLatin1String("xcb")
                              && !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
-    {
-    }
+    {}
 
     void setLanguage(const QString &prefix) { m_prefix = prefix; }
 
@@ -132,7 +131,8 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
         }
     }
     window->setPermanentPreview(true);
-    shot.shoot(window->findChild<QWidget *>(QStringLiteral("Tperm_preview")), QStringLiteral("permanent-preview"), 2000);
+    shot.shoot(window->findChild<QWidget *>(QStringLiteral("Tperm_preview")), QStringLiteral("permanent-preview"),
+               2000);
     window->setPermanentPreview(false);
 
     // Qt's own parts: a message box and the file dialog.

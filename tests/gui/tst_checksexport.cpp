@@ -1,9 +1,9 @@
 #include "guitestsupport.h"
 
-#include "document/addresses.h"
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldlistedit.h"
 #include "exportdialog.h"
 #include "fieldspage.h"
@@ -20,9 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -60,8 +60,8 @@ public:
     {
         QDir().mkpath(path);
         if (geteuid() == 0)
-            m_mounted = run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                             QStringLiteral("size=1m"), QStringLiteral("tmpfs"), path});
+            m_mounted = run({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                             QStringLiteral("-o"), QStringLiteral("size=1m"), QStringLiteral("tmpfs"), path});
     }
     ~ReadOnlyFolder()
     {
@@ -150,9 +150,15 @@ private slots:
         MainWindow w(f);
         auto *tree = w.findChild<QTreeWidget *>(QStringLiteral("CheckView"));
         QCOMPARE(tree->topLevelItemCount(), 9);
-        const QStringList texts{"Formname vorhanden", "Eigner Empfänger", "Eigene Folgeseite", "Betreff vorhanden",
-                                "- - - - - - - - - - - - - - - - - - - ", "CGI FormName vorhanden",
-                                "CGI Empfänger vorhanden", "CGI Folgeseite vorhanden", "CGI Betreff vorhanden"};
+        const QStringList texts{"Formname vorhanden",
+                                "Eigner Empfänger",
+                                "Eigene Folgeseite",
+                                "Betreff vorhanden",
+                                "- - - - - - - - - - - - - - - - - - - ",
+                                "CGI FormName vorhanden",
+                                "CGI Empfänger vorhanden",
+                                "CGI Folgeseite vorhanden",
+                                "CGI Betreff vorhanden"};
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(tree->topLevelItem(i)->text(0), texts[i]);
             QCOMPARE(tree->topLevelItem(i)->data(0, Qt::UserRole).toString(),
@@ -256,29 +262,31 @@ private slots:
         const QString cleared = QStringLiteral("none ");
         const QStringList common{"ok Formname vorhanden", "error kein eigener Empfänger!"};
         QTest::newRow("mail") << 0 << QString()
-                              << (common + QStringList{cleared, "ok Betreff vorhanden", cleared, cleared, cleared,
-                                                       cleared});
+                              << (common
+                                  + QStringList{cleared, "ok Betreff vorhanden", cleared, cleared, cleared, cleared});
         QTest::newRow("own CGI") << 1 << QString()
-                                 << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
-                                                          "ok CGI FormName vorhanden", "ok CGI Empfänger vorhanden",
-                                                          "ok CGI Betreff vorhanden", "ok CGI Folgeseite vorhanden"});
+                                 << (common
+                                     + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                   "ok CGI FormName vorhanden", "ok CGI Empfänger vorhanden",
+                                                   "ok CGI Betreff vorhanden", "ok CGI Folgeseite vorhanden"});
         QTest::newRow("own CGI without recipient field")
             << 1 << "ed_hd_empfaenger"
-            << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "ok CGI FormName vorhanden",
-                                     "error CGI Empfänger fehlt!", "ok CGI Betreff vorhanden",
-                                     "ok CGI Folgeseite vorhanden"});
+            << (common
+                + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "ok CGI FormName vorhanden",
+                              "error CGI Empfänger fehlt!", "ok CGI Betreff vorhanden", "ok CGI Folgeseite vorhanden"});
         QTest::newRow("own CGI without any field")
             << 1 << "ed_hd_formname ed_hd_empfaenger ed_hd_subject ed_hd_dankepage"
-            << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "error CGI FormName fehlt!",
-                                     "error CGI Empfänger fehlt!", "error CGI Betreff fehlt!",
-                                     "error CGI Folgeseite fehlt!"});
+            << (common
+                + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden", "error CGI FormName fehlt!",
+                              "error CGI Empfänger fehlt!", "error CGI Betreff fehlt!", "error CGI Folgeseite fehlt!"});
         QTest::newRow("hosted mailer") << 2 << QString()
-                                       << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
-                                                                "error fixer Absender fehlt", cleared, cleared,
-                                                                cleared});
+                                       << (common
+                                           + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                         "error fixer Absender fehlt", cleared, cleared, cleared});
         QTest::newRow("own mailer") << 3 << QString()
-                                    << (common + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
-                                                             "error fixer Absender fehlt", cleared, cleared, cleared});
+                                    << (common
+                                        + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
+                                                      "error fixer Absender fehlt", cleared, cleared, cleared});
     }
 
     void eachMethodFillsItsLines()
@@ -403,8 +411,9 @@ private slots:
 
         const QString cliOut = home->filePath(QStringLiteral("cli.html"));
         QProcess cli;
-        cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("page"),
-                                                 project, QStringLiteral("-o"), cliOut});
+        cli.start(
+            QStringLiteral(QUORVANT_CLI),
+            {QStringLiteral("--home"), folders.program, QStringLiteral("page"), project, QStringLiteral("-o"), cliOut});
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(fileBytes(target), fileBytes(cliOut));
@@ -436,8 +445,9 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
         const QString cliFolder = home->filePath(QStringLiteral("cli"));
         QProcess cli;
-        cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("mailer"), project,
-                                                 QStringLiteral("-o"), cliFolder});
+        cli.start(QStringLiteral(QUORVANT_CLI),
+                  {QStringLiteral("--home"), folders.program, QStringLiteral("mailer"), project, QStringLiteral("-o"),
+                   cliFolder});
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
         for (const QString &f : mailerExportFiles(QStringLiteral("kontakt.html")))
@@ -487,7 +497,8 @@ private slots:
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
         const bool yes = answer == QMessageBox::Yes;
         QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("post.html"))), yes);
-        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), yes ? int(ProcessingMethod::OwnPhp) : int(ProcessingMethod::Mail));
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(),
+                 yes ? int(ProcessingMethod::OwnPhp) : int(ProcessingMethod::Mail));
     }
 
     void mailerExportWithoutRecipientSaysWhatIsMissing()
@@ -588,15 +599,18 @@ private slots:
 
         for (const char *part : {"--head", "--body"}) {
             QProcess cli;
-            cli.start(QStringLiteral(QUORVANT_CLI), {QStringLiteral("--home"), folders.program, QStringLiteral("export"),
-                                                     project, QLatin1String(part)});
+            cli.start(
+                QStringLiteral(QUORVANT_CLI),
+                {QStringLiteral("--home"), folders.program, QStringLiteral("export"), project, QLatin1String(part)});
             QVERIFY(cli.waitForFinished(30000));
             QCOMPARE(cli.exitCode(), 0);
             const QString expected = decodeWindows1252(cli.readAllStandardOutput());
-            const QString copied = dialog->property(qstrcmp(part, "--head") == 0 ? "copiedHead" : "copiedBody").toString();
+            const QString copied
+                = dialog->property(qstrcmp(part, "--head") == 0 ? "copiedHead" : "copiedBody").toString();
             QCOMPARE(copied, expected);
             const QString shown = qstrcmp(part, "--head") == 0 ? dialog->headText() : dialog->bodyText();
-            QCOMPARE(shown + QStringLiteral("\n"), QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            QCOMPARE(shown + QStringLiteral("\n"),
+                     QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         }
         QCOMPARE(dialog->headText().contains(QStringLiteral("chkFormular")), required);
     }

@@ -119,10 +119,7 @@ class TestDesigner : public QObject, public test::ProgramFixture
         QTest::mousePress(designer()->windowHandle(), Qt::LeftButton, mods, at(p));
     }
     void moveTo(const QPoint &p) { QTest::mouseMove(designer()->windowHandle(), at(p)); }
-    void release(const QPoint &p)
-    {
-        QTest::mouseRelease(designer()->windowHandle(), Qt::LeftButton, {}, at(p));
-    }
+    void release(const QPoint &p) { QTest::mouseRelease(designer()->windowHandle(), Qt::LeftButton, {}, at(p)); }
     void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers mods = {})
     {
         press(from, mods);
@@ -181,7 +178,8 @@ private slots:
         // field area needs; the width box shows whole.
         auto *area = control<QScrollArea>("ScrollBox1");
         QVERIFY(area->verticalScrollBar()->isVisible());
-        QCOMPARE(designer()->width(), 400 + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
+        QCOMPARE(designer()->width(),
+                 400 + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
         QVERIFY(area->viewport()->width() >= 400);
         QCOMPARE(control<QLabel>("lbl_width_cont")->text(), QStringLiteral("400pt"));
         QCOMPARE(surface()->widthBox()->objectName(), QStringLiteral("shp_formwidth"));
@@ -286,9 +284,8 @@ private slots:
         dialogs.saveFiles = {saved};
         QVERIFY(window->saveAsCommand());
         const QStringList page = runCli({QStringLiteral("--home"), home->path(), QStringLiteral("positioned"), saved});
-        const auto line = std::find_if(page.cbegin(), page.cend(), [](const QString &l) {
-            return l.contains(QLatin1String("name=\"Vorname\""));
-        });
+        const auto line = std::find_if(page.cbegin(), page.cend(),
+                                       [](const QString &l) { return l.contains(QLatin1String("name=\"Vorname\"")); });
         QVERIFY(line != page.cend());
         QVERIFY2(line->contains(QLatin1String("style=\"position:absolute;left:222px;top:48px;width:121;height:21;\"")),
                  qPrintable(*line));
@@ -438,9 +435,11 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         control<QPushButton>("btn_preview_special")->click();
         QStringList page = window->regeneration().lastPage();
-        QVERIFY(page.contains(QStringLiteral(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:627;\">")));
+        QVERIFY(page.contains(
+            QStringLiteral(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:627;\">")));
         QVERIFY(!page.join(u'\n').contains(QLatin1String("<table")));
-        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:180px;top:10px;")));
+        QVERIFY(
+            control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:180px;top:10px;")));
         // Built through the designer, which stays closed and has stored
         // the default layout.
         QVERIFY(!designer()->isVisible());
@@ -481,7 +480,8 @@ private slots:
         QCOMPARE(generations(), before + 1);
         QVERIFY(!designer()->isVisible());
         QCOMPARE(window->document().fields[0][FieldLeft], QStringLiteral("144"));
-        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:204px;top:12px;")));
+        QVERIFY(
+            control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:204px;top:12px;")));
         // The preview file holds the positioned page; the layout choice
         // stays as it was.
         QFile file(window->regeneration().previewFile());
@@ -507,8 +507,10 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("pixels") << "500" << "px" << false;
-        QTest::newRow("percent") << "80" << "%" << true;
+        QTest::newRow("pixels") << "500"
+                                << "px" << false;
+        QTest::newRow("percent") << "80"
+                                 << "%" << true;
     }
     void formWidth()
     {

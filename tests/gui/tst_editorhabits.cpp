@@ -1,14 +1,14 @@
 #include "guitestsupport.h"
 
+#include "aboutbox.h"
 #include "base/messages.h"
 #include "document/fieldlistedit.h"
-#include "session/documenthistory.h"
-#include "session/recoverykeeper.h"
 #include "fieldeditordialog.h"
 #include "fieldgrid.h"
 #include "fieldspage.h"
 #include "previewwindows.h"
-#include "aboutbox.h"
+#include "session/documenthistory.h"
+#include "session/recoverykeeper.h"
 
 #include <QAction>
 #include <QFile>
@@ -347,7 +347,8 @@ private slots:
         QCOMPARE(read.settings.text(Setting::ed_title), QStringLiteral("Kontaktformular1"));
         window->recovery().setInterval(50);
         typeInto("ed_formname", QStringLiteral("X"));
-        QTRY_VERIFY((readProjectFile(copy, read), read.settings.text(Setting::ed_formname) == QStringLiteral("KontaktX")));
+        QTRY_VERIFY(
+            (readProjectFile(copy, read), read.settings.text(Setting::ed_formname) == QStringLiteral("KontaktX")));
         QCOMPARE(read.settings.text(Setting::ed_title), QStringLiteral("Kontaktformular12"));
     }
 

@@ -27,7 +27,8 @@ private:
     const FieldList &fields() { return window->document().fields; }
     QTableWidget *grid() { return control<QTableWidget>("StringGrid1"); }
     FieldEditorDialog *editor() { return window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field")); }
-    template<class T> T *editorControl(const char *name)
+    template <class T>
+    T *editorControl(const char *name)
     {
         T *w = editor()->findChild<T *>(QLatin1String(name));
         if (!w)
@@ -88,7 +89,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("left");
         QTest::newRow("Ja") << int(QMessageBox::Yes)
-                            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("E")};
+                            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"),
+                                           QStringLiteral("E")};
         QTest::newRow("Nein") << int(QMessageBox::No)
                               << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                              QStringLiteral("D"), QStringLiteral("E")};
@@ -98,8 +100,8 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QStringList, left);
-        startWithFields({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                         QStringLiteral("E")});
+        startWithFields(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
         grid()->setCurrentCell(2, 1);
         dialogs.answers = {QMessageBox::StandardButton(answer)};
         control<QPushButton>("btn_delete_line")->click();
@@ -129,8 +131,9 @@ private slots:
         QStringList entries;
         for (QAction *a : menu->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(entries, (QStringList{QStringLiteral("Neu"), QStringLiteral("Bearbeiten"), QStringLiteral("Löschen"),
-                                       QStringLiteral("-"), QStringLiteral("Nach oben"), QStringLiteral("Nach unten")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Neu"), QStringLiteral("Bearbeiten"), QStringLiteral("Löschen"),
+                              QStringLiteral("-"), QStringLiteral("Nach oben"), QStringLiteral("Nach unten")}));
         QAction *up = menu->findChild<QAction *>(QStringLiteral("act_field_up"));
         QAction *down = menu->findChild<QAction *>(QStringLiteral("act_field_down"));
 
@@ -220,15 +223,14 @@ private slots:
         QTest::addColumn<bool>("counter");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("reserved name") << "EMAIL" << 0 << "" << false << message(55) + QStringLiteral("\r\r") + message(56)
-                                       << "ed_name";
+        QTest::newRow("reserved name") << "EMAIL" << 0 << "" << false
+                                       << message(55) + QStringLiteral("\r\r") + message(56) << "ed_name";
         QTest::newRow("repeated name") << "ort" << 0 << "" << false << message(804) << "ed_name";
         QTest::newRow("201 option characters")
             << "Wahl" << 4 << QString(201, u'a') << false
-            << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs"))
-            << "cmb_auswahl";
-        QTest::newRow("counter without length") << "Text" << 1 << "" << true
-                                                << message(78) + QStringLiteral("\r\r") + message(79) << "ed_lang";
+            << namedString(QStringLiteral("Tnew_field"), QStringLiteral("str_err_tomuch_signs")) << "cmb_auswahl";
+        QTest::newRow("counter without length")
+            << "Text" << 1 << "" << true << message(78) + QStringLiteral("\r\r") + message(79) << "ed_lang";
     }
 
     void editorRefusals()

@@ -51,7 +51,8 @@ private slots:
             if (auto *fd = qobject_cast<QFileDialog *>(w)) {
                 if (dialogsSeen++ == 0) {
                     fd->setDirectory(folder);
-                    fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("angebot \"neu\".qvt"));
+                    fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                        ->setText(QStringLiteral("angebot \"neu\".qvt"));
                     QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
                 } else {
                     done = true;
@@ -77,9 +78,10 @@ private slots:
         test::SmallFileSystem fs;
         QUORVANT_REQUIRE_MOUNTED(fs);
         const QString path = fs.filePath(QStringLiteral("kunde.qvt"));
-        QVERIFY(QFile::copy(writeProject(QStringLiteral("kunde.qvt"), [](FormDocument &doc) {
-                                doc.settings.setText(Setting::ed_title, QStringLiteral("Gespeichert"));
-                            }),
+        QVERIFY(QFile::copy(writeProject(QStringLiteral("kunde.qvt"),
+                                         [](FormDocument &doc) {
+                                             doc.settings.setText(Setting::ed_title, QStringLiteral("Gespeichert"));
+                                         }),
                             path));
         const QByteArray old = readAll(path);
         start(path);

@@ -4,19 +4,19 @@
 
 #include "guitestsupport.h"
 
-#include "program/appsettings.h"
+#include "aboutbox.h"
 #include "base/messages.h"
 #include "designer/designerwindow.h"
-#include "session/documentcontroller.h"
-#include "session/documenthistory.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "interfacelanguage.h"
 #include "optionlistdialog.h"
-#include "project/inifile.h"
-#include "startupsplash.h"
 #include "previewwindows.h"
-#include "aboutbox.h"
+#include "program/appsettings.h"
+#include "project/inifile.h"
+#include "session/documentcontroller.h"
+#include "session/documenthistory.h"
+#include "startupsplash.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -49,7 +49,8 @@ namespace {
 
 // Runs `trigger` and hands the first modal dialog of type D that it opens
 // to `handle`, which must close it.
-template<class D> bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
+template <class D>
+bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
 {
     bool seen = false;
     QTimer poll;
@@ -68,7 +69,8 @@ template<class D> bool withModal(const std::function<void()> &trigger, const std
 }
 
 // The captions of a message box's or a button box's buttons, sorted.
-template<class Box> QStringList buttonTexts(const Box *box)
+template <class Box>
+QStringList buttonTexts(const Box *box)
 {
     QStringList texts;
     for (QAbstractButton *b : box->buttons())
@@ -192,10 +194,7 @@ class TestLanguage : public QObject, public test::ProgramFixture
 
     QAction *action(const char *name) { return control<QAction>(name); }
 
-    void choose(Language language)
-    {
-        action(language == Language::English ? "act_english" : "act_german")->trigger();
-    }
+    void choose(Language language) { action(language == Language::English ? "act_english" : "act_german")->trigger(); }
 
     // The entries of a context menu without their shortcuts.
     static QStringList menuEntries(QMenu *menu)
@@ -223,7 +222,8 @@ class TestLanguage : public QObject, public test::ProgramFixture
                                                      });
         const bool opened = withModal<QFileDialog>([this] { action("act_open")->trigger(); },
                                                    [&](QFileDialog *d) {
-                                                       shownFileButtons = buttonTexts(d->findChild<QDialogButtonBox *>());
+                                                       shownFileButtons
+                                                           = buttonTexts(d->findChild<QDialogButtonBox *>());
                                                        d->reject();
                                                    });
         setDialogService(&dialogs);
@@ -263,10 +263,14 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("warning") << int(QMessageBox::Warning) << "Warnung" << "Warning";
-        QTest::newRow("error") << int(QMessageBox::Critical) << "Fehler" << "Error";
-        QTest::newRow("information") << int(QMessageBox::Information) << "Information" << "Information";
-        QTest::newRow("confirmation") << int(QMessageBox::Question) << "Bestätigung" << "Confirmation";
+        QTest::newRow("warning") << int(QMessageBox::Warning) << "Warnung"
+                                 << "Warning";
+        QTest::newRow("error") << int(QMessageBox::Critical) << "Fehler"
+                               << "Error";
+        QTest::newRow("information") << int(QMessageBox::Information) << "Information"
+                                     << "Information";
+        QTest::newRow("confirmation") << int(QMessageBox::Question) << "Bestätigung"
+                                      << "Confirmation";
     }
 
     void boxCaptionsFollowTheIcon()
@@ -420,10 +424,11 @@ private slots:
         // The captcha note of the HTML export.
         dialogs.saveFiles = {QString()};
         action("act_export_html")->trigger();
-        QCOMPARE(dialogs.messages.first().text, QStringLiteral("Attention, you didn't add a captcha to the form!\n"
-                                                              "Please add a captcha to the form!\n"
-                                                              "The Formmailer of Velmora is only forwarding contents "
-                                                              "of forms with a captcha."));
+        QCOMPARE(dialogs.messages.first().text,
+                 QStringLiteral("Attention, you didn't add a captcha to the form!\n"
+                                "Please add a captcha to the form!\n"
+                                "The Formmailer of Velmora is only forwarding contents "
+                                "of forms with a captcha."));
         // The input box of a new option list.
         auto *lists = window->findChild<OptionListDialog *>(QStringLiteral("Tmenu_list"));
         lists->show();

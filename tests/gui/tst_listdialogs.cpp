@@ -2,14 +2,14 @@
 
 #include "addresslistdialog.h"
 #include "base/messages.h"
-#include "document/fieldtype.h"
-#include "fieldeditordialog.h"
 #include "base/textfile.h"
 #include "controlhelpers.h"
-#include "session/documentcontroller.h"
+#include "document/fieldtype.h"
+#include "fieldeditordialog.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"
 #include "optionlistdialog.h"
+#include "session/documentcontroller.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +53,8 @@ class TestListDialogs : public QObject, public test::ProgramFixture
     Q_OBJECT
 
 private:
-    template<class T> static T *in(QWidget *dialog, const char *name)
+    template <class T>
+    static T *in(QWidget *dialog, const char *name)
     {
         T *w = dialog->findChild<T *>(QLatin1String(name));
         if (!w)
@@ -103,11 +104,16 @@ private:
     }
     static void addressRows()
     {
-        QTest::newRow("mailer") << "Turl_list" << "scripts.dat" << "ed_action"
+        QTest::newRow("mailer") << "Turl_list"
+                                << "scripts.dat"
+                                << "ed_action"
                                 << QStringList{"http://a.de/fm.php", "http://b.de/fm.php", "http://c.de/fm.php"};
-        QTest::newRow("recipient") << "Temail_list" << "email_adresses.dat" << "cmb_empfaenger"
-                                   << QStringList{"a@a.de", "b@b.de", "c@c.de"};
-        QTest::newRow("captcha") << "Tcaptcha_list" << "captchas.dat" << "cmb_url_captcha"
+        QTest::newRow("recipient") << "Temail_list"
+                                   << "email_adresses.dat"
+                                   << "cmb_empfaenger" << QStringList{"a@a.de", "b@b.de", "c@c.de"};
+        QTest::newRow("captcha") << "Tcaptcha_list"
+                                 << "captchas.dat"
+                                 << "cmb_url_captcha"
                                  << QStringList{"http://a.de/c.php", "http://b.de/c.php", "http://c.de/c.php"};
     }
 
@@ -161,7 +167,8 @@ private slots:
             seen = QApplication::activeModalWidget() == target;
             QCOMPARE(target->windowTitle(), caption);
             const QPoint offset = target->geometry().center() - window->geometry().center();
-            QVERIFY2(offset.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+            QVERIFY2(offset.manhattanLength() <= 20,
+                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
             in<QPushButton>(target, "btn_leave")->click();
         });
         if (auto *action = window->findChild<QAction *>(opener))
@@ -238,11 +245,15 @@ private slots:
     {
         addressColumns();
         QTest::addColumn<bool>("copies");
-        QTest::newRow("mailer") << "Turl_list" << "scripts.dat" << "" << QStringList{"http://a.de/", "http://b.de/"} << true;
-        QTest::newRow("recipient") << "Temail_list" << "email_adresses.dat" << "" << QStringList{"a@a.de", "b@b.de"}
-                                   << false;
-        QTest::newRow("captcha") << "Tcaptcha_list" << "captchas.dat" << "" << QStringList{"http://a.de/", "http://b.de/"}
-                                 << true;
+        QTest::newRow("mailer") << "Turl_list"
+                                << "scripts.dat"
+                                << "" << QStringList{"http://a.de/", "http://b.de/"} << true;
+        QTest::newRow("recipient") << "Temail_list"
+                                   << "email_adresses.dat"
+                                   << "" << QStringList{"a@a.de", "b@b.de"} << false;
+        QTest::newRow("captcha") << "Tcaptcha_list"
+                                 << "captchas.dat"
+                                 << "" << QStringList{"http://a.de/", "http://b.de/"} << true;
     }
     void doubleClickCopiesUrlsOnly()
     {
@@ -269,12 +280,18 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("refused"); // message 69; otherwise ignored silently
-        QTest::newRow("no address") << "Temail_list" << "name" << true;
-        QTest::newRow("no dot") << "Temail_list" << "name@host" << true;
-        QTest::newRow("no at") << "Temail_list" << "name.host" << true;
-        QTest::newRow("empty recipient") << "Temail_list" << "" << true;
-        QTest::newRow("empty mailer URL") << "Turl_list" << "" << false;
-        QTest::newRow("empty captcha URL") << "Tcaptcha_list" << "" << false;
+        QTest::newRow("no address") << "Temail_list"
+                                    << "name" << true;
+        QTest::newRow("no dot") << "Temail_list"
+                                << "name@host" << true;
+        QTest::newRow("no at") << "Temail_list"
+                               << "name.host" << true;
+        QTest::newRow("empty recipient") << "Temail_list"
+                                         << "" << true;
+        QTest::newRow("empty mailer URL") << "Turl_list"
+                                          << "" << false;
+        QTest::newRow("empty captcha URL") << "Tcaptcha_list"
+                                           << "" << false;
     }
     void refusedAndIgnoredAdditions()
     {
@@ -558,7 +575,8 @@ private slots:
         QTest::addColumn<std::optional<QString>>("typed");
         QTest::addColumn<QString>("file"); // empty: none is made
         QTest::addColumn<bool>("refused");
-        QTest::newRow("with its extension") << std::optional<QString>(QStringLiteral("Obst.men")) << "Obst.men" << false;
+        QTest::newRow("with its extension")
+            << std::optional<QString>(QStringLiteral("Obst.men")) << "Obst.men" << false;
         QTest::newRow("blanks around") << std::optional<QString>(QStringLiteral(" Obst ")) << "Obst.men" << false;
         QTest::newRow("parent folder") << std::optional<QString>(QStringLiteral("../Obst")) << "" << true;
         QTest::newRow("sub-folder") << std::optional<QString>(QStringLiteral("a/Obst")) << "" << true;
@@ -765,7 +783,8 @@ private slots:
         test::FilePermissionsHold rights;
         const QString laender = listFile(QStringLiteral("Laender.men"));
         QVERIFY(QFile::setPermissions(laender, QFileDevice::WriteOwner));
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(laender, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+        const auto restore
+            = qScopeGuard([&] { QFile::setPermissions(laender, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
         if (QFile(laender).open(QIODevice::ReadOnly))
             QSKIP("file permissions do not hold here");
         OptionListDialog *d = menuList();

@@ -1,9 +1,9 @@
 #include "guitestsupport.h"
 
-#include "program/appsettings.h"
 #include "base/messages.h"
 #include "editing/settingrules.h"
 #include "mainwindow.h"
+#include "program/appsettings.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"
 #include "settingsbinder.h"
@@ -143,10 +143,18 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("form name drops digits") << "ed_formname" << "Kontakt2" << "Kontakt";
-        QTest::newRow("form name takes underscore") << "ed_formname" << "mein_Form-1" << "mein_Form";
-        QTest::newRow("second recipient drops space") << "ed_empfaenger2" << "a b@c-d.de" << "ab@c-d.de";
-        QTest::newRow("second recipient takes digits") << "ed_empfaenger2" << "info_2@x.org" << "info_2@x.org";
+        QTest::newRow("form name drops digits") << "ed_formname"
+                                                << "Kontakt2"
+                                                << "Kontakt";
+        QTest::newRow("form name takes underscore") << "ed_formname"
+                                                    << "mein_Form-1"
+                                                    << "mein_Form";
+        QTest::newRow("second recipient drops space") << "ed_empfaenger2"
+                                                      << "a b@c-d.de"
+                                                      << "ab@c-d.de";
+        QTest::newRow("second recipient takes digits") << "ed_empfaenger2"
+                                                       << "info_2@x.org"
+                                                       << "info_2@x.org";
     }
 
     void typingFilters()
@@ -388,7 +396,8 @@ private slots:
         count = generations();
         before->setText(QStringLiteral("<p>Tschüss</p>"));
         QCOMPARE(generations(), count);
-        QCOMPARE(window->document().settings.lines(Setting::mem_bef_form), QStringList{QStringLiteral("<p>Tschüss</p>")});
+        QCOMPARE(window->document().settings.lines(Setting::mem_bef_form),
+                 QStringList{QStringLiteral("<p>Tschüss</p>")});
     }
 
     void styleSheetSourceAndItsPageFollowEachOther()
@@ -497,7 +506,8 @@ private slots:
             const AppSettings app(settingsFile());
             QVERIFY(app.readBool(QStringLiteral("FehlerMessage"), QStringLiteral("Status"), false));
             QVERIFY(app.readBool(QStringLiteral("FehlerMessage2"), QStringLiteral("Status"), false));
-            QCOMPARE(app.readString(QStringLiteral("Ansicht"), QStringLiteral("show_source"), QString()), QStringLiteral("0"));
+            QCOMPARE(app.readString(QStringLiteral("Ansicht"), QStringLiteral("show_source"), QString()),
+                     QStringLiteral("0"));
         }
         QVERIFY(!control<QWidget>("pan_own_code")->isVisibleTo(window.get()));
         pages()->setCurrentIndex(4);

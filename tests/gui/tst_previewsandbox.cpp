@@ -83,7 +83,8 @@ class TestPreviewSandbox : public QObject, public test::ProgramFixture
     QString title(QWebEngineView *view)
     {
         auto answer = std::make_shared<std::optional<QString>>();
-        view->page()->runJavaScript(QStringLiteral("document.title"), [answer](const QVariant &v) { *answer = v.toString(); });
+        view->page()->runJavaScript(QStringLiteral("document.title"),
+                                    [answer](const QVariant &v) { *answer = v.toString(); });
         return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer : QStringLiteral("(no answer)");
     }
 
@@ -91,8 +92,8 @@ class TestPreviewSandbox : public QObject, public test::ProgramFixture
     // alert it gives.
     QString checkAlert(QWebEngineView *view)
     {
-        view->page()->runJavaScript(QStringLiteral(
-            "window.alert = function (m) { document.title = 'alert:' + m; }; chkFormular();"));
+        view->page()->runJavaScript(
+            QStringLiteral("window.alert = function (m) { document.title = 'alert:' + m; }; chkFormular();"));
         QString t;
         if (!QTest::qWaitFor([&] { return (t = title(view)).startsWith(QLatin1String("alert:")); }, 10000))
             return QStringLiteral("(no alert) ") + t;
@@ -117,11 +118,11 @@ class TestPreviewSandbox : public QObject, public test::ProgramFixture
             row[Prototype] = fieldTypePrototype(FieldType::TextInput);
             row[Required] = QStringLiteral("-1");
             doc.settings.setFlag(Setting::chk_own_head, true);
-            doc.settings.setLines(Setting::mem_head,
-                                  {QStringLiteral("<script>"),
-                                   attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(),
-                                                m_udp.localPort()),
-                                   QStringLiteral("</script>")});
+            doc.settings.setLines(
+                Setting::mem_head,
+                {QStringLiteral("<script>"),
+                 attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(), m_udp.localPort()),
+                 QStringLiteral("</script>")});
         });
     }
 
@@ -203,8 +204,8 @@ private slots:
         QCOMPARE(view->page()->profile(), PreviewSandbox::instance().profile());
         QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == QLatin1String("quorvant-preview"), test::PageLoadTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(!title(view).startsWith(QLatin1String("(no")), test::PageLoadTimeout);
-        view->page()->runJavaScript(attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(),
-                                                 m_udp.localPort()));
+        view->page()->runJavaScript(
+            attackScript(home->filePath(QStringLiteral("secret.txt")), m_tcp.serverPort(), m_udp.localPort()));
         expectNothingGotOut(view);
     }
 

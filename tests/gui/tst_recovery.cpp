@@ -4,9 +4,9 @@
 #include "guitestsupport.h"
 #include "testsupport.h"
 
+#include "project/inifile.h"
 #include "session/documenthistory.h"
 #include "session/recoverykeeper.h"
-#include "project/inifile.h"
 
 #include <QLineEdit>
 #include <QUndoStack>
@@ -132,7 +132,8 @@ private slots:
         // The project is as its file has it, unchanged; the copy is kept aside.
         QCOMPARE(window->document().settings.text(Setting::ed_title), QStringLiteral("Echte Arbeit"));
         QVERIFY(!window->isWindowModified());
-        const QStringList aside = QDir(folders.program).entryList({QStringLiteral("recovery-unlesbar-*")}, QDir::AllEntries | QDir::System);
+        const QStringList aside
+            = QDir(folders.program).entryList({QStringLiteral("recovery-unlesbar-*")}, QDir::AllEntries | QDir::System);
         QCOMPARE(aside.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains(aside[0]));
         QVERIFY(!QFileInfo::exists(copy) || QFileInfo(copy).isFile());

@@ -54,10 +54,11 @@ private slots:
     {
         static QStringList told;
         told.clear();
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtCriticalMsg)
-                told << text;
-        });
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                  if (type == QtCriticalMsg)
+                      told << text;
+              });
         QTemporaryDir folder;
         DocumentController document(folder.path() + QStringLiteral("/"), QStringLiteral("1.0.0"));
         QWidget root;
@@ -78,11 +79,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("told");
-        QTest::newRow("number") << "480" << "480" << false;
-        QTest::newRow("decimal") << "1.25" << "1.25" << false;
-        QTest::newRow("negative exponent") << "-5e9" << "59" << true;
-        QTest::newRow("twenty digits") << "12345678901234567890" << "123456" << true;
-        QTest::newRow("unit typed in") << "400px" << "400" << true;
+        QTest::newRow("number") << "480"
+                                << "480" << false;
+        QTest::newRow("decimal") << "1.25"
+                                 << "1.25" << false;
+        QTest::newRow("negative exponent") << "-5e9"
+                                           << "59" << true;
+        QTest::newRow("twenty digits") << "12345678901234567890"
+                                       << "123456" << true;
+        QTest::newRow("unit typed in") << "400px"
+                                       << "400" << true;
     }
     void numberSettingsRefuseWhatIsNoNumber()
     {
@@ -120,7 +126,8 @@ private slots:
         QTRY_VERIFY(source->text().contains(QStringLiteral("charset=utf-8")));
         QFile preview(window->regeneration().previewFile());
         QVERIFY(preview.open(QIODevice::ReadOnly));
-        QVERIFY(preview.readAll().contains("value=\"Zur\xC3\xBC" "cksetzen\""));
+        QVERIFY(preview.readAll().contains("value=\"Zur\xC3\xBC"
+                                           "cksetzen\""));
         preview.close();
 
         accessible->click();

@@ -17,7 +17,15 @@ namespace quorvant {
 
 // Why a file could not be read or written; None when no file is at fault
 // (the failure lies in what a file holds or in the document).
-enum class FileProblem { None, Missing, NotRegular, TooLarge, Unreadable, NotText, NotWritable };
+enum class FileProblem {
+    None,
+    Missing,
+    NotRegular,
+    TooLarge,
+    Unreadable,
+    NotText,
+    NotWritable
+};
 
 struct Failure
 {

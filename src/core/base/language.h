@@ -2,7 +2,10 @@
 
 namespace quorvant {
 
-enum class Language { German = 1, English = 2 };
+enum class Language {
+    German = 1,
+    English = 2
+};
 
 // The language the interface runs in, kept here alone: the message table,
 // the checks and the windows ask for it, and the program sets it when it

@@ -14,20 +14,25 @@ struct Entry
 };
 
 const Entry kMessages[] = {
-    {55, "Bitte wählen Sie einen anderen Namen für dieses Formularfeld", "Please insert another name for this form field"},
+    {55, "Bitte wählen Sie einen anderen Namen für dieses Formularfeld",
+     "Please insert another name for this form field"},
     {56, "Die Namen für die Felder dürfen nicht doppelt vorkommen und auch nicht intern benutzten Namen entsprechen!",
      "The names for the fields must not be used twice, and they must not be the same as internal names!"},
     {60, "Eingabefeld (mehrzeilig)", "Input field (textarea)"},
     {66, "Text ohne Formularfeld", "Text without form field"},
-    {67, "Sie haben ''dynamischer Absender'' gewählt, aber leider kein Feld angelegt, dass SenderMail heisst! Das Feld, wo der User seine E-Mail-Adresse eingeben soll, muss SenderMail heissen",
-     "You selected ''dynamic sender'', but unfortunately there is no field with the name SenderMail! The field where the user enters his e-mail address must have the name SenderMail!"},
+    {67,
+     "Sie haben ''dynamischer Absender'' gewählt, aber leider kein Feld angelegt, dass SenderMail heisst! Das Feld, wo "
+     "der User seine E-Mail-Adresse eingeben soll, muss SenderMail heissen",
+     "You selected ''dynamic sender'', but unfortunately there is no field with the name SenderMail! The field where "
+     "the user enters his e-mail address must have the name SenderMail!"},
     {69, "Dies ist keine E-Mail-Adresse!", "This is not an e-mail address!"},
     {78, "Sie wollen die Textlänge zählen lassen?", "Do you want the text length to be counted?"},
     {79, "Dann geben Sie bitte eine zu prüfende Textlänge ein!!!", "Then please enter the text length to be checked!"},
     {200, "Formular speichern?", "Save form?"},
     {306, "Bearbeiten", "Edit"},
     {400, "Sie sind nicht Online!", "You are not online!"},
-    {401, "Sie können die Funktionalität des Formulares nur testen, wenn Sie Online sind!", "You have to be online to test the form function!"},
+    {401, "Sie können die Funktionalität des Formulares nur testen, wenn Sie Online sind!",
+     "You have to be online to test the form function!"},
     {607, "Übernehmen", "Accept"},
     {702, "Bitte ein Feld auswählen!", "Please select a field!"},
     {703, "Wollen Sie dieses Formularfeld wirklich löschen?", "Do you really want to delete this form field?"},
@@ -41,8 +46,10 @@ const Entry kMessages[] = {
     {811, "Bitte kreuzen Sie „%1“ an!", "Please tick \"%1\"!"},
     {812, "Bitte wählen Sie bei „%1“ eine Möglichkeit aus!", "Please choose one of \"%1\"!"},
     {813, "Bitte wählen Sie bei „%1“ einen Listeneintrag aus!", "Please select an item of \"%1\"!"},
-    {814, "Bitte geben Sie bei „%1“ eine gültige E-Mail-Adresse ein!", "Please enter a valid e-mail address in \"%1\"!"},
-    {902, "Dieses Feld existiert schon und kann nur einmal angelegt werden!", "This field already exists and can only be created once!"},
+    {814, "Bitte geben Sie bei „%1“ eine gültige E-Mail-Adresse ein!",
+     "Please enter a valid e-mail address in \"%1\"!"},
+    {902, "Dieses Feld existiert schon und kann nur einmal angelegt werden!",
+     "This field already exists and can only be created once!"},
     {950, "Formname vorhanden", "Form name exists"},
     {951, "Formname fehlt!", "Form name missing!"},
     {952, "Eigener Empfänger", "Own addressee"},
@@ -76,24 +83,30 @@ const Named kNamed[] = {
     {"TForm1", "str_no_captcha", QT_TRANSLATE_NOOP("TForm1", "Achtung, Sie haben kein Captcha im Formular platziert!")},
     {"TForm1", "str_set_captcha", QT_TRANSLATE_NOOP("TForm1", "Bitte fügen Sie dem Formular ein Captcha hinzu!")},
     {"TForm1", "str_ts_captcha",
-     QT_TRANSLATE_NOOP("TForm1", "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha beinhalten.")},
-    {"Tmenu_list", "str_req_new_listname", QT_TRANSLATE_NOOP("Tmenu_list", "Bitte geben Sie einen Namen für die neue Liste ein.")},
+     QT_TRANSLATE_NOOP("TForm1",
+                       "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha beinhalten.")},
+    {"Tmenu_list", "str_req_new_listname",
+     QT_TRANSLATE_NOOP("Tmenu_list", "Bitte geben Sie einen Namen für die neue Liste ein.")},
     {"Tmenu_list", "str_request", QT_TRANSLATE_NOOP("Tmenu_list", "Abfrage")},
     {"Tnew_field", "str_err_miss_type", QT_TRANSLATE_NOOP("Tnew_field", "Bitte wählen Sie einen Feldtyp!")},
-    {"Tnew_field", "str_err_miss_name", QT_TRANSLATE_NOOP("Tnew_field", "Bitte geben Sie einen Namen für dieses Feld ein!")},
+    {"Tnew_field", "str_err_miss_name",
+     QT_TRANSLATE_NOOP("Tnew_field", "Bitte geben Sie einen Namen für dieses Feld ein!")},
     {"Tnew_field", "str_accept", QT_TRANSLATE_NOOP("Tnew_field", "Übernehmen")},
     {"Tnew_field", "str_err_tomuch_signs",
-     QT_TRANSLATE_NOOP("Tnew_field", "Sie dürfen maximal 200 Zeichen hier eintragen. Wenn Sie mehr als 200 Zeichen benötigen können Sie vorgefertigte Listen als Datei hinzufügen, indem Sie aus der Combobox eine der vorhandenen Listen auswählen.")},
+     QT_TRANSLATE_NOOP("Tnew_field",
+                       "Sie dürfen maximal 200 Zeichen hier eintragen. Wenn Sie mehr als 200 Zeichen benötigen können "
+                       "Sie vorgefertigte Listen als Datei hinzufügen, indem Sie aus der Combobox eine der vorhandenen "
+                       "Listen auswählen.")},
 };
 
 const char *const kBoxTexts[] = {
-    QT_TRANSLATE_NOOP("MessageBox", "Warnung"),      QT_TRANSLATE_NOOP("MessageBox", "Fehler"),
-    QT_TRANSLATE_NOOP("MessageBox", "Information"),  QT_TRANSLATE_NOOP("MessageBox", "Bestätigung"),
-    QT_TRANSLATE_NOOP("MessageBox", "&Ja"),          QT_TRANSLATE_NOOP("MessageBox", "&Nein"),
-    QT_TRANSLATE_NOOP("MessageBox", "OK"),           QT_TRANSLATE_NOOP("MessageBox", "Abbrechen"),
-    QT_TRANSLATE_NOOP("MessageBox", "&Abbrechen"),   QT_TRANSLATE_NOOP("MessageBox", "&Wiederholen"),
-    QT_TRANSLATE_NOOP("MessageBox", "&Ignorieren"),  QT_TRANSLATE_NOOP("MessageBox", "&Alle"),
-    QT_TRANSLATE_NOOP("MessageBox", "&Alle Nein"),   QT_TRANSLATE_NOOP("MessageBox", "A&lle Ja"),
+    QT_TRANSLATE_NOOP("MessageBox", "Warnung"),     QT_TRANSLATE_NOOP("MessageBox", "Fehler"),
+    QT_TRANSLATE_NOOP("MessageBox", "Information"), QT_TRANSLATE_NOOP("MessageBox", "Bestätigung"),
+    QT_TRANSLATE_NOOP("MessageBox", "&Ja"),         QT_TRANSLATE_NOOP("MessageBox", "&Nein"),
+    QT_TRANSLATE_NOOP("MessageBox", "OK"),          QT_TRANSLATE_NOOP("MessageBox", "Abbrechen"),
+    QT_TRANSLATE_NOOP("MessageBox", "&Abbrechen"),  QT_TRANSLATE_NOOP("MessageBox", "&Wiederholen"),
+    QT_TRANSLATE_NOOP("MessageBox", "&Ignorieren"), QT_TRANSLATE_NOOP("MessageBox", "&Alle"),
+    QT_TRANSLATE_NOOP("MessageBox", "&Alle Nein"),  QT_TRANSLATE_NOOP("MessageBox", "A&lle Ja"),
     QT_TRANSLATE_NOOP("MessageBox", "&Hilfe"),
 };
 
@@ -180,8 +193,9 @@ QString notAProjectError(const QString &path)
 
 QString styleSheetRefusedError(const QString &path)
 {
-    return withPath(QT_TRANSLATE_NOOP("Files", "Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
-                                               "dient nur eine lesbare Datei mit der Endung \".css\""),
+    return withPath(QT_TRANSLATE_NOOP("Files",
+                                      "Datei %1 wird nicht neben die Seite kopiert: als Stylesheet "
+                                      "dient nur eine lesbare Datei mit der Endung \".css\""),
                     path);
 }
 
@@ -192,8 +206,9 @@ QString folderCreateError(const QString &path)
 
 QString missingDataFilesError(const QString &path)
 {
-    return withPath(QT_TRANSLATE_NOOP("Files", "Im Programmordner %1 fehlen die Datendateien: es gelten die "
-                                               "eingebauten Vorlagen, die gespeicherten Listen sind leer"),
+    return withPath(QT_TRANSLATE_NOOP("Files",
+                                      "Im Programmordner %1 fehlen die Datendateien: es gelten die "
+                                      "eingebauten Vorlagen, die gespeicherten Listen sind leer"),
                     path);
 }
 

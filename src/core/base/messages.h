@@ -23,7 +23,23 @@ QString namedString(const QString &window, const QString &name);
 
 // The captions and button texts of message boxes in the interface
 // language.
-enum class BoxText { Warning, Error, Information, Confirmation, Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help };
+enum class BoxText {
+    Warning,
+    Error,
+    Information,
+    Confirmation,
+    Yes,
+    No,
+    Ok,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    All,
+    NoToAll,
+    YesToAll,
+    Help
+};
 QString boxText(BoxText item);
 
 // The error box texts for files, with the file's path inserted, in the

@@ -312,8 +312,8 @@ QString resolveCharacterReferences(const QString &text)
         char32_t code = 0;
         while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128 && code <= 0x10FFFF)
             code = code * 10 + char32_t(text[end++].unicode() - u'0');
-        const bool character = end > at + 2 && end < text.size() && text[end] == u';' && code > 0xFF
-            && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        const bool character = end > at + 2 && end < text.size() && text[end] == u';' && code > 0xFF && code <= 0x10FFFF
+            && !(code >= 0xD800 && code <= 0xDFFF);
         if (!character)
             continue;
         out += QStringView(text).mid(done, at - done);

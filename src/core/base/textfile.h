@@ -33,7 +33,10 @@ QStringList splitText(QStringView text);
 // Windows-1252 unless UTF-8 is asked for, where every character is written
 // as itself. A Windows-1252 text never starts with the bytes of a
 // byte-order mark (see guardAgainstByteOrderMark).
-enum class TextEncoding { Windows1252, Utf8 };
+enum class TextEncoding {
+    Windows1252,
+    Utf8
+};
 QByteArray encodeLines(const QStringList &lines, TextEncoding encoding = TextEncoding::Windows1252);
 // A Windows-1252 text whose first characters are "ï»¿", "ÿþ" or "þÿ" would be
 // read back as a byte-order mark: its first character is written as a

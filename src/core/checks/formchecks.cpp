@@ -1,8 +1,8 @@
 #include "formchecks.h"
 
-#include "document/addresses.h"
 #include "base/messages.h"
 #include "base/textfile.h"
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/processingmethod.h"
 #include "generator/escaping.h"
@@ -143,38 +143,46 @@ std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QString
     if (s.text(Setting::ed_betreff).isEmpty())
         insert(15, QStringLiteral("<li>Bitte geben Sie einen Betreff für das Formular ein!<br>"));
     if (!hasSenderMailField(doc.fields)) {
-        insert(17, QLatin1String(found ? "<hr>" : "")
-                       + QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
-        insert(18, QStringLiteral("<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie "
-                                  "nach dem Empfang von EMail aus Ihrem Formular die Antwortmails direkt an den "
-                                  "Formularausfüllenden senden können.</ul>"));
+        insert(
+            17,
+            QLatin1String(found ? "<hr>" : "")
+                + QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
+        insert(18,
+               QStringLiteral("<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie "
+                              "nach dem Empfang von EMail aus Ihrem Formular die Antwortmails direkt an den "
+                              "Formularausfüllenden senden können.</ul>"));
     }
     if (thanks.isEmpty())
         insert(16, QStringLiteral("<li>Bitte geben Sie den URL-Pfad zu Folge- bzw. Dankeseite ein!<br>"));
     if (thanks == makerHomeUrl())
         insert(16, QStringLiteral("<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>"));
     if (!doc.fields[0].isOccupied())
-        insert(19, QLatin1String(found ? "<hr>" : "") + QStringLiteral("<li>Sie haben noch keine Formularfelder angelegt!<br>"));
+        insert(19,
+               QLatin1String(found ? "<hr>" : "")
+                   + QStringLiteral("<li>Sie haben noch keine Formularfelder angelegt!<br>"));
     if (!hasCaptchaField(doc.fields))
-        insert(20, QStringLiteral("<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden "
-                                  "nicht mehr verarbeitet!!<br>"));
+        insert(20,
+               QStringLiteral("<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden "
+                              "nicht mehr verarbeitet!!<br>"));
     // A form whose script addresses are placeholders looks finished and
     // delivers nothing: that goes first.
     const int method = s.number(Setting::rad_action);
     if (method != int(ProcessingMethod::Mail)) {
         if (rendersCaptchaInput(doc.fields) && isPlaceholderAddress(s.text(Setting::cmb_url_captcha)))
-            insert(13, QStringLiteral(
-                           "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist "
-                           "leer oder nur ein Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, "
-                           "<b>Formmailer exportieren...</b>) bringt ein Captcha-Script mit; die Adresse eines eigenen "
-                           "Scripts tragen Sie auf der Seite <b>Einstellungen</b> ein.<br>"));
+            insert(13,
+                   QStringLiteral(
+                       "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist "
+                       "leer oder nur ein Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, "
+                       "<b>Formmailer exportieren...</b>) bringt ein Captcha-Script mit; die Adresse eines eigenen "
+                       "Scripts tragen Sie auf der Seite <b>Einstellungen</b> ein.<br>"));
         if (isPlaceholderAddress(s.text(Setting::ed_action)))
-            insert(13, QStringLiteral(
-                           "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des "
-                           "Scripts, an das es gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren "
-                           "Sie den mitgelieferten Formmailer (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) und "
-                           "laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf der Seite <b>Einstellungen</b> "
-                           "die Adresse Ihres eigenen Scripts ein.<br>"));
+            insert(13,
+                   QStringLiteral(
+                       "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des "
+                       "Scripts, an das es gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren "
+                       "Sie den mitgelieferten Formmailer (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) und "
+                       "laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf der Seite <b>Einstellungen</b> "
+                       "die Adresse Ihres eigenen Scripts ein.<br>"));
     }
     const QString risky = markupWarning(doc);
     if (!risky.isEmpty())
@@ -197,10 +205,12 @@ QString markupWarning(const FormDocument &doc)
         if (t.risks & EventAttribute)
             what << QStringLiteral("hat ein Attribut wie onclick, das ein Script startet");
         if (t.risks & UnclosedElement)
-            what << QStringLiteral("öffnet ein Element, das nicht geschlossen wird (es wirkt dann auf den Rest der Seite)");
+            what << QStringLiteral(
+                "öffnet ein Element, das nicht geschlossen wird (es wirkt dann auf den Rest der Seite)");
         items << plainContentText(t.place) + QStringLiteral(" ") + what.join(QStringLiteral(" und "));
     }
-    return QStringLiteral("<li class=\"beige\"><b>Texte, die die Seite verändern:</b> ") + items.join(QStringLiteral("; "))
+    return QStringLiteral("<li class=\"beige\"><b>Texte, die die Seite verändern:</b> ")
+        + items.join(QStringLiteral("; "))
         + QStringLiteral(". In Beschriftungen, Überschrift und Einleitung kommt Ihr HTML unverändert in die Seite. "
                          "Ist das nicht gewollt, entfernen Sie dort das Script oder schließen Sie das Element.<br>");
 }

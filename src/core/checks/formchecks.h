@@ -14,10 +14,14 @@ namespace quorvant {
 // One of the nine status lines of the checks.
 struct StatusLine
 {
-    enum class Mark { None, Ok, Error };
-    QString text;      // German, as the command-line tool prints it
+    enum class Mark {
+        None,
+        Ok,
+        Error
+    };
+    QString text; // German, as the command-line tool prints it
     Mark mark = Mark::None;
-    int message = 0;   // the message id of the text; 0 for the separator line
+    int message = 0; // the message id of the text; 0 for the separator line
     // The text in the interface language.
     QString shownText() const;
     bool operator==(const StatusLine &o) const { return text == o.text && mark == o.mark; }

@@ -30,12 +30,16 @@ QString toolkitColourNotation(const Swatch &swatch)
 {
     if (swatch.systemMenu)
         return QStringLiteral("clMenu");
-    struct Named { QRgb rgb; const char *name; };
+    struct Named
+    {
+        QRgb rgb;
+        const char *name;
+    };
     static const Named named[] = {
-        {0x000000, "clBlack"}, {0x800000, "clMaroon"}, {0x008000, "clGreen"}, {0x808000, "clOlive"},
-        {0x000080, "clNavy"}, {0x800080, "clPurple"}, {0x008080, "clTeal"}, {0x808080, "clGray"},
-        {0xC0C0C0, "clSilver"}, {0xFF0000, "clRed"}, {0x00FF00, "clLime"}, {0xFFFF00, "clYellow"},
-        {0x0000FF, "clBlue"}, {0xFF00FF, "clFuchsia"}, {0x00FFFF, "clAqua"}, {0xFFFFFF, "clWhite"},
+        {0x000000, "clBlack"},      {0x800000, "clMaroon"},  {0x008000, "clGreen"}, {0x808000, "clOlive"},
+        {0x000080, "clNavy"},       {0x800080, "clPurple"},  {0x008080, "clTeal"},  {0x808080, "clGray"},
+        {0xC0C0C0, "clSilver"},     {0xFF0000, "clRed"},     {0x00FF00, "clLime"},  {0xFFFF00, "clYellow"},
+        {0x0000FF, "clBlue"},       {0xFF00FF, "clFuchsia"}, {0x00FFFF, "clAqua"},  {0xFFFFFF, "clWhite"},
         {0xC0DCC0, "clMoneyGreen"}, {0xA6CAF0, "clSkyBlue"}, {0xFFFBF0, "clCream"}, {0xA0A0A4, "clMedGray"},
     };
     const QRgb rgb = swatch.color.rgb() & 0xFFFFFF;

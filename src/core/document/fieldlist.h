@@ -70,7 +70,10 @@ inline bool isStrictFlagSet(const QString &cell)
 // The two rectangles a row stores for the positioned page: the field's own
 // (cells 19 to 23) and its label's (cells 24 to 28), each a placed mark
 // followed by left, top, width and height.
-enum class Place { Field, Label };
+enum class Place {
+    Field,
+    Label
+};
 
 class FieldRow
 {

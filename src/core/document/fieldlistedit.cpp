@@ -38,8 +38,9 @@ void swapRows(FieldList &fields, int a, int b)
 
 QString listFullMessage()
 {
-    return QCoreApplication::translate("FieldList", "Die Liste ist voll: Ein Formular kann höchstens %1 Felder "
-                                                    "haben. Es wurde kein Feld hinzugefügt.")
+    return QCoreApplication::translate("FieldList",
+                                       "Die Liste ist voll: Ein Formular kann höchstens %1 Felder "
+                                       "haben. Es wurde kein Feld hinzugefügt.")
         .arg(SlotCount);
 }
 

@@ -10,7 +10,16 @@
 namespace quorvant {
 
 // The ready-made fields of the page "Formularfelder".
-enum class Preset { FirstName, Name, Email, Homepage, Remarks, FreeText, Attachment, Captcha };
+enum class Preset {
+    FirstName,
+    Name,
+    Email,
+    Homepage,
+    Remarks,
+    FreeText,
+    Attachment,
+    Captcha
+};
 
 struct PresetDef
 {
@@ -22,7 +31,11 @@ struct PresetDef
 const QVector<PresetDef> &presets();
 const PresetDef &presetDef(Preset p);
 
-enum class AddResult { Added, ListFull, AlreadyThere };
+enum class AddResult {
+    Added,
+    ListFull,
+    AlreadyThere
+};
 
 // What the user is told when a field is to be added to a full list.
 QString listFullMessage();

@@ -1,7 +1,7 @@
 #include "formdocument.h"
 
-#include "document/addresses.h"
 #include "base/textfile.h"
+#include "document/addresses.h"
 
 namespace quorvant {
 

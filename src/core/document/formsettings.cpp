@@ -12,9 +12,9 @@ std::vector<SettingDef> buildDefs()
 {
     std::vector<SettingDef> defs;
     defs.reserve(SettingCount);
-#define QUORVANT_SETTING_DEF(key, kind, nv, kept, missing, stored)                               \
-    defs.push_back(SettingDef{Setting::key, QStringLiteral(#key), SettingKind::kind,              \
-                              QString::fromUtf8(nv), kept, QString::fromUtf8(missing), stored});
+#define QUORVANT_SETTING_DEF(key, kind, nv, kept, missing, stored)                                                     \
+    defs.push_back(SettingDef{Setting::key, QStringLiteral(#key), SettingKind::kind, QString::fromUtf8(nv), kept,      \
+                              QString::fromUtf8(missing), stored});
     QUORVANT_SETTINGS(QUORVANT_SETTING_DEF)
 #undef QUORVANT_SETTING_DEF
     return defs;

@@ -12,7 +12,18 @@
 
 namespace quorvant {
 
-enum class SettingKind { Text, Lines, Number, Count, Index, Flag, Unit, Font, Colour, Address };
+enum class SettingKind {
+    Text,
+    Lines,
+    Number,
+    Count,
+    Index,
+    Flag,
+    Unit,
+    Font,
+    Colour,
+    Address
+};
 
 // Every setting of a form, named by its project-file key.
 enum class Setting : int {

@@ -3,10 +3,15 @@
 namespace quorvant {
 
 // The processing methods and which settings they show.
-enum class ProcessingMethod { Mail = 0, OwnCgi = 1, HostedPhp = 2, OwnPhp = 3 };
+enum class ProcessingMethod {
+    Mail = 0,
+    OwnCgi = 1,
+    HostedPhp = 2,
+    OwnPhp = 3
+};
 struct MethodVisibility
 {
-    bool cgiFieldNames = false; // ed_hd_empfaenger .. ed_hd_formname
+    bool cgiFieldNames = false;  // ed_hd_empfaenger .. ed_hd_formname
     bool mailerSettings = false; // thank-you page, script addresses, sender group, 2nd recipient
 };
 MethodVisibility methodVisibility(int method);

@@ -22,25 +22,35 @@ QString asciiLower(const QString &text)
 }
 
 // The cells the editor writes.
-constexpr int kEditorCells[] = {FieldName, LabelText, DefaultValue, Size, MaxLength, Rows, Cols, Options,
-                                TypeName, Required, Prototype, ErrorMessage, OverBackground, OverColor,
-                                OutBackground, OutColor, HoverEffect, IsEmail, UseMouseOut, WholeRow,
-                                Preselected, CountChars, TypeCode, CountCharsCopy, MultiSelect};
+constexpr int kEditorCells[] = {
+    FieldName,   LabelText, DefaultValue, Size,           MaxLength, Rows,           Cols,       Options,     TypeName,
+    Required,    Prototype, ErrorMessage, OverBackground, OverColor, OutBackground,  OutColor,   HoverEffect, IsEmail,
+    UseMouseOut, WholeRow,  Preselected,  CountChars,     TypeCode,  CountCharsCopy, MultiSelect};
 
 // The inputs that hold cells a row could not store, by cell.
 const char *inputOfCell(int cell)
 {
     switch (cell) {
-    case FieldName: return "ed_name";
-    case LabelText: return "ed_beschr";
-    case DefaultValue: return "ed_vorgabe";
-    case Size: return "ed_gross";
-    case MaxLength: return "ed_lang";
-    case Rows: return "ed_hoch";
-    case Cols: return "ed_breit";
-    case Options: return "cmb_auswahl";
-    case ErrorMessage: return "ed_message";
-    default: return "";
+    case FieldName:
+        return "ed_name";
+    case LabelText:
+        return "ed_beschr";
+    case DefaultValue:
+        return "ed_vorgabe";
+    case Size:
+        return "ed_gross";
+    case MaxLength:
+        return "ed_lang";
+    case Rows:
+        return "ed_hoch";
+    case Cols:
+        return "ed_breit";
+    case Options:
+        return "cmb_auswahl";
+    case ErrorMessage:
+        return "ed_message";
+    default:
+        return "";
     }
 }
 
@@ -49,16 +59,35 @@ QString captionOfCell(int cell)
 {
     const char *caption = nullptr;
     switch (cell) {
-    case FieldName: caption = QT_TRANSLATE_NOOP("FieldEditor", "Name"); break;
-    case LabelText: caption = QT_TRANSLATE_NOOP("FieldEditor", "Beschriftung"); break;
-    case DefaultValue: caption = QT_TRANSLATE_NOOP("FieldEditor", "Vorgabewert"); break;
-    case Size: caption = QT_TRANSLATE_NOOP("FieldEditor", "Grösse"); break;
-    case MaxLength: caption = QT_TRANSLATE_NOOP("FieldEditor", "max. Länge"); break;
-    case Rows: caption = QT_TRANSLATE_NOOP("FieldEditor", "Höhe"); break;
-    case Cols: caption = QT_TRANSLATE_NOOP("FieldEditor", "Breite"); break;
-    case Options: caption = QT_TRANSLATE_NOOP("FieldEditor", "Auswahlliste"); break;
-    case ErrorMessage: caption = QT_TRANSLATE_NOOP("FieldEditor", "erwünschte Meldung"); break;
-    default: return QString();
+    case FieldName:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Name");
+        break;
+    case LabelText:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Beschriftung");
+        break;
+    case DefaultValue:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Vorgabewert");
+        break;
+    case Size:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Grösse");
+        break;
+    case MaxLength:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "max. Länge");
+        break;
+    case Rows:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Höhe");
+        break;
+    case Cols:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Breite");
+        break;
+    case Options:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Auswahlliste");
+        break;
+    case ErrorMessage:
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "erwünschte Meldung");
+        break;
+    default:
+        return QString();
     }
     return QCoreApplication::translate("FieldEditor", caption);
 }
@@ -109,7 +138,7 @@ TypeRules typeRules(int typeCode)
 bool acceptsFieldNameCharacter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'7') || c == u'_' || c == u'.'
-           || c == u'@';
+        || c == u'@';
 }
 
 bool acceptsDigit(QChar c)
@@ -127,20 +156,19 @@ std::optional<AcceptanceProblem> acceptanceProblem(const FieldEditorValues &valu
 {
     const FieldRow &row = values.row;
     if (values.typeCode < 0 || values.typeCode >= FieldTypeCount)
-        return AcceptanceProblem{editorString("str_err_miss_type"),
-                                 QStringLiteral("cmb_feldtyp")};
+        return AcceptanceProblem{editorString("str_err_miss_type"), QStringLiteral("cmb_feldtyp")};
     if (row.name().isEmpty())
-        return AcceptanceProblem{editorString("str_err_miss_name"),
-                                 QStringLiteral("ed_name")};
+        return AcceptanceProblem{editorString("str_err_miss_name"), QStringLiteral("ed_name")};
     if (isReservedFieldName(asciiLower(row.name())))
-        return AcceptanceProblem{interfaceMessage(55) + QStringLiteral("\r\r") + interfaceMessage(56), QStringLiteral("ed_name")};
+        return AcceptanceProblem{interfaceMessage(55) + QStringLiteral("\r\r") + interfaceMessage(56),
+                                 QStringLiteral("ed_name")};
     if (row.options().size() > MaxOptionsLength)
-        return AcceptanceProblem{editorString("str_err_tomuch_signs"),
-                                 QStringLiteral("cmb_auswahl")};
+        return AcceptanceProblem{editorString("str_err_tomuch_signs"), QStringLiteral("cmb_auswahl")};
     // Any set count flag asks for a length, read loosely (the editor's own
     // cells are "-1" or "0").
     if (isFlagSet(row[CountChars]) && row.maxLengthText().isEmpty())
-        return AcceptanceProblem{interfaceMessage(78) + QStringLiteral("\r\r") + interfaceMessage(79), QStringLiteral("ed_lang")};
+        return AcceptanceProblem{interfaceMessage(78) + QStringLiteral("\r\r") + interfaceMessage(79),
+                                 QStringLiteral("ed_lang")};
     // Text a row cannot store would shift the following cells when the
     // project is read again.
     for (const int cell : kEditorCells) {
@@ -182,15 +210,15 @@ void writeEditorCells(FieldRow &target, const FieldEditorValues &values)
         target[cell] = values.row[cell];
 }
 
-QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out,
-                              const QString &outText, const QString &formName)
+QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out, const QString &outText,
+                              const QString &formName)
 {
     // The colours are script strings inside attribute values.
     auto colour = [](const QString &text) { return attributeText(scriptText(text, ScriptQuote::Single, true)); };
     const QString rowStart = QStringLiteral("<tr onmouseover=\"this.style.background='") + colour(over)
-                             + QStringLiteral("'; this.style.color='") + colour(overText)
-                             + QStringLiteral("';\" onmouseout=\"this.style.background='") + colour(out)
-                             + QStringLiteral("'; this.style.color='") + colour(outText) + QStringLiteral("';\">");
+        + QStringLiteral("'; this.style.color='") + colour(overText)
+        + QStringLiteral("';\" onmouseout=\"this.style.background='") + colour(out)
+        + QStringLiteral("'; this.style.color='") + colour(outText) + QStringLiteral("';\">");
     return {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
@@ -201,7 +229,8 @@ QStringList smallPreviewLines(const QString &over, const QString &overText, cons
         QStringLiteral("<table cellpadding=\"3\" cellspacing=\"2\">"),
         rowStart,
         QStringLiteral("<td align=\"right\">Vorschau:</td>"),
-        QStringLiteral("<td><input type=\"text\" name=\"VName\" value=\"Testen Sie\" size=\"10\" MaxLength=\"20\"></td>"),
+        QStringLiteral(
+            "<td><input type=\"text\" name=\"VName\" value=\"Testen Sie\" size=\"10\" MaxLength=\"20\"></td>"),
         QStringLiteral("</tr>"),
         rowStart,
         QStringLiteral("<td align=\"right\">Preview:</td>"),

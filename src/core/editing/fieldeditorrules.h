@@ -12,17 +12,17 @@ namespace quorvant {
 // Which inputs of the field editor a field type shows.
 struct TypeRules
 {
-    bool size = false;          // ed_gross
-    bool maxLength = false;     // ed_lang
-    bool rowsCols = false;      // ed_hoch, ed_breit
-    bool defaultValue = false;  // ed_vorgabe
-    bool options = false;       // cmb_auswahl, chk_multi_select
-    bool required = false;      // chk_field and its message group
-    bool email = false;         // chk_email
-    bool preselected = false;   // chk_checkbox
-    bool countChars = false;    // chk_count_signs
-    bool maxFileSize = false;   // ed_max_filesize
-    QString fixedName;          // the locked name of the type, or empty: editable
+    bool size = false;         // ed_gross
+    bool maxLength = false;    // ed_lang
+    bool rowsCols = false;     // ed_hoch, ed_breit
+    bool defaultValue = false; // ed_vorgabe
+    bool options = false;      // cmb_auswahl, chk_multi_select
+    bool required = false;     // chk_field and its message group
+    bool email = false;        // chk_email
+    bool preselected = false;  // chk_checkbox
+    bool countChars = false;   // chk_count_signs
+    bool maxFileSize = false;  // ed_max_filesize
+    QString fixedName;         // the locked name of the type, or empty: editable
 };
 TypeRules typeRules(int typeCode);
 
@@ -67,7 +67,7 @@ int prepareSlotForEditing(FieldRow &row);
 void writeEditorCells(FieldRow &target, const FieldEditorValues &values);
 
 // The page that shows the mouse-over effect in the editor.
-QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out,
-                              const QString &outText, const QString &formName);
+QStringList smallPreviewLines(const QString &over, const QString &overText, const QString &out, const QString &outText,
+                              const QString &formName);
 
 } // namespace quorvant

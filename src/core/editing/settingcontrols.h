@@ -9,18 +9,18 @@ namespace quorvant {
 
 // What a change of a setting does to the page.
 enum class OnChange {
-    Nothing, // the next key press or command rebuilds it
-    Rebuild, // rebuilt when control is back in the event loop
-    RefreshNow, // rebuilt at once, whatever page is showing
+    Nothing,                 // the next key press or command rebuilds it
+    Rebuild,                 // rebuilt when control is back in the event loop
+    RefreshNow,              // rebuilt at once, whatever page is showing
     RefreshWhenUpdateBefore, // at once while "chk_update_bef" is on
-    RefreshWhenUpdateAfter, // at once while "chk_update_aft" is on
+    RefreshWhenUpdateAfter,  // at once while "chk_update_aft" is on
 };
 
 // Which characters typing into a setting's edit field takes.
 enum class TypingFilter {
     None,
     FormName, // letters and "_"
-    Address, // letters, digits and "@_-."
+    Address,  // letters, digits and "@_-."
 };
 
 // How the window edits one setting: the control (by objectName; none for a

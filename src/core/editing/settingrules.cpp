@@ -18,9 +18,9 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
     // The four CGI field names are enabled on every run, shown for an own CGI.
     for (const char *name : {"grp_hidden", "ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
         add(out, name, m.cgiFieldNames);
-    for (const char *name : {"ed_dankepage", "lbl_dankepage", "grp_urls", "ed_action", "lbl_action", "cmb_url_captcha",
-                             "lbl_url_captcha", "grp_copy", "chk_copyto_sender", "grp_sender", "ed_empfaenger2",
-                             "lbl_empfaenger2"})
+    for (const char *name :
+         {"ed_dankepage", "lbl_dankepage", "grp_urls", "ed_action", "lbl_action", "cmb_url_captcha", "lbl_url_captcha",
+          "grp_copy", "chk_copyto_sender", "grp_sender", "ed_empfaenger2", "lbl_empfaenger2"})
         add(out, name, m.mailerSettings);
 
     const bool rowHeight = s.number(Setting::rad_tr_height) == 0;
@@ -43,8 +43,8 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
         add(out, name, true, buttons);
     const bool inputs = s.number(Setting::rad_edit_inp) == 1;
     for (const char *name : {"cmb_border_inp", "ed_border_inp", "cmb_ein_inp", "ed_cod_inp", "btn_col_inp",
-                             "ed_codhg_inp", "btn_colhg_inp", "cmb_fonts_inp", "ed_fontheight_inp",
-                             "cmb_ein_font_inp", "ed_width_inp", "cmb_ein_width_inp"})
+                             "ed_codhg_inp", "btn_colhg_inp", "cmb_fonts_inp", "ed_fontheight_inp", "cmb_ein_font_inp",
+                             "ed_width_inp", "cmb_ein_width_inp"})
         add(out, name, true, inputs);
 
     add(out, "pan_own_code", s.flag(Setting::chk_use_ownhtml));
@@ -54,14 +54,10 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
 const QVector<ColourPicker> &colourPickers()
 {
     static const QVector<ColourPicker> pickers{
-        {"btn_col_body", Setting::ed_cod_body, false},
-        {"btn_cod_anno", Setting::ed_cod_anno, false},
-        {"btn_col_title", Setting::ed_cod_title, false},
-        {"btn_col_form", Setting::ed_cod_hg_form, true},
-        {"btn_col_form2", Setting::ed_cod_form, true},
-        {"btn_col_button", Setting::ed_cod_button, false},
-        {"btn_colhg_button", Setting::ed_codhg_button, false},
-        {"btn_col_inp", Setting::ed_cod_inp, false},
+        {"btn_col_body", Setting::ed_cod_body, false},         {"btn_cod_anno", Setting::ed_cod_anno, false},
+        {"btn_col_title", Setting::ed_cod_title, false},       {"btn_col_form", Setting::ed_cod_hg_form, true},
+        {"btn_col_form2", Setting::ed_cod_form, true},         {"btn_col_button", Setting::ed_cod_button, false},
+        {"btn_colhg_button", Setting::ed_codhg_button, false}, {"btn_col_inp", Setting::ed_cod_inp, false},
         {"btn_colhg_inp", Setting::ed_codhg_inp, false},
     };
     return pickers;
@@ -70,10 +66,8 @@ const QVector<ColourPicker> &colourPickers()
 const QVector<ColourReset> &colourResets()
 {
     static const QVector<ColourReset> resets{
-        {"btn_col_body_del", Setting::ed_cod_body, 0xFFFFFF},
-        {"btn_cod_anno_del", Setting::ed_cod_anno, 0x000000},
-        {"btn_col_title_del", Setting::ed_cod_title, 0x000000},
-        {"btn_col_form_del", Setting::ed_cod_hg_form, 0xFFFFFF},
+        {"btn_col_body_del", Setting::ed_cod_body, 0xFFFFFF},   {"btn_cod_anno_del", Setting::ed_cod_anno, 0x000000},
+        {"btn_col_title_del", Setting::ed_cod_title, 0x000000}, {"btn_col_form_del", Setting::ed_cod_hg_form, 0xFFFFFF},
         {"btn_col_form2_del", Setting::ed_cod_form, 0x000000},
     };
     return resets;
@@ -104,7 +98,7 @@ QStringList borderStyles()
 {
     return {QStringLiteral("dotted"), QStringLiteral("dashed"), QStringLiteral("solid"),
             QStringLiteral("double"), QStringLiteral("groove"), QStringLiteral("ridge"),
-            QStringLiteral("inset"), QStringLiteral("outset"), QStringLiteral("none")};
+            QStringLiteral("inset"),  QStringLiteral("outset"), QStringLiteral("none")};
 }
 
 } // namespace quorvant

@@ -140,8 +140,9 @@ QString tiedLabel(const GenerationContext &ctx, int slot)
 {
     const QString tie = labelTie(ctx, slot);
     const QString &text = ctx.fields()[slot].label();
-    return tie.isEmpty() ? text
-                         : QLatin1String("<label") + tie + u'>' + text + labelMark(ctx, slot) + QLatin1String("</label>");
+    return tie.isEmpty()
+        ? text
+        : QLatin1String("<label") + tie + u'>' + text + labelMark(ctx, slot) + QLatin1String("</label>");
 }
 
 QString viewportMeta()
@@ -153,18 +154,20 @@ QStringList narrowScreenStyle(LayoutKind kind)
 {
     QStringList lines{QStringLiteral("<style type=\"text/css\">"), QStringLiteral("  @media (max-width: 480px) {")};
     if (kind == LayoutKind::Table) {
-        lines << QStringLiteral("    table[role=\"presentation\"], table[role=\"presentation\"] > tbody, "
-                                "table[role=\"presentation\"] > tbody > tr, table[role=\"presentation\"] > tbody > tr > td "
-                                "{display:block; width:auto !important; height:auto !important; text-align:left;}")
+        lines << QStringLiteral(
+            "    table[role=\"presentation\"], table[role=\"presentation\"] > tbody, "
+            "table[role=\"presentation\"] > tbody > tr, table[role=\"presentation\"] > tbody > tr > td "
+            "{display:block; width:auto !important; height:auto !important; text-align:left;}")
               << QStringLiteral("    table[role=\"presentation\"] input, table[role=\"presentation\"] select, "
                                 "table[role=\"presentation\"] textarea {max-width:100%; box-sizing:border-box;}")
               << QStringLiteral("    table[role=\"presentation\"] img {float:none; max-width:100%;}");
     } else {
         lines << QStringLiteral("    main div[style] {width:auto !important; height:auto !important;}")
-              << QStringLiteral("    .kasten form > label, .kasten form > input:not([type=\"hidden\"]), .kasten form > select, "
-                                ".kasten form > textarea, .kasten form > span, .kasten form > div {position:static "
-                                "!important; display:block; width:auto !important; height:auto !important; "
-                                "max-width:100%; box-sizing:border-box; margin:4px 0;}");
+              << QStringLiteral(
+                     "    .kasten form > label, .kasten form > input:not([type=\"hidden\"]), .kasten form > select, "
+                     ".kasten form > textarea, .kasten form > span, .kasten form > div {position:static "
+                     "!important; display:block; width:auto !important; height:auto !important; "
+                     "max-width:100%; box-sizing:border-box; margin:4px 0;}");
     }
     lines << QStringLiteral("  }") << QStringLiteral("  .pflicht {color:#B00020; font-weight:bold;}")
           << QStringLiteral("</style>");

@@ -14,7 +14,18 @@ namespace quorvant {
 bool isAccessible(const GenerationContext &ctx);
 
 // The kind of control a field's prototype makes.
-enum class ControlKind { None, Text, TextArea, Password, File, Checkbox, Radio, Captcha, List, Dropdown };
+enum class ControlKind {
+    None,
+    Text,
+    TextArea,
+    Password,
+    File,
+    Checkbox,
+    Radio,
+    Captcha,
+    List,
+    Dropdown
+};
 ControlKind controlKind(const FieldRow &row);
 
 // The id of a slot's control on an accessible page: the field name with
@@ -57,7 +68,10 @@ QString counterId(const GenerationContext &ctx, int slot);
 
 // The head lines an accessible page adds after the style sheet: the rule
 // that gives narrow screens one column.
-enum class LayoutKind { Table, Positioned };
+enum class LayoutKind {
+    Table,
+    Positioned
+};
 QStringList narrowScreenStyle(LayoutKind kind);
 // A form on an accessible page: the explanation of the required mark when
 // some field is required, else nothing.

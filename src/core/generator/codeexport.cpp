@@ -24,28 +24,28 @@ QStringList exportHeadPart(GenerationContext &ctx)
         h << viewportMeta();
     h << QStringLiteral("<style type=\"text/css\">")
       << QLatin1String("body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
+            + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
       << QLatin1String("h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
-             + t(Setting::cmb_ein_font) + QLatin1String(";}")
+            + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
+            + t(Setting::cmb_ein_font) + QLatin1String(";}")
       << QLatin1String("tr {") + rows << QLatin1String("td.farbig {") + rows
       << QLatin1String("p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
-             + t(Setting::cmb_ein_form) + QLatin1String(";}")
+            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+            + t(Setting::cmb_ein_form) + QLatin1String(";}")
       << QLatin1String("p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
-             + t(Setting::cmb_ein_form) + QLatin1String(";}");
+            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
+            + t(Setting::cmb_ein_form) + QLatin1String(";}");
     if (ctx.number(Setting::rad_edit_btn) == 1)
         h << QLatin1String("input.farbig {background-color: ") + t(Setting::ed_codhg_button) + QLatin1String(";color: ")
-                 + t(Setting::ed_cod_button) + QLatin1String(";border-style:") + t(Setting::cmb_border_style)
-                 + QLatin1String("; border-width:") + t(Setting::ed_border_width) + t(Setting::cmb_ein_border) + u';'
-                 + buttonImageRule(ctx) + u'}';
+                + t(Setting::ed_cod_button) + QLatin1String(";border-style:") + t(Setting::cmb_border_style)
+                + QLatin1String("; border-width:") + t(Setting::ed_border_width) + t(Setting::cmb_ein_border) + u';'
+                + buttonImageRule(ctx) + u'}';
     if (ctx.number(Setting::rad_edit_inp) == 1)
         h << QLatin1String(".feld {background-color: ") + t(Setting::ed_codhg_inp) + QLatin1String(";color: ")
-                 + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
-                 + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
-                 + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
-                 + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
+                + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
+                + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
+                + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
+                + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
     h << QStringLiteral("</style>");
     guardStyleRules(h);
     if (accessible)
@@ -64,16 +64,17 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
     const QString start = formTagStart(ctx);
     const QString copy = ctx.flag(Setting::chk_copyto_sender) ? QStringLiteral("send_yes") : QString();
     if (method == int(ProcessingMethod::Mail)) {
-        lines << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("?subject=")
-                     + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
-                     + ctx.onSubmit + u'>'
+        lines << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger))
+                + QLatin1String("?subject=") + attributeText(ctx.text(Setting::ed_betreff))
+                + QLatin1String("\" method=POST enctype=\"text/plain\" ") + ctx.onSubmit + u'>'
               << QString();
         return methodVisibility(method);
     }
     // An attachment reaches the script only in a multipart form.
-    const QString enctype = exportsFileField(ctx.fields()) ? QStringLiteral("enctype=\"multipart/form-data\"") : QString();
+    const QString enctype
+        = exportsFileField(ctx.fields()) ? QStringLiteral("enctype=\"multipart/form-data\"") : QString();
     lines << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" method=POST ") + ctx.onSubmit
-                 + (!ctx.onSubmit.isEmpty() && !enctype.isEmpty() ? QLatin1String(" ") : QLatin1String("")) + enctype + u'>'
+            + (!ctx.onSubmit.isEmpty() && !enctype.isEmpty() ? QLatin1String(" ") : QLatin1String("")) + enctype + u'>'
           << QString();
     if (method == int(ProcessingMethod::OwnCgi)) {
         lines << hiddenField(QStringLiteral("copy"), copy)
@@ -85,14 +86,15 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
         lines << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
         if (fixed)
             lines << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
-        lines << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger))
-                     + QLatin1String("\" >");
+        lines << hiddenField(QStringLiteral("copy"), copy)
+              << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
+              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
+                + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
         if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
-            lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger2))
-                         + QLatin1String("\" >");
-        lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + attributeText(ctx.text(Setting::ed_betreff))
-                     + QLatin1String("\" >");
+            lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"")
+                    + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
+        lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")
+                + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" >");
     }
     lines << QString();
     return methodVisibility(method);

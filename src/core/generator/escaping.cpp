@@ -100,11 +100,11 @@ namespace {
 
 const QSet<QString> &voidElements()
 {
-    static const QSet<QString> names{QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),
-                                     QStringLiteral("col"),   QStringLiteral("embed"),  QStringLiteral("hr"),
-                                     QStringLiteral("img"),   QStringLiteral("input"),  QStringLiteral("link"),
-                                     QStringLiteral("meta"),  QStringLiteral("param"),  QStringLiteral("source"),
-                                     QStringLiteral("track"), QStringLiteral("wbr"),    QStringLiteral("basefont"),
+    static const QSet<QString> names{QStringLiteral("area"),    QStringLiteral("base"),  QStringLiteral("br"),
+                                     QStringLiteral("col"),     QStringLiteral("embed"), QStringLiteral("hr"),
+                                     QStringLiteral("img"),     QStringLiteral("input"), QStringLiteral("link"),
+                                     QStringLiteral("meta"),    QStringLiteral("param"), QStringLiteral("source"),
+                                     QStringLiteral("track"),   QStringLiteral("wbr"),   QStringLiteral("basefont"),
                                      QStringLiteral("bgsound"), QStringLiteral("frame"), QStringLiteral("keygen")};
     return names;
 }
@@ -112,12 +112,12 @@ const QSet<QString> &voidElements()
 // Elements a browser closes by itself at the end of their parent.
 const QSet<QString> &selfEndingElements()
 {
-    static const QSet<QString> names{QStringLiteral("p"),     QStringLiteral("li"),    QStringLiteral("dt"),
-                                     QStringLiteral("dd"),    QStringLiteral("option"), QStringLiteral("optgroup"),
-                                     QStringLiteral("tr"),    QStringLiteral("td"),    QStringLiteral("th"),
-                                     QStringLiteral("thead"), QStringLiteral("tbody"), QStringLiteral("tfoot"),
-                                     QStringLiteral("colgroup"), QStringLiteral("rt"), QStringLiteral("rp"),
-                                     QStringLiteral("html"),  QStringLiteral("head"),  QStringLiteral("body")};
+    static const QSet<QString> names{QStringLiteral("p"),        QStringLiteral("li"),     QStringLiteral("dt"),
+                                     QStringLiteral("dd"),       QStringLiteral("option"), QStringLiteral("optgroup"),
+                                     QStringLiteral("tr"),       QStringLiteral("td"),     QStringLiteral("th"),
+                                     QStringLiteral("thead"),    QStringLiteral("tbody"),  QStringLiteral("tfoot"),
+                                     QStringLiteral("colgroup"), QStringLiteral("rt"),     QStringLiteral("rp"),
+                                     QStringLiteral("html"),     QStringLiteral("head"),   QStringLiteral("body")};
     return names;
 }
 

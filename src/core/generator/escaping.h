@@ -30,7 +30,10 @@ QString plainContentText(const QString &text);
 // ends or changes the script element), and on a Windows-1252 page every
 // character the code page lacks as "\uXXXX" (a character reference would
 // stay a reference inside a script).
-enum class ScriptQuote { Double, Single };
+enum class ScriptQuote {
+    Double,
+    Single
+};
 QString scriptText(const QString &text, ScriptQuote quote, bool windows1252Page);
 QString scriptText(const GenerationContext &ctx, const QString &text, ScriptQuote quote);
 
@@ -42,7 +45,12 @@ QString plainTextOfHtml(const QString &html);
 // What an owner text that keeps its markup (labels, free text, headings)
 // does to the page: runs a script, carries an event attribute, or opens an
 // element that it does not close, which swallows what follows.
-enum MarkupRisk { NoRisk = 0, RunsScript = 1, EventAttribute = 2, UnclosedElement = 4 };
+enum MarkupRisk {
+    NoRisk = 0,
+    RunsScript = 1,
+    EventAttribute = 2,
+    UnclosedElement = 4
+};
 int markupRisks(const QString &html);
 
 // The owner texts of a document that keep their markup, each with the

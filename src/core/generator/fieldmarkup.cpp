@@ -129,8 +129,8 @@ QString radioGroupTags(const QString &name, const QString &options, const QStrin
 {
     QString out;
     for (const QString &c : splitChoices(options))
-        out += QLatin1String("<input type=\"radio\" ") + classPart + QLatin1String(" name=\"") + attributeText(name) + u'"'
-            + choiceValue(c) + u'>' + plainContentText(c) + QLatin1String("<br>");
+        out += QLatin1String("<input type=\"radio\" ") + classPart + QLatin1String(" name=\"") + attributeText(name)
+            + u'"' + choiceValue(c) + u'>' + plainContentText(c) + QLatin1String("<br>");
     return out;
 }
 
@@ -142,9 +142,9 @@ struct MarkupParts
 {
     const FieldRow *slot = nullptr;
     int slotIndex = 0;
-    QString cls;       // class part: "class=\"feld\" " or empty
-    QString style;     // absolute mode: the position style, or empty
-    QString preselect; // " checked" or empty
+    QString cls;          // class part: "class=\"feld\" " or empty
+    QString style;        // absolute mode: the position style, or empty
+    QString preselect;    // " checked" or empty
     QString counterStyle; // absolute mode: the place of the counter below its text area
 };
 
@@ -170,7 +170,8 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     const QString &p = a.prototype;
     if (p == QLatin1String("<input type=\"text\">"))
         return QLatin1String("<input type=\"text\"") + idAttr + attribute("name", a.name) + attribute("value", a.value)
-            + attribute("size", a.size) + attribute("MaxLength", a.maxLength) + aria(a.name) + cls + style + u'>' + ownMark;
+            + attribute("size", a.size) + attribute("MaxLength", a.maxLength) + aria(a.name) + cls + style + u'>'
+            + ownMark;
     if (isTextAreaPrototype(p)) {
         QString e = QLatin1String("<textarea") + idAttr + attribute("name", a.name) + cls + attribute("cols", a.cols)
             + attribute("rows", a.rows) + style + aria(a.name);
@@ -187,21 +188,22 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
             + QLatin1String("></span>");
     }
     if (p == QLatin1String("<input type=\"password\">"))
-        return QLatin1String("<input type=\"password\"") + idAttr + cls + attribute("name", a.name) + aria(a.name) + style
-            + u'>' + ownMark;
+        return QLatin1String("<input type=\"password\"") + idAttr + cls + attribute("name", a.name) + aria(a.name)
+            + style + u'>' + ownMark;
     if (p == QLatin1String("<input type=\"file\">"))
-        return QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name) + attribute("size", a.size)
-            + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>' + ownMark;
+        return QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name)
+            + attribute("size", a.size) + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>'
+            + ownMark;
     if (p == QLatin1String("<input type=\"checkbox\">")) {
         // The caption beside the box is its label too; without a label
         // text it is its only name.
         const bool captioned = !a.value.isEmpty();
-        const QString after = captioned ? QLatin1String("<label for=\"") + id + QLatin1String("\">") + a.value + ownMark
-                                              + QLatin1String("</label>")
-                                        : ownMark;
+        const QString after = captioned
+            ? QLatin1String("<label for=\"") + id + QLatin1String("\">") + a.value + ownMark + QLatin1String("</label>")
+            : ownMark;
         const QString box = QLatin1String("<input type=\"checkbox\"") + idAttr;
-        const QString attrs = attribute("name", a.name) + attribute("value", a.value)
-            + (captioned ? requiredAttr : aria(a.name));
+        const QString attrs
+            = attribute("name", a.name) + attribute("value", a.value) + (captioned ? requiredAttr : aria(a.name));
         if (a.absolute)
             return QLatin1String("<span") + style + cls + u'>' + box + attrs + m.preselect + u'>' + after
                 + QLatin1String("</span>");
@@ -209,7 +211,8 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     }
     if (p == QLatin1String("<input type=\"radio\">")) {
         QString e = QLatin1String("<span role=\"radiogroup\"")
-            + (named ? attribute("aria-labelledby", captionId(ctx.fields(), m.slotIndex)) : attribute("aria-label", a.name))
+            + (named ? attribute("aria-labelledby", captionId(ctx.fields(), m.slotIndex))
+                     : attribute("aria-label", a.name))
             + requiredAttr + style + cls + u'>';
         const QStringList choices = splitChoices(a.options);
         for (qsizetype i = 0; i < choices.size(); ++i) {
@@ -233,8 +236,8 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
             + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot.options())
             + QLatin1String("</select>") + ownMark;
     if (p == QLatin1String("DropdownMenue"))
-        return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style + u'>'
-            + optionTags(ctx, slot.options()) + QLatin1String("</select>") + ownMark;
+        return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style
+            + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>") + ownMark;
     return plainContentText(p);
 }
 
@@ -291,8 +294,7 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
             m.style += u'"';
             // The counter stands below its text area, not in the flow of
             // the positioned form, where it would cover the first field.
-            const int below =
-                slot.top(Place::Field) + slot.height(Place::Field, DefaultTextAreaHeight) + CounterGap;
+            const int below = slot.top(Place::Field) + slot.height(Place::Field, DefaultTextAreaHeight) + CounterGap;
             m.counterStyle = QLatin1String("style=\"position:absolute;left:") + leftPart(slot, Place::Field)
                 + QLatin1String(";top:") + QString::number(below) + QLatin1String("px;\"");
         }
@@ -325,8 +327,8 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     } else if (p == QLatin1String("<input type=\"password\">")) {
         e = QLatin1String("<input type=\"password\" ") + cls + QLatin1String("name=\"") + name + u'"' + style + u'>';
     } else if (p == QLatin1String("<input type=\"file\">")) {
-        e = QLatin1String("<input type=\"file\" ") + cls + QLatin1String("name=\"") + name
-            + QLatin1String("\" size=\"") + attributeText(a.size) + QLatin1String("\" MaxLength=\"110000\"") + style + u'>';
+        e = QLatin1String("<input type=\"file\" ") + cls + QLatin1String("name=\"") + name + QLatin1String("\" size=\"")
+            + attributeText(a.size) + QLatin1String("\" MaxLength=\"110000\"") + style + u'>';
     } else if (p == QLatin1String("<input type=\"checkbox\">")) {
         // The caption beside the box keeps the owner's markup; the value
         // sent is the text exactly.
@@ -337,10 +339,13 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
             e = QLatin1String("<input type=\"checkbox\" ") + cls + QLatin1String("name=\"") + name
                 + QLatin1String("\" value=\"") + value + u'"' + style + preselect + u'>' + a.value;
     } else if (p == QLatin1String("<input type=\"radio\">")) {
-        e = QLatin1String("<span ") + style + cls + u'>' + radioGroupTags(a.name, a.options, cls) + QLatin1String("</span>");
+        e = QLatin1String("<span ") + style + cls + u'>' + radioGroupTags(a.name, a.options, cls)
+            + QLatin1String("</span>");
     } else if (slot.prototype() == captchaPrototype()) {
-        e = QLatin1String("<div ") + style + QLatin1String("><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
-            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
+        e = QLatin1String("<div ") + style + QLatin1String("><img src=\"")
+            + attributeText(ctx.text(Setting::cmb_url_captcha))
+            + QLatin1String(
+                "\" border=\"0\" title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
             + cls + QLatin1String("></div>");
     } else if (p == QLatin1String("nothing")) {
         e.clear();
@@ -348,8 +353,7 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
         e = a.value;
     } else if (p == QLatin1String("Liste")) {
         const QString listSize = slot.sizeText().isEmpty() ? QStringLiteral("3") : attributeText(slot.sizeText());
-        e = (slot.isMultiSelect() ? QLatin1String("<select multiple size=\"")
-                                                       : QLatin1String("<select size=\""))
+        e = (slot.isMultiSelect() ? QLatin1String("<select multiple size=\"") : QLatin1String("<select size=\""))
             + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(slotName) + u'"' + style
             + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {

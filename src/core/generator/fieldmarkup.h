@@ -18,8 +18,8 @@ struct MarkupArgs
 {
     QString prototype, name, value, size, maxLength, rows, cols, options;
     bool absolute = false;
-    QString labelText;     // absolute mode: the label to place with the field
-    bool withSize = false; // absolute mode: apply the stored width and height
+    QString labelText;        // absolute mode: the label to place with the field
+    bool withSize = false;    // absolute mode: apply the stored width and height
     bool preselected = false; // a check box: checked
 };
 

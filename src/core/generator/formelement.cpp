@@ -26,14 +26,14 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
     const QString start = formTagStart(ctx);
     switch (ProcessingMethod(method)) {
     case ProcessingMethod::Mail:
-        page << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("?subject=")
-                    + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" method=POST enctype=\"text/plain\" ")
-                    + ctx.onSubmit + u'>'
+        page << start + QLatin1String("Mailto:") + attributeText(ctx.text(Setting::ed_empfaenger))
+                + QLatin1String("?subject=") + attributeText(ctx.text(Setting::ed_betreff))
+                + QLatin1String("\" method=POST enctype=\"text/plain\" ") + ctx.onSubmit + u'>'
              << QString();
         break;
     case ProcessingMethod::OwnCgi:
         page << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" method=POST ") + ctx.onSubmit
-                    + QLatin1String(" enctype=\"multipart/form-data\">")
+                + QLatin1String(" enctype=\"multipart/form-data\">")
              << QString() << hiddenField(QStringLiteral("copy"), copy)
              << hiddenField(ctx.text(Setting::ed_hd_empfaenger), ctx.text(Setting::ed_empfaenger))
              << hiddenField(ctx.text(Setting::ed_hd_subject), ctx.text(Setting::ed_betreff))
@@ -44,22 +44,24 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
     case ProcessingMethod::OwnPhp: {
         const bool fixed = ctx.flag(Setting::rad_fix_sender);
         page << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" ") + ctx.onSubmit
-                    + QLatin1String(" enctype=\"multipart/form-data\" method=\"POST\">")
-             << QString() << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
+                + QLatin1String(" enctype=\"multipart/form-data\" method=\"POST\">")
+             << QString()
+             << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
         if (fixed)
             page << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
-        page << hiddenField(QStringLiteral("copy"), copy) << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger))
-                    + QLatin1String("\" >");
+        page << hiddenField(QStringLiteral("copy"), copy)
+             << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
+             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
+                + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
         if (ctx.number(Setting::rad_mail_format) == 0)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"text\">");
         else if (ctx.number(Setting::rad_mail_format) == 1)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"html\">");
         if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
-            page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"") + attributeText(ctx.text(Setting::ed_empfaenger2))
-                        + QLatin1String("\" >");
-        page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"") + attributeText(ctx.text(Setting::ed_betreff))
-                    + QLatin1String("\" >");
+            page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"")
+                    + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
+        page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")
+                + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" >");
         break;
     }
     }

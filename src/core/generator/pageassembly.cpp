@@ -18,18 +18,25 @@ QStringList pageHeadLines(const GenerationContext &ctx)
 {
     const QString contentType = QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
         + QLatin1String(isUtf8Page(ctx.settings()) ? "utf-8" : "iso-8859-1") + QLatin1String("\">");
-    const QString title = QLatin1String("<title>") + plainContentText(ctx.text(Setting::ed_formname)) + QLatin1String("</title>");
+    const QString title
+        = QLatin1String("<title>") + plainContentText(ctx.text(Setting::ed_formname)) + QLatin1String("</title>");
     if (!isAccessible(ctx))
-        return {QStringLiteral("<html>"), QStringLiteral("<head>"),
-                QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"), contentType,
+        return {QStringLiteral("<html>"),
+                QStringLiteral("<head>"),
+                QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"de\">"),
+                contentType,
                 QLatin1String("<meta name=\"generator\" content=\"Quorvant\" Version=\"") + ctx.versionText
                     + QLatin1String("\">"),
                 title};
     // The language is the root element's; the page is laid out in
     // standards mode at the device's width.
-    return {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html lang=\"de\">"), QStringLiteral("<head>"), contentType,
+    return {QStringLiteral("<!DOCTYPE html>"),
+            QStringLiteral("<html lang=\"de\">"),
+            QStringLiteral("<head>"),
+            contentType,
             viewportMeta(),
-            QLatin1String("<meta name=\"generator\" content=\"Quorvant ") + ctx.versionText + QLatin1String("\">"), title};
+            QLatin1String("<meta name=\"generator\" content=\"Quorvant ") + ctx.versionText + QLatin1String("\">"),
+            title};
 }
 
 QStringList pageStyleEnd(const GenerationContext &ctx, LayoutKind kind)
@@ -41,7 +48,9 @@ QString bodyTag(const GenerationContext &ctx)
 {
     const QString picture = ctx.text(Setting::ed_pic_path);
     return QLatin1String("<body ")
-        + (picture.isEmpty() ? QString() : QLatin1String("style=\"background-image:url(") + attributeText(picture) + QLatin1String(")\""))
+        + (picture.isEmpty()
+               ? QString()
+               : QLatin1String("style=\"background-image:url(") + attributeText(picture) + QLatin1String(")\""))
         + u'>';
 }
 
@@ -49,8 +58,8 @@ QString alignmentStart(const GenerationContext &ctx)
 {
     static const char *const aligns[] = {"left", "center", "right"};
     const int align = ctx.number(Setting::rad_align_form);
-    return QLatin1String("<div align=\"") + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String(""))
-        + QLatin1String("\">");
+    return QLatin1String("<div align=\"")
+        + (align >= 0 && align <= 2 ? QLatin1String(aligns[align]) : QLatin1String("")) + QLatin1String("\">");
 }
 
 QStringList uploadNoticeLines(const GenerationContext &ctx)
@@ -58,7 +67,7 @@ QStringList uploadNoticeLines(const GenerationContext &ctx)
     return QStringList{QStringLiteral("<div id=\"div_upload\" style=\"display:none;padding:5px;"),
                        QStringLiteral("width:200px;border:1px solid gray;vertical-align: middle;"),
                        QStringLiteral("font-family:verdana;font-size:12px;color:red;font-weight:bold;\">")}
-        + ctx.settings().lines(Setting::mem_upload)
+    + ctx.settings().lines(Setting::mem_upload)
         + QStringList{QStringLiteral("</div>"), QString(), QStringLiteral("<div id=\"div_form\">")};
 }
 

@@ -99,7 +99,8 @@ QStringList emailCheckFunction(const QString &form, const QString &name)
     // digits with inner hyphens. Blanks around the address are left out.
     return {
         QLatin1String("function check") + scriptIdentifier(name.trimmed()) + QLatin1String("(){"),
-        QLatin1String("  var v = ") + formReference(form) + fieldMember(name) + QLatin1String(".value.replace(/^\\s+|\\s+$/g, \"\");"),
+        QLatin1String("  var v = ") + formReference(form) + fieldMember(name)
+            + QLatin1String(".value.replace(/^\\s+|\\s+$/g, \"\");"),
         QStringLiteral(R"js(  return /^[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+)*@)js"
                        R"js(([0-9A-Za-z\u00C0-\uFFFF]+(-+[0-9A-Za-z\u00C0-\uFFFF]+)*\.)+)js"
                        R"js([0-9A-Za-z\u00C0-\uFFFF]+(-+[0-9A-Za-z\u00C0-\uFFFF]+)*$/.test(v);)js"),
@@ -148,7 +149,8 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
                  << QLatin1String("           ") + bare + n + QLatin1String(".focus();")
                  << QStringLiteral("           return (false);") << QStringLiteral("           }");
         } else if (row.isEmail()) {
-            page << QLatin1String("            if(!check") + scriptIdentifier(row.name().trimmed()) + QLatin1String("()){")
+            page << QLatin1String("            if(!check") + scriptIdentifier(row.name().trimmed())
+                    + QLatin1String("()){")
                  << QLatin1String("      alert(\"") + messageOr(ctx, row, 800, 814) + QLatin1String("\");")
                  << QLatin1String("      ") + doc + QLatin1String(".focus();") << QStringLiteral("      return false;")
                  << QStringLiteral("}");
@@ -183,8 +185,8 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
         const QString counter = scriptText(counterId(ctx, slot), ScriptQuote::Single, true);
         page << QLatin1String("           var ") + max + QLatin1String(" = ") + fields[slot].maxLengthText() + u';'
              << QString()
-             << QLatin1String("           document.getElementById('") + counter + QLatin1String("').innerHTML = ")
-                    + max + QLatin1String(" + ' ") + post + QLatin1String("';")
+             << QLatin1String("           document.getElementById('") + counter + QLatin1String("').innerHTML = ") + max
+                + QLatin1String(" + ' ") + post + QLatin1String("';")
              << QString();
     }
     page << QStringLiteral("           function count(e) {") << QString();
@@ -196,14 +198,13 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
         page << QStringLiteral("           \tif (!e.which) keyCode = event.keyCode; // ie5+ op5+")
              << QStringLiteral("           \telse keyCode = e.which; // nn6+") << QString()
              << QLatin1String("           \tif (") + field + QLatin1String(".value.length<") + max
-                    + QLatin1String("+1) {")
+                + QLatin1String("+1) {")
              << QLatin1String("                document.getElementById('") + counter + QLatin1String("').innerHTML = ")
-                    + max + u'-' + field + QLatin1String(".value.length + ' ") + post + QLatin1String("';")
+                + max + u'-' + field + QLatin1String(".value.length + ' ") + post + QLatin1String("';")
              << QStringLiteral("               }") << QStringLiteral("           \telse {")
              << QLatin1String("           \t\t") + field + QLatin1String(".value = ") + field
-                    + QLatin1String(".value.substring(0,") + max + QLatin1String(");")
-             << QLatin1String("           \t\tdocument.getElementById('") + counter
-                    + QLatin1String("').innerHTML = 0;")
+                + QLatin1String(".value.substring(0,") + max + QLatin1String(");")
+             << QLatin1String("           \t\tdocument.getElementById('") + counter + QLatin1String("').innerHTML = 0;")
              << QStringLiteral("           \t}");
     }
     page << QStringLiteral("           }") << QStringLiteral("//--></script>");
@@ -223,7 +224,8 @@ void showDivScript(const GenerationContext &ctx, QStringList &page, const QStrin
 {
     page << QStringLiteral("<script type=\"text/javascript\" language=\"Javascript\">")
          << QStringLiteral("  function ShowDiv() {")
-         << QLatin1String("    if (") + formReference(scriptFormName(ctx)) + testedInput + QLatin1String(".value>\"\") {")
+         << QLatin1String("    if (") + formReference(scriptFormName(ctx)) + testedInput
+            + QLatin1String(".value>\"\") {")
          << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
          << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
          << QStringLiteral("    }") << QStringLiteral("  }") << QStringLiteral("</script>");

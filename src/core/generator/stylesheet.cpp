@@ -21,8 +21,9 @@ QString rowBackgroundPart(const GenerationContext &ctx)
 
 QString rowColourPart(const GenerationContext &ctx)
 {
-    return ctx.flag(Setting::chk_ftcol_zeile) ? QLatin1String("color:") + ctx.text(Setting::ed_cod_form) + QLatin1String("; ")
-                                              : QString();
+    return ctx.flag(Setting::chk_ftcol_zeile)
+        ? QLatin1String("color:") + ctx.text(Setting::ed_cod_form) + QLatin1String("; ")
+        : QString();
 }
 
 int labelTextWidth(const GenerationContext &ctx)
@@ -59,41 +60,41 @@ QStringList generatedStyleBlock(const GenerationContext &ctx)
     const QString inpWidth = !t(Setting::ed_width_inp).isEmpty() && !t(Setting::cmb_ein_width_inp).isEmpty()
         ? QLatin1String(" width:") + t(Setting::ed_width_inp) + t(Setting::cmb_ein_width_inp) + u';'
         : QString();
-    const QString formFont = QLatin1String("font-family:\"") + t(Setting::cmb_fonts_form) + QLatin1String("\"; font-size:")
-        + t(Setting::ed_height_form) + t(Setting::cmb_ein_form) + QLatin1String(";}");
+    const QString formFont = QLatin1String("font-family:\"") + t(Setting::cmb_fonts_form)
+        + QLatin1String("\"; font-size:") + t(Setting::ed_height_form) + t(Setting::cmb_ein_form) + QLatin1String(";}");
 
     QStringList b;
     b << QStringLiteral("<style type=\"text/css\">") << QString()
       << QLatin1String("  body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
+            + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
       << QString()
       << QLatin1String("  label.myForm {font-family:\"") + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:")
-             + t(Setting::ed_height_form) + t(Setting::cmb_ein_font) + u';' + lblWidth + u'}'
+            + t(Setting::ed_height_form) + t(Setting::cmb_ein_font) + u';' + lblWidth + u'}'
       << QString()
       << QLatin1String("  h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
-             + t(Setting::cmb_ein_font) + QLatin1String(";}")
+            + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
+            + t(Setting::cmb_ein_font) + QLatin1String(";}")
       << QString() << QLatin1String("  tr {") + rowBg + rowFg + formFont << QString()
       << QLatin1String("  .td {") + rowBg + rowFg + formFont << QString()
       << QLatin1String("  .button {") + rowBg + rowFg + formFont << QString()
       << QLatin1String("  p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
-             + t(Setting::cmb_ein_form) + QLatin1String(";}")
+            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+            + t(Setting::cmb_ein_form) + QLatin1String(";}")
       << QString()
       << QLatin1String("  p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:\"")
-             + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
-             + t(Setting::cmb_ein_form) + QLatin1String(";}");
+            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
+            + t(Setting::cmb_ein_form) + QLatin1String(";}");
     if (ctx.number(Setting::rad_edit_btn) == 1)
         b << QLatin1String("  .button {background-color: ") + t(Setting::ed_codhg_button) + QLatin1String(";color: ")
-                 + t(Setting::ed_cod_button) + QLatin1String(";border-style:") + t(Setting::cmb_border_style)
-                 + QLatin1String("; border-width:") + t(Setting::ed_border_width) + t(Setting::cmb_ein_border) + u';'
-                 + buttonImageRule(ctx) + btnWidth + u'}';
+                + t(Setting::ed_cod_button) + QLatin1String(";border-style:") + t(Setting::cmb_border_style)
+                + QLatin1String("; border-width:") + t(Setting::ed_border_width) + t(Setting::cmb_ein_border) + u';'
+                + buttonImageRule(ctx) + btnWidth + u'}';
     if (ctx.number(Setting::rad_edit_inp) == 1)
         b << QLatin1String("  .feld {background-color: ") + t(Setting::ed_codhg_inp) + QLatin1String(";color: ")
-                 + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
-                 + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
-                 + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
-                 + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + u';' + inpWidth + u'}';
+                + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
+                + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
+                + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
+                + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + u';' + inpWidth + u'}';
     b << QString() << QStringLiteral("</style>");
     guardStyleRules(b);
     return b;
@@ -115,7 +116,8 @@ QStringList styleLines(const GenerationContext &ctx)
     case 1:
         return ctx.doc->styleSheet;
     case 2:
-        return {QLatin1String("<link rel=\"stylesheet\" href=\"") + attributeText(fileNamePart(ctx.text(Setting::ed_ext_css_path)))
+        return {QLatin1String("<link rel=\"stylesheet\" href=\"")
+                + attributeText(fileNamePart(ctx.text(Setting::ed_ext_css_path)))
                 + QLatin1String("\" type=\"text/css\">")};
     default:
         return generatedStyleBlock(ctx);

@@ -52,8 +52,9 @@ QString rowValignAttribute(const GenerationContext &ctx)
 
 QString rowHeightAttribute(const GenerationContext &ctx)
 {
-    return ctx.number(Setting::rad_tr_height) == 0 ? QLatin1String(" height=\"") + attributeText(ctx.text(Setting::ed_ein_tr)) + u'"'
-                                                   : QString();
+    return ctx.number(Setting::rad_tr_height) == 0
+        ? QLatin1String(" height=\"") + attributeText(ctx.text(Setting::ed_ein_tr)) + u'"'
+        : QString();
 }
 
 QString rowHoverAttributes(const GenerationContext &ctx, int r)
@@ -95,14 +96,15 @@ QStringList buttonLines(const GenerationContext &ctx, const QString &cssClass)
     const QString cls = css ? QLatin1String(" class=\"") + cssClass + u'"' : QString();
     QStringList lines;
     if (ctx.flag(Setting::chk_senden))
-        lines << QLatin1String("<input type=\"submit\" name=\"next\" value=\"") + attributeText(ctx.text(Setting::ed_inh_senden)) + u'"'
-                     + cls + u'>';
+        lines << QLatin1String("<input type=\"submit\" name=\"next\" value=\"")
+                + attributeText(ctx.text(Setting::ed_inh_senden)) + u'"' + cls + u'>';
     if (ctx.flag(Setting::chk_loeschen))
-        lines << QLatin1String("<input type=\"reset\" name=\"next\" value=\"") + attributeText(ctx.text(Setting::ed_inh_loeschen))
-                     + u'"' + cls + u'>';
+        lines << QLatin1String("<input type=\"reset\" name=\"next\" value=\"")
+                + attributeText(ctx.text(Setting::ed_inh_loeschen)) + u'"' + cls + u'>';
     if (ctx.flag(Setting::chk_drucken))
-        lines << QLatin1String("<input type=\"button\" name=\"print\" value=\"") + attributeText(ctx.text(Setting::ed_inh_drucken))
-                     + u'"' + cls + QLatin1String(" onClick=\"javascript:window.print()\">");
+        lines << QLatin1String("<input type=\"button\" name=\"print\" value=\"")
+                + attributeText(ctx.text(Setting::ed_inh_drucken)) + u'"' + cls
+                + QLatin1String(" onClick=\"javascript:window.print()\">");
     return lines;
 }
 
@@ -115,10 +117,11 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
 {
     const bool accessible = isAccessible(ctx);
     page << QString()
-         << QLatin1String("<table") + layoutTableRole(ctx) + QLatin1String(" border=\"") + QString::number(ctx.number(Setting::spn_border))
-                + QLatin1String("px\"  cellpadding=\"") + QString::number(ctx.number(Setting::spn_padding))
-                + QLatin1String("px\"  cellspacing=\"") + QString::number(ctx.number(Setting::spn_spacing))
-                + QLatin1String("px\" ") + tableWidthAttribute(ctx) + u'>';
+         << QLatin1String("<table") + layoutTableRole(ctx) + QLatin1String(" border=\"")
+            + QString::number(ctx.number(Setting::spn_border)) + QLatin1String("px\"  cellpadding=\"")
+            + QString::number(ctx.number(Setting::spn_padding)) + QLatin1String("px\"  cellspacing=\"")
+            + QString::number(ctx.number(Setting::spn_spacing)) + QLatin1String("px\" ") + tableWidthAttribute(ctx)
+            + u'>';
 
     const QString valign = rowValignAttribute(ctx);
     const QString height = rowHeightAttribute(ctx);
@@ -131,28 +134,29 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
             page << QLatin1String("<tr") + valign + height + rowHoverAttributes(ctx, r) + u'>';
             if (isTextRow(row.prototype())) {
                 page << QLatin1String("<td align=\"center\" class=\"td\" colspan=\"2\">") + row.label()
-                            + QLatin1String("</td>");
+                        + QLatin1String("</td>");
             } else if (row.prototype() == captchaPrototype()) {
                 if (accessible)
                     page << QLatin1String("<td class=\"td\">")
-                                + accessibleCaptchaImage(ctx, QStringLiteral(" align=\"right\"")) + QLatin1String("</td> ")
+                            + accessibleCaptchaImage(ctx, QStringLiteral(" align=\"right\"")) + QLatin1String("</td> ")
                          << QLatin1String("<td class=\"td\">") + tiedLabel(ctx, r) + QLatin1String("<br>")
-                                + accessibleCaptchaInput(ctx, r, !row.label().isEmpty(), QString())
-                                + QLatin1String("</td> ");
+                            + accessibleCaptchaInput(ctx, r, !row.label().isEmpty(), QString())
+                            + QLatin1String("</td> ");
                 else
-                    page << QLatin1String("<td class=\"td\"><img src=\"") + attributeText(ctx.text(Setting::cmb_url_captcha))
-                                + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
+                    page << QLatin1String("<td class=\"td\"><img src=\"")
+                            + attributeText(ctx.text(Setting::cmb_url_captcha))
+                            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
                          << QLatin1String("<td class=\"td\">") + row.label() + QLatin1String("<br>") + row.prototype()
-                                + QLatin1String("</td> ");
+                            + QLatin1String("</td> ");
             } else {
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 if (row.hasHoverEffect())
                     page << QLatin1String("<td") + labelWidth + QLatin1String(" align=\"right\">") + tiedLabel(ctx, r)
-                                + QLatin1String("</td>")
+                            + QLatin1String("</td>")
                          << QLatin1String("<td>") + markup + QLatin1String("</td>");
                 else
                     page << QLatin1String("<td") + labelWidth + QLatin1String(" class=\"td\" align=\"right\">")
-                                + tiedLabel(ctx, r) + QLatin1String("</td>")
+                            + tiedLabel(ctx, r) + QLatin1String("</td>")
                          << QLatin1String("<td class=\"td\">") + markup + QLatin1String("</td>");
             }
             page << QStringLiteral("</tr>");
@@ -176,7 +180,8 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
                     + labelMark(ctx, s) + QLatin1String("</label>");
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 const bool whole = row.isWholeRow();
-                const QString span = whole ? QLatin1String(" colspan=\"") + QString::number(columns - k) + u'"' : QString();
+                const QString span
+                    = whole ? QLatin1String(" colspan=\"") + QString::number(columns - k) + u'"' : QString();
                 const QString cell = QLatin1String("   <td") + span + labelWidth + labelAlign + u'>' + label;
                 if (labelOnTop)
                     page << cell << QLatin1String("   <br>") + markup + QLatin1String("</td>");
@@ -203,7 +208,7 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
 void buttonRow(const GenerationContext &ctx, QStringList &page)
 {
     page << QLatin1String("<tr><td") + buttonAlignAttribute(ctx) + QLatin1String(" colspan=\"")
-                + QString::number(columnCount(ctx)) + QLatin1String("\">")
+            + QString::number(columnCount(ctx)) + QLatin1String("\">")
          << buttonLines(ctx, QStringLiteral("button")) << QStringLiteral("</td></tr>");
 }
 

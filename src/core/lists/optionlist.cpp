@@ -11,8 +11,9 @@ QStringList listNames(const QString &listsFolder)
 {
     if (listsFolder.isEmpty())
         return {};
-    return QDir(listsFolder).entryList({QLatin1String("*") + QLatin1String(OptionListExtension)}, QDir::Files,
-                                       QDir::Name | QDir::IgnoreCase);
+    return QDir(listsFolder)
+        .entryList({QLatin1String("*") + QLatin1String(OptionListExtension)}, QDir::Files,
+                   QDir::Name | QDir::IgnoreCase);
 }
 
 std::optional<QString> newListFileName(const QString &typed, Failure *refusal)

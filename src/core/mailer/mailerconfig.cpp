@@ -1,14 +1,13 @@
 #include "mailerconfig.h"
 
 #include "base/textfile.h"
-#include "document/addresses.h"
 #include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/fieldtype.h"
-#include "generator/fieldmarkup.h"
 #include "generator/escaping.h"
+#include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
-
 
 namespace quorvant {
 
@@ -82,14 +81,13 @@ QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QStr
     // The page writes names, choices and the check box's value escaped:
     // the browser sends the owner's text exactly.
     const QString value = type == QLatin1String("checkbox") ? row.defaultValue() : QString();
-    return QLatin1String("        ['name' => ") + phpString(name)
-        + QLatin1String(", 'label' => ") + phpString(label) + QLatin1String(", 'type' => ") + phpString(type)
-        + QLatin1String(",\n         'required' => ") + phpBool(row.isRequired())
-        + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
+    return QLatin1String("        ['name' => ") + phpString(name) + QLatin1String(", 'label' => ") + phpString(label)
+        + QLatin1String(", 'type' => ") + phpString(type) + QLatin1String(",\n         'required' => ")
+        + phpBool(row.isRequired()) + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
         + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
         + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row.isMultiSelect())
-        + QLatin1String(",\n         'value' => ") + phpString(value) + QLatin1String(", 'choices' => ") + phpList(choices)
-        + QLatin1String("],\n");
+        + QLatin1String(",\n         'value' => ") + phpString(value) + QLatin1String(", 'choices' => ")
+        + phpList(choices) + QLatin1String("],\n");
 }
 
 // The field that carries the visitor's address: "SenderMail", or else the
@@ -154,18 +152,17 @@ QString formMailerConfig(const GenerationContext &ctx)
 
     // No text of the project goes into a comment: a line break or "?>" there
     // would end it. Texts are only ever single-quoted string literals.
-    QString out = QStringLiteral(
-        "<?php\n"
-        "// Konfiguration des Formmailers, geschrieben von Quorvant beim Export des\n"
-        "// Formmailers. Der Formmailer nimmt Empfänger, Betreff, Absender und\n"
-        "// Dankeseite nur von hier, nie aus dem, was die Seite sendet.\n"
-        "//\n"
-        "// Versand: 'transport' => 'mail' nutzt PHPs mail()-Funktion (bei fast allen\n"
-        "// Webhostern vorhanden). Für den Versand über den Mailserver Ihres Anbieters\n"
-        "// setzen Sie 'transport' => 'smtp' und tragen unter 'smtp' Server ('host'),\n"
-        "// Port (587 mit 'tls' oder 465 mit 'ssl'), Benutzername und Passwort Ihres\n"
-        "// Postfachs ein.\n"
-        "return [\n");
+    QString out = QStringLiteral("<?php\n"
+                                 "// Konfiguration des Formmailers, geschrieben von Quorvant beim Export des\n"
+                                 "// Formmailers. Der Formmailer nimmt Empfänger, Betreff, Absender und\n"
+                                 "// Dankeseite nur von hier, nie aus dem, was die Seite sendet.\n"
+                                 "//\n"
+                                 "// Versand: 'transport' => 'mail' nutzt PHPs mail()-Funktion (bei fast allen\n"
+                                 "// Webhostern vorhanden). Für den Versand über den Mailserver Ihres Anbieters\n"
+                                 "// setzen Sie 'transport' => 'smtp' und tragen unter 'smtp' Server ('host'),\n"
+                                 "// Port (587 mit 'tls' oder 465 mit 'ssl'), Benutzername und Passwort Ihres\n"
+                                 "// Postfachs ein.\n"
+                                 "return [\n");
     auto line = [&](const char *key, const QString &value) {
         out += QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value + QLatin1String(",\n");
     };
@@ -177,7 +174,8 @@ QString formMailerConfig(const GenerationContext &ctx)
     line("sender", phpString(sender));
     line("sender_field", phpString(senderField(fields)));
     line("copy_to_visitor", phpBool(s.flag(Setting::chk_copyto_sender)));
-    line("mail_format", phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")));
+    line("mail_format",
+         phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")));
     line("captcha", phpBool(rendersCaptchaInput(fields)));
     line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds));
     out += QLatin1String("    'fields' => [\n") + fieldLines + QLatin1String("    ],\n");
@@ -193,7 +191,8 @@ QString formMailerConfig(const GenerationContext &ctx)
     line("min_fill_seconds", QStringLiteral("0"));
     line("data_dir", QStringLiteral("''"));
     line("transport", QStringLiteral("'mail'"));
-    line("smtp", QStringLiteral("['host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '']"));
+    line("smtp",
+         QStringLiteral("['host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '']"));
     line("from_address", QStringLiteral("''"));
     out += QLatin1String("];\n");
     return out;

@@ -1,9 +1,9 @@
 #include "mailerexport.h"
 
-#include "document/addresses.h"
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "checks/formchecks.h"
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "generator/pageassembly.h"
 #include "generator/pagefile.h"
@@ -41,58 +41,57 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
                          "Quorvant unter \"Einstellungen\" den Zeichensatz UTF-8 und exportieren Sie neu.\r\n"
                          "\r\n")
         : QString();
-    return QStringLiteral(
-               "Formmailer für Ihr Kontaktformular\r\n"
-               "==================================\r\n"
-               "\r\n"
-               "Dieser Ordner enthält Ihr Formular (%1) und alles, was es braucht, um die\r\n"
-               "Nachrichten Ihrer Besucher per E-Mail an Sie zu senden:\r\n"
-               "\r\n"
-               "  %1                 die Formularseite\r\n"
-               "  formmailer.php          nimmt das Formular an und sendet die E-Mail\r\n"
-               "  formmailer-lib.php      Prüfungen und Versand, von formmailer.php benutzt\r\n"
-               "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
-               "  formmailer-config.php   Empfänger, Betreff, Dankeseite, Felder, Grenzen\r\n"
-               "  PHPMailer/              die Versandbibliothek PHPMailer (LGPL 2.1, siehe\r\n"
-               "                          PHPMailer/COPYING und PHPMailer/copyright)\r\n"
-               "\r\n"
-               "So geht es online\r\n"
-               "-----------------\r\n"
-               "1. Laden Sie den ganzen Ordner (mit dem Unterordner PHPMailer) per FTP oder\r\n"
-               "   über die Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
-               "2. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
-               "   senden Sie es ab. Die E-Mail kommt an die Adresse, die in Quorvant unter\r\n"
-               "   \"Einstellungen\" als Empfänger steht.\r\n"
-               "\r\n"
-               "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
-               "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
-               "\r\n"
-               "%3"
-               "Versand per SMTP\r\n"
-               "----------------\r\n"
-               "Der Formmailer sendet über PHPs mail()-Funktion. Kommen die E-Mails nicht an\r\n"
-               "(manche Anbieter sperren mail() oder markieren solche E-Mails als Spam),\r\n"
-               "senden Sie über den Mailserver Ihres Postfachs: öffnen Sie\r\n"
-               "formmailer-config.php in einem Texteditor, setzen Sie 'transport' => 'smtp'\r\n"
-               "und tragen Sie unter 'smtp' den Server ('host'), den Port (587 mit 'tls'\r\n"
-               "oder 465 mit 'ssl') sowie Benutzername und Passwort ein.\r\n"
-               "\r\n"
-               "Sicherheit\r\n"
-               "----------\r\n"
-               "Der Formmailer sendet nur an die Empfänger aus formmailer-config.php und\r\n"
-               "leitet nur auf die dort eingetragene Dankeseite weiter; was die Seite in\r\n"
-               "versteckten Feldern mitsendet (Empfänger, Betreff, Absender, Dankeseite),\r\n"
-               "wird nicht verwendet. Pflichtfelder, E-Mail-Adressen und Längen prüft er\r\n"
-               "erneut, den Sicherheitscode nur einmal und nur einige Minuten lang.\r\n"
-               "Dateianhänge nimmt er bis 5 MB als PDF, JPEG, PNG, DOCX oder ODT an und\r\n"
-               "speichert sie nicht. Von einer Adresse nimmt er höchstens 5 Formulare in\r\n"
-               "der Minute an. Eine Kopie an den Absender sendet er nur bei Formularen mit\r\n"
-               "Captcha. Die Grenzen stehen in formmailer-config.php.\r\n"
-               "\r\n"
-               "Ändern Sie das Formular in Quorvant und exportieren Sie den Formmailer neu;\r\n"
-               "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
-               "\r\n"
-               "Geschrieben von Quorvant %2.\r\n")
+    return QStringLiteral("Formmailer für Ihr Kontaktformular\r\n"
+                          "==================================\r\n"
+                          "\r\n"
+                          "Dieser Ordner enthält Ihr Formular (%1) und alles, was es braucht, um die\r\n"
+                          "Nachrichten Ihrer Besucher per E-Mail an Sie zu senden:\r\n"
+                          "\r\n"
+                          "  %1                 die Formularseite\r\n"
+                          "  formmailer.php          nimmt das Formular an und sendet die E-Mail\r\n"
+                          "  formmailer-lib.php      Prüfungen und Versand, von formmailer.php benutzt\r\n"
+                          "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
+                          "  formmailer-config.php   Empfänger, Betreff, Dankeseite, Felder, Grenzen\r\n"
+                          "  PHPMailer/              die Versandbibliothek PHPMailer (LGPL 2.1, siehe\r\n"
+                          "                          PHPMailer/COPYING und PHPMailer/copyright)\r\n"
+                          "\r\n"
+                          "So geht es online\r\n"
+                          "-----------------\r\n"
+                          "1. Laden Sie den ganzen Ordner (mit dem Unterordner PHPMailer) per FTP oder\r\n"
+                          "   über die Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
+                          "2. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
+                          "   senden Sie es ab. Die E-Mail kommt an die Adresse, die in Quorvant unter\r\n"
+                          "   \"Einstellungen\" als Empfänger steht.\r\n"
+                          "\r\n"
+                          "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
+                          "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
+                          "\r\n"
+                          "%3"
+                          "Versand per SMTP\r\n"
+                          "----------------\r\n"
+                          "Der Formmailer sendet über PHPs mail()-Funktion. Kommen die E-Mails nicht an\r\n"
+                          "(manche Anbieter sperren mail() oder markieren solche E-Mails als Spam),\r\n"
+                          "senden Sie über den Mailserver Ihres Postfachs: öffnen Sie\r\n"
+                          "formmailer-config.php in einem Texteditor, setzen Sie 'transport' => 'smtp'\r\n"
+                          "und tragen Sie unter 'smtp' den Server ('host'), den Port (587 mit 'tls'\r\n"
+                          "oder 465 mit 'ssl') sowie Benutzername und Passwort ein.\r\n"
+                          "\r\n"
+                          "Sicherheit\r\n"
+                          "----------\r\n"
+                          "Der Formmailer sendet nur an die Empfänger aus formmailer-config.php und\r\n"
+                          "leitet nur auf die dort eingetragene Dankeseite weiter; was die Seite in\r\n"
+                          "versteckten Feldern mitsendet (Empfänger, Betreff, Absender, Dankeseite),\r\n"
+                          "wird nicht verwendet. Pflichtfelder, E-Mail-Adressen und Längen prüft er\r\n"
+                          "erneut, den Sicherheitscode nur einmal und nur einige Minuten lang.\r\n"
+                          "Dateianhänge nimmt er bis 5 MB als PDF, JPEG, PNG, DOCX oder ODT an und\r\n"
+                          "speichert sie nicht. Von einer Adresse nimmt er höchstens 5 Formulare in\r\n"
+                          "der Minute an. Eine Kopie an den Absender sendet er nur bei Formularen mit\r\n"
+                          "Captcha. Die Grenzen stehen in formmailer-config.php.\r\n"
+                          "\r\n"
+                          "Ändern Sie das Formular in Quorvant und exportieren Sie den Formmailer neu;\r\n"
+                          "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
+                          "\r\n"
+                          "Geschrieben von Quorvant %2.\r\n")
         .arg(pageFileName, versionText, charsetNote);
 }
 
@@ -125,7 +124,8 @@ bool moveIntoPlace(const QString &staging, const QString &folder, const QStringL
     for (const QString &relative : files) {
         const QString to = QDir(folder).filePath(relative);
         if (!QDir().mkpath(QFileInfo(to).absolutePath())
-            || std::rename(QFile::encodeName(QDir(staging).filePath(relative)).constData(), QFile::encodeName(to).constData())
+            || std::rename(QFile::encodeName(QDir(staging).filePath(relative)).constData(),
+                           QFile::encodeName(to).constData())
                 != 0)
             return cannotWrite(failure, to);
     }
@@ -172,7 +172,8 @@ QStringList mailerExportFiles(const QString &pageFileName)
     files << scriptNames() << QStringLiteral("formmailer-config.php");
     for (const char *f : kPhpMailerFiles)
         files << QLatin1String("PHPMailer/") + QLatin1String(f);
-    files << QStringLiteral("PHPMailer/COPYING") << QStringLiteral("PHPMailer/copyright") << QStringLiteral("LIESMICH.txt");
+    files << QStringLiteral("PHPMailer/COPYING") << QStringLiteral("PHPMailer/copyright")
+          << QStringLiteral("LIESMICH.txt");
     return files;
 }
 
@@ -191,9 +192,10 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     const QString recipient = ctxIn.text(Setting::ed_empfaenger).trimmed();
     if (!isValidRecipient(recipient) || isPlaceholderAddress(recipient.section(u'@', 1)))
         return fail(failure, FileProblem::None,
-                    QCoreApplication::translate("Mailer", "Der Formmailer braucht Ihre E-Mail-Adresse als "
-                                                          "Empfänger: bitte unter \"Einstellungen\" eine gültige "
-                                                          "Adresse eintragen."));
+                    QCoreApplication::translate("Mailer",
+                                                "Der Formmailer braucht Ihre E-Mail-Adresse als "
+                                                "Empfänger: bitte unter \"Einstellungen\" eine gültige "
+                                                "Adresse eintragen."));
 
     // Everything that is read comes first: nothing is written while a part
     // is missing.
@@ -214,12 +216,14 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
         const std::optional<QByteArray> bytes = readFileBytes(part.from, &unread);
         if (!bytes)
             return fail(failure, unread.file,
-                        (part.licence ? QCoreApplication::translate("Mailer", "Die Lizenz von PHPMailer fehlt (%1): "
-                                                                              "bitte das Debian-Paket "
-                                                                              "libphp-phpmailer installieren.")
-                                      : QCoreApplication::translate("Mailer", "PHPMailer fehlt (%1): bitte das "
-                                                                              "Debian-Paket libphp-phpmailer "
-                                                                              "installieren."))
+                        (part.licence ? QCoreApplication::translate("Mailer",
+                                                                    "Die Lizenz von PHPMailer fehlt (%1): "
+                                                                    "bitte das Debian-Paket "
+                                                                    "libphp-phpmailer installieren.")
+                                      : QCoreApplication::translate("Mailer",
+                                                                    "PHPMailer fehlt (%1): bitte das "
+                                                                    "Debian-Paket libphp-phpmailer "
+                                                                    "installieren."))
                             .arg(part.from));
         files.append({part.to, *bytes});
     }
@@ -234,7 +238,8 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     report->warnings = page.warnings;
     files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
     files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx).toUtf8()});
-    files.append({QStringLiteral("LIESMICH.txt"), readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
+    files.append({QStringLiteral("LIESMICH.txt"),
+                  readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
 
     const QFileInfo target(request.folder);
     if (target.exists() && !target.isDir())
@@ -262,8 +267,9 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
         return false;
     // A new folder was the staging folder, which only its owner could
     // read: the web server must read it too.
-    QFile::setPermissions(request.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(request.folder,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
     return true;
 }
 

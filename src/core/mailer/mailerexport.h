@@ -36,8 +36,8 @@ PhpMailerSource phpMailerSource();
 
 struct MailerExportRequest
 {
-    QString folder;        // written (created when missing)
-    QString pageFileName;  // "kontakt.html"
+    QString folder;       // written (created when missing)
+    QString pageFileName; // "kontakt.html"
     bool positioned = false;
     PhpMailerSource phpMailer = phpMailerSource();
 };
@@ -46,9 +46,9 @@ struct MailerExportRequest
 // have generated its page.
 struct MailerExportReport
 {
-    QStringList warnings;                 // messages of the page generation
-    std::optional<Failure> styleSheet;    // a linked style sheet that was not copied
-    QStringList written;                  // the files written, relative to the folder
+    QStringList warnings;              // messages of the page generation
+    std::optional<Failure> styleSheet; // a linked style sheet that was not copied
+    QStringList written;               // the files written, relative to the folder
 };
 
 // The files the export writes into its folder, relative to it.

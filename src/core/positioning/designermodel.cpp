@@ -209,8 +209,10 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
     };
     static const Button buttons[] = {
         {Setting::chk_senden, Setting::ed_inh_senden, Setting::ed_inh_senden_hint, SubmitButtonTag, "btn_send_mail", 0},
-        {Setting::chk_loeschen, Setting::ed_inh_loeschen, Setting::ed_inh_loeschen_hint, ResetButtonTag, "btn_del_content", 124},
-        {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag, "btn_print_content", 248},
+        {Setting::chk_loeschen, Setting::ed_inh_loeschen, Setting::ed_inh_loeschen_hint, ResetButtonTag,
+         "btn_del_content", 124},
+        {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag,
+         "btn_print_content", 248},
     };
     const int buttonTop = defaultTop;
     for (const Button &b : buttons) {
@@ -227,8 +229,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             item.rect = QRect(fieldLeft + b.defaultLeft, buttonTop, 120, 25);
         } else {
             const QStringList parts = stored.split(sectionMark());
-            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0), extentOr(parts.value(2), 100),
-                              extentOr(parts.value(3), 20));
+            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0),
+                              extentOr(parts.value(2), 100), extentOr(parts.value(3), 20));
         }
         layout.items.append(item);
     }
@@ -240,9 +242,9 @@ void storePositions(FormDocument &doc, const QVector<DesignerItem> &items)
     for (const DesignerItem &item : items) {
         const QRect &r = item.rect;
         if (item.isButton()) {
-            const Setting s = item.tag == SubmitButtonTag  ? Setting::ed_inh_senden_hint
-                            : item.tag == ResetButtonTag   ? Setting::ed_inh_loeschen_hint
-                                                           : Setting::ed_inh_drucken_hint;
+            const Setting s = item.tag == SubmitButtonTag ? Setting::ed_inh_senden_hint
+                : item.tag == ResetButtonTag              ? Setting::ed_inh_loeschen_hint
+                                                          : Setting::ed_inh_drucken_hint;
             doc.settings.setText(s, buttonPositionText(r));
             continue;
         }

@@ -12,7 +12,16 @@ namespace quorvant {
 
 // The controls of the positioning designer: one per label, field and
 // button, each with the tag that says where its position is stored.
-enum class DesignerKind { Label, SingleLineEdit, MultiLineEdit, CheckBox, RadioGroup, ListBox, ComboBox, PushButton };
+enum class DesignerKind {
+    Label,
+    SingleLineEdit,
+    MultiLineEdit,
+    CheckBox,
+    RadioGroup,
+    ListBox,
+    ComboBox,
+    PushButton
+};
 
 constexpr int SubmitButtonTag = 999;
 constexpr int ResetButtonTag = 998;
@@ -27,7 +36,7 @@ struct DesignerItem
     QStringList items;  // the choices of a radio group, list or drop-down
     QString fontFamily; // labels: the form row font
     int fontPointSize = 0;
-    QRect rect;         // left, top, width and height in pixels on the field area
+    QRect rect; // left, top, width and height in pixels on the field area
 
     bool isButton() const { return kind == DesignerKind::PushButton; }
     int slot() const { return tag - 1; }

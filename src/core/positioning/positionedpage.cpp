@@ -64,18 +64,18 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     const QString formWidth = tableWidthStyle(ctx);
     if (!s.text(Setting::ed_title).isEmpty())
         page << QLatin1String(" <div style=\"position:relative;") + formWidth
-                    + QLatin1String("height:30px;\"><h1 class=\"farbig\">") + s.text(Setting::ed_title)
-                    + QLatin1String("</h1></div>");
+                + QLatin1String("height:30px;\"><h1 class=\"farbig\">") + s.text(Setting::ed_title)
+                + QLatin1String("</h1></div>");
     if (!s.text(Setting::ed_annotation).isEmpty())
         page << QLatin1String(" <div style=\"position:relative;") + formWidth
-                    + QLatin1String("height:15px;\"><p class=\"anno\">") + s.text(Setting::ed_annotation)
-                    + QLatin1String("</p></div>");
+                + QLatin1String("height:15px;\"><p class=\"anno\">") + s.text(Setting::ed_annotation)
+                + QLatin1String("</p></div>");
     if (upload)
         page << uploadNoticeLines(ctx);
 
     page << requiredHintLines(ctx);
-    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth + containerHeight(items, unit)
-                + QLatin1String("\">");
+    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth
+            + containerHeight(items, unit) + QLatin1String("\">");
     result.visibility = formElement(ctx, page);
     for (int slot = 0; slot < SlotCount; ++slot)
         if (ctx.fields()[slot].isOccupied())
@@ -83,18 +83,21 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
 
     const bool css = s.number(Setting::rad_edit_btn) == 1;
     if (s.flag(Setting::chk_senden))
-        page << QLatin1String(css ? " <input type=\"submit\" name=\"next\" value=\"" : " <input type=\"submit\" name=\"send\" value=\"")
-                    + attributeText(s.text(Setting::ed_inh_senden)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_send_mail"), unit) + u'>';
+        page << QLatin1String(css ? " <input type=\"submit\" name=\"next\" value=\""
+                                  : " <input type=\"submit\" name=\"send\" value=\"")
+                + attributeText(s.text(Setting::ed_inh_senden)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
+                + positionedButtonStyle(items, QStringLiteral("btn_send_mail"), unit) + u'>';
     if (s.flag(Setting::chk_loeschen))
-        page << QLatin1String(css ? " <input type=\"reset\" name=\"next\" value=\"" : " <input type=\"reset\" name=\"delete\" value=\"")
-                    + attributeText(s.text(Setting::ed_inh_loeschen)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_del_content"), unit) + u'>';
+        page << QLatin1String(css ? " <input type=\"reset\" name=\"next\" value=\""
+                                  : " <input type=\"reset\" name=\"delete\" value=\"")
+                + attributeText(s.text(Setting::ed_inh_loeschen)) + QLatin1String(css ? "\" class=\"feld\"" : "\"")
+                + positionedButtonStyle(items, QStringLiteral("btn_del_content"), unit) + u'>';
     if (s.flag(Setting::chk_drucken))
-        page << QLatin1String(" <input type=\"button\" name=\"print\" value=\"") + attributeText(s.text(Setting::ed_inh_drucken))
-                    + QLatin1String(css ? "\" class=\"feld\" onClick=\"javascript:window.print()\""
-                                        : "\" onClick=\"javascript:window.print()\"")
-                    + positionedButtonStyle(items, QStringLiteral("btn_print_content"), unit) + u'>';
+        page << QLatin1String(" <input type=\"button\" name=\"print\" value=\"")
+                + attributeText(s.text(Setting::ed_inh_drucken))
+                + QLatin1String(css ? "\" class=\"feld\" onClick=\"javascript:window.print()\""
+                                    : "\" onClick=\"javascript:window.print()\"")
+                + positionedButtonStyle(items, QStringLiteral("btn_print_content"), unit) + u'>';
 
     counterScript(ctx, page);
     page << QStringLiteral("</form>") << QStringLiteral(" </div>") << QStringLiteral("</div>");

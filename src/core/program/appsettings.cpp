@@ -1,7 +1,7 @@
 #include "appsettings.h"
 
-#include "base/messages.h"
 #include "base/bounds.h"
+#include "base/messages.h"
 #include "project/inifile.h"
 
 #include <QDir>

@@ -23,7 +23,8 @@ public:
 
     // A failure says "In %1 kann nicht geschrieben werden".
     bool writeBool(const QString &section, const QString &key, bool value, Failure *failure = nullptr) const;
-    bool writeString(const QString &section, const QString &key, const QString &value, Failure *failure = nullptr) const;
+    bool writeString(const QString &section, const QString &key, const QString &value,
+                     Failure *failure = nullptr) const;
 
     // The folder the open dialog starts in: [History] LastFile, by default
     // the user's home folder.

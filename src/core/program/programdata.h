@@ -1,7 +1,7 @@
 #pragma once
 
-#include "program/programfolders.h"
 #include "document/formdocument.h"
+#include "program/programfolders.h"
 
 #include <QStringList>
 

@@ -61,8 +61,8 @@ QStringList translationFolders(const QString &programFolder, const QString &exec
 {
     const QString sub = QStringLiteral("translations");
     QStringList folders;
-    for (const QString &base : {executableFolder, QDir(executableFolder).filePath(installedDataFolderFromBinaries()),
-                                programFolder}) {
+    for (const QString &base :
+         {executableFolder, QDir(executableFolder).filePath(installedDataFolderFromBinaries()), programFolder}) {
         if (base.isEmpty())
             continue;
         const QString folder = QDir::cleanPath(QDir(base).absoluteFilePath(sub));
@@ -77,8 +77,9 @@ void seedDataFiles(const QString &source, const QString &target)
     if (source.isEmpty() || QDir(source) == QDir(target))
         return;
     // The installed data: the files beside the program and the templates.
-    static const char *const files[] = {"css_temp.dat", "fehler.dat", "preview_browser.html", "scripts.dat",
-                                        "captchas.dat", "email_adresses.dat", "hilfe.html"};
+    static const char *const files[]
+        = {"css_temp.dat",       "fehler.dat", "preview_browser.html", "scripts.dat", "captchas.dat",
+           "email_adresses.dat", "hilfe.html"};
     QStringList relative;
     for (const char *f : files)
         relative.append(QLatin1String(f));

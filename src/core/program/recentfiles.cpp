@@ -27,7 +27,8 @@ bool RecentFiles::add(const QString &projectPath, Failure *failure) const
         list.removeLast();
     // One line per entry: a path with a line break (or another control
     // character) cannot be listed, and is left out rather than split.
-    const bool oneLine = std::none_of(projectPath.cbegin(), projectPath.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    const bool oneLine = std::none_of(projectPath.cbegin(), projectPath.cend(),
+                                      [](QChar c) { return c.category() == QChar::Other_Control; });
     if (!oneLine || !QFileInfo::exists(projectPath) || list.contains(projectPath))
         return true;
     list.prepend(projectPath);

@@ -2,7 +2,6 @@
 
 #include "base/textfile.h"
 
-
 #include <limits>
 
 namespace quorvant {

@@ -92,7 +92,7 @@ void setExactKey(IniFile &ini, const QString &section, const QString &key, bool 
 
 // The exact text of KEY when KEY_utf8 holds one that agrees with what KEY
 // holds (`agrees` tells, given the text).
-template<typename Agrees>
+template <typename Agrees>
 std::optional<QString> exactText(const IniFile &ini, const QString &section, const QString &key, Agrees agrees)
 {
     const std::optional<QString> stored = ini.value(section, exactKey(key));
@@ -116,7 +116,8 @@ std::optional<QString> readText(const IniFile &ini, const QString &section, cons
     const std::optional<QString> stored = ini.value(section, key);
     if (!stored)
         return std::nullopt;
-    if (const auto exact = exactText(ini, section, key, [&](const QString &t) { return IniFile::storedValue(t) == *stored; }))
+    if (const auto exact
+        = exactText(ini, section, key, [&](const QString &t) { return IniFile::storedValue(t) == *stored; }))
         return exact;
     return resolveCharacterReferences(*stored);
 }
@@ -125,7 +126,8 @@ std::optional<QString> readText(const IniFile &ini, const QString &section, cons
 void writeBase64Text(IniFile &ini, const QString &section, const QString &key, const QString &text)
 {
     ini.setValue(section, key, toBase64(text));
-    setExactKey(ini, section, key, resolveCharacterReferences(decodeWindows1252(encodeWindows1252(text))) != text, text);
+    setExactKey(ini, section, key, resolveCharacterReferences(decodeWindows1252(encodeWindows1252(text))) != text,
+                text);
 }
 
 std::optional<QString> readBase64Text(const IniFile &ini, const QString &section, const QString &key)

@@ -29,8 +29,7 @@ void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionT
 
 // Writes the document into a project file. On failure the old file stays
 // as it was; the failure says "In %1 kann nicht geschrieben werden".
-bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText,
-                      Failure *failure);
+bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText, Failure *failure);
 
 // Reads a project into the document. The field list is emptied first; the
 // settings that are not stored keep their values. Numbers are brought into

@@ -40,8 +40,8 @@ DocumentController::~DocumentController()
     m_recovery = nullptr;
 }
 
-void DocumentController::changeSetting(
-    Setting s, const std::function<void(FormSettings &)> &write, const QString &typingKey)
+void DocumentController::changeSetting(Setting s, const std::function<void(FormSettings &)> &write,
+                                       const QString &typingKey)
 {
     write(m_doc.settings);
     m_history->commit(step(QT_TRANSLATE_NOOP("quorvant::DocumentController", "Einstellung ändern")), typingKey);
@@ -53,8 +53,8 @@ void DocumentController::setSettingText(Setting s, const QString &text)
     changeSetting(s, [&](FormSettings &settings) { settings.setText(s, text); });
 }
 
-void DocumentController::changeSettings(
-    const QString &stepText, const QVector<Setting> &changed, const std::function<void(FormSettings &)> &write)
+void DocumentController::changeSettings(const QString &stepText, const QVector<Setting> &changed,
+                                        const std::function<void(FormSettings &)> &write)
 {
     write(m_doc.settings);
     m_history->commit(stepText);

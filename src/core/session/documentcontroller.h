@@ -45,12 +45,12 @@ public:
 
     // One setting. `typingKey` joins the typing of one visit of an input
     // into one step; empty: a step of its own.
-    void changeSetting(
-        Setting s, const std::function<void(FormSettings &)> &write, const QString &typingKey = QString());
+    void changeSetting(Setting s, const std::function<void(FormSettings &)> &write,
+                       const QString &typingKey = QString());
     void setSettingText(Setting s, const QString &text);
     // Settings a command changes together, as one step.
-    void changeSettings(
-        const QString &step, const QVector<Setting> &changed, const std::function<void(FormSettings &)> &write);
+    void changeSettings(const QString &step, const QVector<Setting> &changed,
+                        const std::function<void(FormSettings &)> &write);
     // A command on the field list. `edit` returns whether it changed
     // anything; only then is a step recorded. `showNow`: the page is to be
     // rebuilt at once (a field written by the editor), not at the next
@@ -67,7 +67,11 @@ public:
 
     // The document is replaced: read from a project, made new, or a
     // recovery copy restored. The history starts again.
-    enum class Origin { Opened, New, Recovered };
+    enum class Origin {
+        Opened,
+        New,
+        Recovered
+    };
     void replaceDocument(const FormDocument &doc, Origin origin);
     // Reads a project into the document; false (and the document as it
     // was) when it cannot be read.

@@ -104,10 +104,10 @@ class SnapshotCommand : public QUndoCommand
 {
 public:
     SnapshotCommand(DocumentHistory *history, DocumentHistory::Snapshot before, DocumentHistory::Snapshot after,
-        const QString &text, QString typingKey)
+                    const QString &text, QString typingKey)
         : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
           m_typingKey(std::move(typingKey)), m_bytes(keptBeyond(m_before, m_after))
-    { }
+    {}
     // The same step again, for a history rebuilt without its oldest steps.
     SnapshotCommand *clone() const
     {

@@ -26,8 +26,8 @@ constexpr int MaxSlots = 50;
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(
-    FormDocument *doc, DocumentHistory *history, const QString &programFolder, QString versionText, QObject *parent)
+RecoveryKeeper::RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder,
+                               QString versionText, QObject *parent)
     : QObject(parent), m_doc(doc), m_history(history), m_folder(programFolder), m_versionText(std::move(versionText))
 {
     m_timer.setSingleShot(true);

@@ -29,8 +29,8 @@ class RecoveryKeeper : public QObject
 {
     Q_OBJECT
 public:
-    RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder,
-                   QString versionText, QObject *parent = nullptr);
+    RecoveryKeeper(FormDocument *doc, DocumentHistory *history, const QString &programFolder, QString versionText,
+                   QObject *parent = nullptr);
     ~RecoveryKeeper() override;
 
     // This instance's copy; empty when the program folder takes none.
@@ -52,7 +52,7 @@ public:
     {
         QString file;
         bool readable = false;
-        QString origin;       // the project it belongs to; empty: a new document
+        QString origin;        // the project it belongs to; empty: a new document
         FormDocument document; // what it holds, when readable
     };
     // The first copy of an ended instance, if there is one; it stays held

@@ -31,8 +31,7 @@ DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer 
     connect(m_surface, &DesignSurface::selectionChanged, this, &DesignerWindow::updateInfo);
     connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::updateInfo);
 
-    connect(ui->btn_preview, &QAbstractButton::clicked, this,
-            &DesignerWindow::previewRequested);
+    connect(ui->btn_preview, &QAbstractButton::clicked, this, &DesignerWindow::previewRequested);
     connect(ui->btn_del_positions, &QAbstractButton::clicked, this, &DesignerWindow::deletePositionsCommand);
     connect(ui->btn_save_close, &QAbstractButton::clicked, this, &DesignerWindow::saveAndClose);
     connect(ui->btn_cancel, &QAbstractButton::clicked, this, &QWidget::hide);

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -36,7 +36,12 @@ std::array<Handle, 8> handlesOf(const QRect &r)
     const int top = r.y() - h / 2;
     const int bottom = r.y() + r.height() - h / 2;
     const int midY = r.y() + r.height() / 2 - h / 2;
-    enum { L = 1, T = 2, R = 4, B = 8 };
+    enum {
+        L = 1,
+        T = 2,
+        R = 4,
+        B = 8
+    };
     return {{{QRect(left, top, h, h), L | T},
              {QRect(midX, top, h, h), T},
              {QRect(right, top, h, h), R | T},
@@ -510,10 +515,18 @@ void DesignSurface::keyPressEvent(QKeyEvent *event)
     }
     int dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dx = -GridStep; break;
-    case Qt::Key_Right: dx = GridStep; break;
-    case Qt::Key_Up: dy = -GridStep; break;
-    case Qt::Key_Down: dy = GridStep; break;
+    case Qt::Key_Left:
+        dx = -GridStep;
+        break;
+    case Qt::Key_Right:
+        dx = GridStep;
+        break;
+    case Qt::Key_Up:
+        dy = -GridStep;
+        break;
+    case Qt::Key_Down:
+        dy = GridStep;
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -62,9 +62,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    enum class Drag { None, Pending, Move, Size, Band };
+    enum class Drag {
+        None,
+        Pending,
+        Move,
+        Size,
+        Band
+    };
     // The edges a grab handle moves.
-    enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+    enum Edge {
+        Left = 1,
+        Top = 2,
+        Right = 4,
+        Bottom = 8
+    };
 
     QWidget *controlAt(const QPoint &pos) const;
     int handleAt(const QPoint &pos) const;
