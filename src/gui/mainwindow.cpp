@@ -128,7 +128,6 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
         = new PreviewPresenter(this, ui->pg_main, m_permPreviewAction, m_sourcePage, m_previewPage, m_binder, this);
     PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
     m_regen = new RegenerationController(m_presenter, m_inputs, m_folders, this);
-    connect(m_document, &DocumentController::documentReset, m_regen, [this] { m_regen->regenerate(); });
     m_previewPage->attach(m_regen, &m_appSettings);
     connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
         dialogs().message(this, QMessageBox::Warning,

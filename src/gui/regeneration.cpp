@@ -64,6 +64,9 @@ RegenerationController::RegenerationController(PreviewView *view, const Generati
         }
     });
     connect(document, &DocumentController::settingsChanged, this, [this] { requestRegenerate(); });
+    // A whole new document (opened, new, restored, undo, redo) is rebuilt
+    // at once, after the pages have shown it.
+    connect(document, &DocumentController::documentReset, this, [this] { regenerate(); });
     connect(document, &DocumentController::fieldsChanged, this, [this](bool showNow) {
         if (showNow)
             regenerate();
