@@ -80,8 +80,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         } else if (name == QLatin1String("Texport_form")) {
             windows.exportForm = new ExportDialog(main->generationInputs(), main.get());
         } else if (name == QLatin1String("Tctrl_move")) {
-            windows.designer
-                = new DesignerWindow(&main->documentController(), main->generationInputs().measurer, main.get());
+            windows.designer = new DesignerWindow(&main->documentController(), main->generationInputs().measurer,
+                                                  &main->appSettings(), main.get());
         } else if (name == QLatin1String("Tpreview")) {
             new BrowserPreview(main.get());
         } else if (name == QLatin1String("Tnew_field")) {

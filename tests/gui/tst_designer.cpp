@@ -1,5 +1,7 @@
 #include "guitestsupport.h"
 
+#include "program/appsettings.h"
+
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"
 #include "document/fieldtype.h"
@@ -427,6 +429,53 @@ private slots:
         QVERIFY(window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move")));
         openDesigner();
         QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+
+        // Escape is "Schliessen" too.
+        grab = controlOf(0)->geometry().center();
+        drag(grab, grab + QPoint(120, 120));
+        QTest::keyClick(surface(), Qt::Key_Escape);
+        QVERIFY(!designer()->isVisible());
+        QCOMPARE(cellsOf(window->document().fields[0], FieldPlaced), QStringLiteral("1,180,12,121,21"));
+        openDesigner();
+        QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+    }
+
+    // The size and place the user gives the window are kept in the
+    // settings file and hold for the next start; a form box wider than the
+    // kept size still shows whole.
+    void windowKeepsItsSizeAndPlace()
+    {
+        startWithFields();
+        openDesigner();
+        const QRect area = designer()->screen()->availableGeometry();
+        const QRect chosen(area.x() + 40, area.y() + 30, designer()->width() + 120, 560);
+        designer()->setGeometry(chosen);
+        control<QPushButton>("btn_cancel")->click();
+        QCOMPARE(
+            AppSettings(settingsFile()).readString(appkeys::Designer, appkeys::Geometry, QString()),
+            QStringLiteral("%1,%2,%3,%4").arg(chosen.x()).arg(chosen.y()).arg(chosen.width()).arg(chosen.height()));
+        openDesigner();
+        QCOMPARE(designer()->size(), chosen.size());
+
+        // The next start: a designer window made anew.
+        DesignerWindow next(&window->documentController(), window->generationInputs().measurer, &window->appSettings(),
+                            window.get());
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QCOMPARE(next.geometry(), chosen);
+        next.hide();
+
+        // A kept size narrower than the form box grows to show it.
+        designer()->hide();
+        QVERIFY(AppSettings(settingsFile())
+                    .writeString(appkeys::Designer, appkeys::Geometry,
+                                 QStringLiteral("%1,%2,300,400").arg(area.x()).arg(area.y())));
+        DesignerWindow narrow(&window->documentController(), window->generationInputs().measurer,
+                              &window->appSettings(), window.get());
+        narrow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+        QVERIFY(narrow.width() > 400);
+        QCOMPARE(narrow.height(), 400);
     }
 
     void specialPreviewThenStandard()

@@ -60,6 +60,8 @@ inline const QString LastFile = QStringLiteral("LastFile");
 inline const QString Sender = QStringLiteral("Sender");
 inline const QString Fixed = QStringLiteral("fixiert");
 inline const QString Dynamic = QStringLiteral("dynamisch");
+inline const QString Designer = QStringLiteral("Designer");
+inline const QString Geometry = QStringLiteral("Geometry");
 } // namespace appkeys
 
 } // namespace quorvant

@@ -8,6 +8,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -15,9 +17,10 @@
 
 namespace quorvant {
 
-DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer *measurer, QWidget *parent)
+DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer *measurer,
+                               const AppSettings *appSettings, QWidget *parent)
     : QWidget(parent, Qt::Dialog), ui(std::make_unique<Ui::DesignerWindow>()), m_document(document),
-      m_measurer(measurer)
+      m_measurer(measurer), m_appSettings(appSettings)
 {
     ui->setupUi(this);
     // A window of its own above the main window, which stays usable.
@@ -77,6 +80,47 @@ void DesignerWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void DesignerWindow::hideEvent(QHideEvent *event)
+{
+    // The size and place the user gave the window hold for the next start.
+    if (!event->spontaneous() && m_appSettings && m_placed && !isMaximized()) {
+        const QRect g = geometry();
+        m_appSettings->writeString(appkeys::Designer, appkeys::Geometry,
+                                   QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+    }
+    QWidget::hideEvent(event);
+}
+
+void DesignerWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as "Schliessen" does: the arrangement on
+    // screen is not stored. (During a drag the surface takes Escape first
+    // and puts the controls back.)
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QRect DesignerWindow::storedGeometry() const
+{
+    if (!m_appSettings)
+        return {};
+    const QStringList parts = m_appSettings->readString(appkeys::Designer, appkeys::Geometry, QString()).split(u',');
+    if (parts.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
 bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->ScrollBox1->viewport() && event->type() == QEvent::Resize)
@@ -104,11 +148,27 @@ void DesignerWindow::placeWindow(const DesignerLayout &layout)
         bottom = qMax(bottom, item.rect.bottom() + 1 + 2 * DesignSurface::GridStep);
     if (bottom > ui->ScrollBox1->viewport()->height())
         wanted += ui->ScrollBox1->verticalScrollBar()->sizeHint().width();
-    resize(qBound(minimumSizeHint().width(), wanted, area.width()), height());
+    // Wide enough for the whole form box, as far as the screen allows; a
+    // window the user made wider stays as wide.
+    const int least = qBound(minimumSizeHint().width(), wanted, area.width());
     if (!m_placed) {
         m_placed = true;
+        // The size and place of the last run, where they fit on the screen.
+        const QRect stored = storedGeometry();
+        if (stored.isValid() && area.intersects(stored)) {
+            // The kept geometry is the window's inner one, as written.
+            const int w = qBound(least, stored.width(), area.width());
+            const int h = qBound(minimumSizeHint().height(), stored.height(), area.height());
+            setGeometry(qBound(area.x(), stored.x(), qMax(area.x(), area.right() + 1 - w)),
+                        qBound(area.y(), stored.y(), qMax(area.y(), area.bottom() + 1 - h)), w, h);
+            return;
+        }
+        resize(least, height());
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    } else if (x() + width() > area.right() + 1) {
+        return;
+    }
+    resize(qMax(least, qMin(width(), area.width())), height());
+    if (x() + width() > area.right() + 1) {
         move(qMax(area.x(), area.right() + 1 - width()), y());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "positioning/designermodel.h"
+#include "program/appsettings.h"
 #include "regeneration.h"
 
 #include <QWidget>
@@ -26,7 +27,10 @@ class DesignerWindow : public QWidget, public PositioningDesigner
 {
     Q_OBJECT
 public:
-    DesignerWindow(DocumentController *document, const TextMeasurer *measurer, QWidget *parent = nullptr);
+    // The window keeps its size and place in the settings file when one is
+    // given.
+    DesignerWindow(DocumentController *document, const TextMeasurer *measurer, const AppSettings *appSettings = nullptr,
+                   QWidget *parent = nullptr);
     ~DesignerWindow() override;
 
     // PositioningDesigner
@@ -50,6 +54,8 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -59,6 +65,8 @@ private:
     void updateInfo();
     void scrollToOrigin();
     void placeWindow(const DesignerLayout &layout);
+    // The size and place kept in the settings file; invalid when none is.
+    QRect storedGeometry() const;
 
     std::unique_ptr<Ui::DesignerWindow> ui;
     DocumentController *m_document;
@@ -66,6 +74,7 @@ private:
     DesignSurface *m_surface;
     QVector<DesignerItem> m_items;
     bool m_placed = false;
+    const AppSettings *m_appSettings = nullptr;
 };
 
 } // namespace quorvant
