@@ -171,10 +171,12 @@ private slots:
         const QVector<DesignerItem> items = d.items();
         QCOMPARE(find(items, 1, false)->rect, QRect(0, 40, 50, 21));
         QCOMPARE(find(items, 1, true)->rect, QRect(0, 7, 70, 20));
-        QCOMPARE(find(items, 2, false)->rect, QRect(120, 46, 121, 30));
+        // B is not placed: it goes below what is (C's bottom at 99), and
+        // the stored buttons move down below it.
+        QCOMPARE(find(items, 2, false)->rect, QRect(120, 114, 121, 30));
         QCOMPARE(find(items, 3, false)->rect, QRect(0, 0, 121, 99));
-        QCOMPARE(find(items, SubmitButtonTag, false)->rect, QRect(5, 0, 100, 20));
-        QCOMPARE(find(items, ResetButtonTag, false)->rect, QRect(1, 2, 3, 4));
+        QCOMPARE(find(items, SubmitButtonTag, false)->rect, QRect(5, 156, 100, 20));
+        QCOMPARE(find(items, ResetButtonTag, false)->rect, QRect(1, 158, 3, 4));
 
         Doc page;
         page.doc = d.doc;
@@ -183,9 +185,9 @@ private slots:
                                "<input type=\"text\" name=\"A\" value=\"\" size=\"\" MaxLength=\"\""
                                "style=\"position:absolute;left:60px;top:40px;width:50;height:21;\">"));
         QVERIFY(lines.contains(" <input type=\"submit\" name=\"send\" value=\"Abschicken\" "
-                               "style=\"position:absolute;top:0;left:65;width:100;height:20;\">"));
+                               "style=\"position:absolute;top:156;left:65;width:100;height:20;\">"));
         QVERIFY(lines.contains(" <input type=\"reset\" name=\"delete\" value=\"Zurücksetzen\" "
-                               "style=\"position:absolute;top:2;left:61;width:3;height:4;\">"));
+                               "style=\"position:absolute;top:158;left:61;width:3;height:4;\">"));
     }
 
     void deletingPositions()
@@ -215,14 +217,56 @@ private slots:
         QCOMPARE(positionedButtonStyle(items, "btn_del_content"), QString());
     }
 
+    // A field added after an arrangement was stored goes below the placed
+    // fields and above the buttons, which move down; nothing overlaps.
+    void fieldAddedAfterArrangementGoesAboveTheButtons()
+    {
+        Doc d;
+        d.add("A", FieldType::TextInput, "Name");
+        d.add("B", FieldType::TextArea, "Text");
+        d.doc.settings.setFlag(Setting::chk_senden, true);
+        d.doc.settings.setFlag(Setting::chk_loeschen, true);
+        storePositions(d.doc, d.items());
+        const QRect sendBefore = find(d.items(), SubmitButtonTag, false)->rect;
+        const QRect resetBefore = find(d.items(), ResetButtonTag, false)->rect;
+        d.add("C", FieldType::TextInput, "Neu");
+        const QVector<DesignerItem> items = d.items();
+        const QRect b = find(items, 2, false)->rect;
+        const QRect c = find(items, 3, false)->rect;
+        const QRect cLabel = find(items, 3, true)->rect;
+        const QRect send = find(items, SubmitButtonTag, false)->rect;
+        const QRect reset = find(items, ResetButtonTag, false)->rect;
+        QVERIFY(c.top() > b.bottom());
+        QCOMPARE(cLabel.top(), c.top());
+        QVERIFY(send.top() > c.bottom());
+        // The buttons keep their places beside each other.
+        QCOMPARE(send.left(), sendBefore.left());
+        QCOMPARE(reset.topLeft() - send.topLeft(), resetBefore.topLeft() - sendBefore.topLeft());
+        for (const DesignerItem &x : items)
+            for (const DesignerItem &y : items)
+                QVERIFY2(&x == &y || !x.rect.intersects(y.rect), qPrintable(x.text + u'/' + y.text));
+    }
+
     void formWidth_data()
     {
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("fill");
         QTest::addColumn<int>("windowWidth");
-        QTest::newRow("points taken as pixels") << "400"
-                                                << "pt" << false << 560;
+        QTest::newRow("points at 96 dpi") << "400"
+                                          << "pt" << false << 533 + 160;
+        QTest::newRow("pixels") << "400"
+                                << "px" << false << 400 + 160;
+        QTest::newRow("millimetres") << "100"
+                                     << "mm" << false << 378 + 160;
+        QTest::newRow("centimetres") << "10"
+                                     << "cm" << false << 378 + 160;
+        QTest::newRow("ems at 16 pixels") << "25"
+                                          << "em" << false << 400 + 160;
+        QTest::newRow("decimal") << "300.5"
+                                 << "px" << false << 301 + 160;
+        QTest::newRow("no unit: the page writes no width") << "400"
+                                                           << "" << true << 0;
         QTest::newRow("percent fills") << "100"
                                        << "%" << true << 0;
         QTest::newRow("not a number fills") << "breit"

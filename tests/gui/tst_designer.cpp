@@ -156,15 +156,15 @@ private slots:
         // Rows 36 pixels apart, further below a taller control (its height
         // and 12 pixels, on the grid), so that no two overlap; a check box
         // as wide as its caption needs (width 0: at least 97).
-        QTest::newRow("single line") << 0 << "QLineEdit" << QRect(120, 10, 121, 21) << "Vorname";
-        QTest::newRow("text area") << 1 << "QPlainTextEdit" << QRect(120, 46, 185, 89) << "Nachricht";
-        QTest::newRow("check box") << 2 << "QCheckBox" << QRect(120, 148, 0, 17) << "Kopie an mich";
-        QTest::newRow("radio group") << 3 << "QGroupBox" << QRect(120, 184, 185, 105) << "Frau|Herr|Divers";
-        QTest::newRow("list") << 4 << "QListWidget" << QRect(120, 304, 121, 45) << "Lob|Kritik|Frage";
-        QTest::newRow("drop-down") << 5 << "QComboBox" << QRect(120, 364, 145, 21) << "Land";
-        QTest::newRow("password") << 7 << "QLineEdit" << QRect(120, 436, 121, 21) << "Passwort";
-        QTest::newRow("attachment") << 8 << "QLineEdit" << QRect(120, 472, 121, 21) << "upload";
-        QTest::newRow("captcha") << 9 << "QLineEdit" << QRect(120, 508, 185, 72) << "Captcha";
+        QTest::newRow("single line") << 0 << "QLineEdit" << QRect(180, 10, 121, 21) << "Vorname";
+        QTest::newRow("text area") << 1 << "QPlainTextEdit" << QRect(180, 46, 185, 89) << "Nachricht";
+        QTest::newRow("check box") << 2 << "QCheckBox" << QRect(180, 148, 0, 17) << "Kopie an mich";
+        QTest::newRow("radio group") << 3 << "QGroupBox" << QRect(180, 184, 185, 105) << "Frau|Herr|Divers";
+        QTest::newRow("list") << 4 << "QListWidget" << QRect(180, 304, 121, 45) << "Lob|Kritik|Frage";
+        QTest::newRow("drop-down") << 5 << "QComboBox" << QRect(180, 364, 145, 21) << "Land";
+        QTest::newRow("password") << 7 << "QLineEdit" << QRect(180, 436, 121, 21) << "Passwort";
+        QTest::newRow("attachment") << 8 << "QLineEdit" << QRect(180, 472, 121, 21) << "upload";
+        QTest::newRow("captcha") << 9 << "QLineEdit" << QRect(180, 508, 185, 72) << "Captcha";
     }
     void defaultLayoutOnFirstShow()
     {
@@ -175,18 +175,18 @@ private slots:
         startWithFields();
         openDesigner();
         QCOMPARE(designer()->windowTitle(), QStringLiteral("Verschieben der Formular-Controls"));
-        // Form width 400 (pt, taken as pixels): the window is as wide as
-        // the form, the side panel, 10 pixels and the scroll bar the tall
-        // field area needs; the width box shows whole.
+        // Form width 400pt, which a browser draws 533 pixels wide: the
+        // window is as wide as the form, the side panel, 10 pixels and the
+        // scroll bar the tall field area needs; the width box shows whole.
         auto *area = control<QScrollArea>("ScrollBox1");
         QVERIFY(area->verticalScrollBar()->isVisible());
         QCOMPARE(designer()->width(),
-                 400 + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
-        QVERIFY(area->viewport()->width() >= 400);
+                 533 + 10 + control<QWidget>("pan_r")->width() + area->verticalScrollBar()->width());
+        QVERIFY(area->viewport()->width() >= 533);
         QCOMPARE(control<QLabel>("lbl_width_cont")->text(), QStringLiteral("400pt"));
         QCOMPARE(surface()->widthBox()->objectName(), QStringLiteral("shp_formwidth"));
         QCOMPARE(surface()->widthBox()->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(surface()->widthBox()->width(), 400);
+        QCOMPARE(surface()->widthBox()->width(), 533);
 
         QWidget *field = controlOf(slot);
         QVERIFY(field);
@@ -223,7 +223,7 @@ private slots:
         QWidget *label = controlOf(slot, true);
         QCOMPARE(label != nullptr, !QString::fromUtf8(kFields[slot].label).isEmpty());
         if (label) {
-            QCOMPARE(label->pos(), QPoint(18, rect.top()));
+            QCOMPARE(label->pos(), QPoint(78, rect.top()));
             QCOMPARE(static_cast<QLabel *>(label)->text(), QString::fromUtf8(kFields[slot].label));
             QCOMPARE(label->font().pointSize(), 10);
         }
@@ -242,8 +242,8 @@ private slots:
         auto *reset = surface()->findChild<QPushButton *>(QStringLiteral("btn_del_content"));
         QVERIFY(send && reset);
         QVERIFY(!surface()->findChild<QPushButton *>(QStringLiteral("btn_print_content")));
-        QCOMPARE(send->geometry(), QRect(120, 592, 120, 25));
-        QCOMPARE(reset->geometry(), QRect(244, 592, 120, 25));
+        QCOMPARE(send->geometry(), QRect(180, 592, 120, 25));
+        QCOMPARE(reset->geometry(), QRect(304, 592, 120, 25));
         QCOMPARE(send->text(), window->document().settings.text(Setting::ed_inh_senden));
         QCOMPARE(send->font().pointSize(), 10);
 
@@ -268,10 +268,10 @@ private slots:
         // snap to the 6-pixel grid.
         const QPoint grab = field->geometry().center();
         drag(grab, grab + QPoint(40, 40));
-        QCOMPARE(field->pos(), QPoint(162, 48));
+        QCOMPARE(field->pos(), QPoint(222, 48));
         QCOMPARE(surface()->selection(), QVector<QWidget *>{field});
         QVERIFY(control<QGroupBox>("pan_positions")->isVisible());
-        QCOMPARE(control<QSpinBox>("spn_left")->value(), 162);
+        QCOMPARE(control<QSpinBox>("spn_left")->value(), 222);
         QCOMPARE(control<QSpinBox>("spn_top")->value(), 48);
         // Nothing reaches the document before it is stored.
         QCOMPARE(window->document().fields[0][FieldPlaced], QString());
@@ -304,12 +304,12 @@ private slots:
         // and 54.
         const QPoint corner(field->x() + field->width(), field->y() + field->height());
         drag(corner, corner + QPoint(30, 20));
-        QCOMPARE(field->geometry(), QRect(120, 10, 150, 44));
+        QCOMPARE(field->geometry(), QRect(180, 10, 150, 44));
         QCOMPARE(control<QSpinBox>("spn_width")->value(), 150);
         QCOMPARE(control<QSpinBox>("spn_height")->value(), 44);
         // The left top handle moves the left and top edges only.
         drag(field->pos(), field->pos() + QPoint(-13, -20));
-        QCOMPARE(field->geometry(), QRect(108, 0, 162, 54));
+        QCOMPARE(field->geometry(), QRect(168, 0, 162, 54));
     }
 
     void selectionOfSeveral()
@@ -326,14 +326,14 @@ private slots:
         // A typed top moves every selected control; the left stays.
         auto *top = control<QSpinBox>("spn_top");
         top->setValue(420);
-        QCOMPARE(first->pos(), QPoint(120, 420));
-        QCOMPARE(second->pos(), QPoint(120, 420));
+        QCOMPARE(first->pos(), QPoint(180, 420));
+        QCOMPARE(second->pos(), QPoint(180, 420));
         QCOMPARE(controlOf(1)->y(), 46);
 
         // Dragging one of them moves both by the same distance.
         drag(first->geometry().center(), first->geometry().center() + QPoint(12, 0));
-        QCOMPARE(first->pos(), QPoint(132, 420));
-        QCOMPARE(second->pos(), QPoint(132, 420));
+        QCOMPARE(first->pos(), QPoint(192, 420));
+        QCOMPARE(second->pos(), QPoint(192, 420));
 
         // A Shift-click takes one out again; a plain click selects one.
         click(second->geometry().center(), Qt::ShiftModifier);
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(surface()->selection().isEmpty());
         drag(QPoint(5, 5), QPoint(130, 30));
         QCOMPARE(surface()->selection(), (QVector<QWidget *>{controlOf(0, true)}));
-        drag(QPoint(5, 5), QPoint(130, 60));
+        drag(QPoint(5, 5), QPoint(190, 60));
         QCOMPARE(surface()->selection(), (QVector<QWidget *>{controlOf(0, true), controlOf(1, true), controlOf(1)}));
         // The width box stays where it is.
         QCOMPARE(surface()->widthBox()->pos(), QPoint(0, 0));
@@ -357,10 +357,10 @@ private slots:
         click(field->geometry().center());
         QTest::keyClick(surface(), Qt::Key_Right);
         QTest::keyClick(surface(), Qt::Key_Down);
-        QCOMPARE(field->geometry(), QRect(126, 16, 121, 21));
+        QCOMPARE(field->geometry(), QRect(186, 16, 121, 21));
         QTest::keyClick(surface(), Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(surface(), Qt::Key_Up, Qt::ShiftModifier);
-        QCOMPARE(field->geometry(), QRect(126, 16, 127, 15));
+        QCOMPARE(field->geometry(), QRect(186, 16, 127, 15));
         QCOMPARE(control<QSpinBox>("spn_width")->value(), 127);
         // Delete removes nothing: fields are deleted on their own page.
         QTest::keyClick(surface(), Qt::Key_Delete);
@@ -369,10 +369,10 @@ private slots:
         const QPoint grab = field->geometry().center();
         press(grab);
         moveTo(grab + QPoint(60, 60));
-        QCOMPARE(field->pos(), QPoint(186, 78));
+        QCOMPARE(field->pos(), QPoint(246, 78));
         QTest::keyClick(surface(), Qt::Key_Escape);
         release(grab + QPoint(60, 60));
-        QCOMPARE(field->geometry(), QRect(126, 16, 127, 15));
+        QCOMPARE(field->geometry(), QRect(186, 16, 127, 15));
     }
 
     void deletePositionsReturnsToDefault()
@@ -385,9 +385,11 @@ private slots:
             doc.settings.setText(Setting::ed_inh_senden_hint, QStringLiteral("6§§600§§90§§30§§"));
         });
         openDesigner();
-        QCOMPARE(controlOf(0)->pos(), QPoint(300, 240));
+        QCOMPARE(controlOf(0)->pos(), QPoint(360, 240));
+        // The fields not placed stand below the placed one and the stored
+        // button moves down below them.
         QCOMPARE(surface()->findChild<QPushButton *>(QStringLiteral("btn_send_mail"))->geometry(),
-                 QRect(6, 600, 90, 30));
+                 QRect(66, 1402, 90, 30));
         control<QPushButton>("btn_del_positions")->click();
         QVERIFY(designer()->isVisible());
         const FormDocument &doc = window->document();
@@ -396,9 +398,9 @@ private slots:
                 QVERIFY(doc.fields[slot][c].isEmpty());
         QCOMPARE(doc.settings.text(Setting::ed_inh_senden_hint), QString());
         QCOMPARE(doc.settings.text(Setting::ed_inh_drucken_hint), QString());
-        QCOMPARE(controlOf(0)->geometry(), QRect(120, 10, 121, 21));
+        QCOMPARE(controlOf(0)->geometry(), QRect(180, 10, 121, 21));
         QCOMPARE(surface()->findChild<QPushButton *>(QStringLiteral("btn_send_mail"))->geometry(),
-                 QRect(120, 592, 120, 25));
+                 QRect(180, 592, 120, 25));
     }
 
     void closeThrowsAwayAndShowRebuilds()
@@ -411,24 +413,24 @@ private slots:
         QCOMPARE(window->document().fields[0][FieldLeft], QStringLiteral("180"));
 
         openDesigner();
-        QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+        QCOMPARE(controlOf(0)->pos(), QPoint(240, 12));
         grab = controlOf(0)->geometry().center();
         drag(grab, grab + QPoint(120, 120));
-        QCOMPARE(controlOf(0)->pos(), QPoint(300, 132));
+        QCOMPARE(controlOf(0)->pos(), QPoint(360, 132));
         control<QPushButton>("btn_cancel")->click();
         QVERIFY(!designer()->isVisible());
         QCOMPARE(cellsOf(window->document().fields[0], FieldPlaced), QStringLiteral("1,180,12,121,21"));
 
         // The close box hides the window the same way.
         openDesigner();
-        QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+        QCOMPARE(controlOf(0)->pos(), QPoint(240, 12));
         grab = controlOf(0)->geometry().center();
         drag(grab, grab + QPoint(120, 120));
         designer()->close();
         QVERIFY(!designer()->isVisible());
         QVERIFY(window->findChild<DesignerWindow *>(QStringLiteral("Tctrl_move")));
         openDesigner();
-        QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+        QCOMPARE(controlOf(0)->pos(), QPoint(240, 12));
 
         // Escape is "Schliessen" too.
         grab = controlOf(0)->geometry().center();
@@ -437,7 +439,7 @@ private slots:
         QVERIFY(!designer()->isVisible());
         QCOMPARE(cellsOf(window->document().fields[0], FieldPlaced), QStringLiteral("1,180,12,121,21"));
         openDesigner();
-        QCOMPARE(controlOf(0)->pos(), QPoint(180, 12));
+        QCOMPARE(controlOf(0)->pos(), QPoint(240, 12));
     }
 
     // The size and place the user gives the window are kept in the
@@ -448,7 +450,8 @@ private slots:
         startWithFields();
         openDesigner();
         const QRect area = designer()->screen()->availableGeometry();
-        const QRect chosen(area.x() + 40, area.y() + 30, designer()->width() + 120, 560);
+        const QRect chosen(area.x() + 20, area.y() + 10, qMin(designer()->width() + 20, area.width() - 40),
+                           qMin(560, area.height() - 40));
         designer()->setGeometry(chosen);
         control<QPushButton>("btn_cancel")->click();
         QCOMPARE(
@@ -506,7 +509,7 @@ private slots:
         openDesigner();
         const QPoint grab = controlOf(0)->geometry().center();
         drag(grab, grab + QPoint(0, 400));
-        QCOMPARE(controlOf(0)->pos(), QPoint(120, 408));
+        QCOMPARE(controlOf(0)->pos(), QPoint(180, 408));
         // The arrangement on screen is stored, shown and the designer
         // closes.
         pages()->setCurrentIndex(MainWindow::Preview);

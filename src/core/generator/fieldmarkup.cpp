@@ -28,7 +28,7 @@ QString leftPart(const FieldRow &row, Place p)
 {
     if (row.leftText(p).isEmpty())
         return QString();
-    return QString::number(row.left(p) + 60) + QLatin1String("px");
+    return QString::number(row.left(p) + PositionedLeftShift) + QLatin1String("px");
 }
 
 QString topPart(const FieldRow &row, Place p)

@@ -12,6 +12,9 @@ namespace quorvant {
 // browser draws a border and padding around the height).
 constexpr int DefaultTextAreaHeight = 89;
 constexpr int CounterGap = 8;
+// The positioned page puts every stored left position this many pixels
+// further right inside the form box; the designer shows them there too.
+constexpr int PositionedLeftShift = 60;
 
 // The arguments of a field's markup: the cells of its row and the mode.
 struct MarkupArgs

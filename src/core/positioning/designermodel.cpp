@@ -98,6 +98,36 @@ QRect storedRect(const FieldRow &row, Place p, QSize size)
 
 } // namespace
 
+std::optional<int> cssLengthInPixels(const QString &number, const QString &unit)
+{
+    bool ok = false;
+    const double value = number.trimmed().toDouble(&ok);
+    if (!ok || number.trimmed().isEmpty() || !(value >= 0))
+        return std::nullopt;
+    // CSS units at 96 pixels to the inch; em and ex at the browser's usual
+    // 16-pixel font.
+    double perUnit = 0;
+    if (unit == QLatin1String("px"))
+        perUnit = 1;
+    else if (unit == QLatin1String("pt"))
+        perUnit = 96.0 / 72.0;
+    else if (unit == QLatin1String("pc"))
+        perUnit = 16;
+    else if (unit == QLatin1String("in"))
+        perUnit = 96;
+    else if (unit == QLatin1String("cm"))
+        perUnit = 96.0 / 2.54;
+    else if (unit == QLatin1String("mm"))
+        perUnit = 96.0 / 25.4;
+    else if (unit == QLatin1String("em"))
+        perUnit = 16;
+    else if (unit == QLatin1String("ex"))
+        perUnit = 8;
+    else
+        return std::nullopt;
+    return bounds::Extent.clamp(int(qMin(value * perUnit + 0.5, double(bounds::Extent.max))));
+}
+
 QString buttonPositionText(const QRect &r)
 {
     const QString &m = sectionMark();
@@ -113,10 +143,10 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
 
     const QString width = s.text(Setting::ed_frm_width);
     const QString unit = s.text(Setting::cmb_ein_frm_width);
-    const std::optional<int> pixels = boundedNumber(width, bounds::Extent);
-    // A width that is not a number shows like a width in percent: the
+    const std::optional<int> pixels = cssLengthInPixels(width, unit);
+    // A width in percent, or one the page does not write, shows as the
     // whole area.
-    layout.fillArea = unit == QLatin1String("%") || !pixels;
+    layout.fillArea = !pixels;
     layout.formWidth = layout.fillArea ? 0 : *pixels;
     layout.windowWidth = layout.fillArea ? 0 : *pixels + 160;
     layout.widthText = width + unit;
@@ -139,8 +169,21 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             widestLabel = qMax(widestLabel, measure(labelFont, labelSize, fields[n].label()).width());
     const int fieldLeft = qMax(DefaultFieldLeft, onGrid(DefaultLabelLeft + widestLabel + 12));
     int defaultTop = 10;
+    // The rows the user has not placed yet (fields added after an
+    // arrangement was stored) and how far each advances the stack.
+    struct OpenRow
+    {
+        int label = -1;
+        int field = -1;
+        int advance = 0;
+    };
+    QVector<OpenRow> openRows;
+    int placedBottom = -1; // the lowest edge of what the user placed
     for (int n = 0; n < layout.fieldCount; ++n) {
         const FieldRow &row = fields[n];
+        const bool rowPlaced = row.isPlaced(Place::Label) || row.hasDesignerMark(Place::Field);
+        OpenRow open;
+        const int topBefore = defaultTop;
         int rowHeight = 0;
         if (!row.label().isEmpty()) {
             DesignerItem label;
@@ -155,6 +198,9 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             // the designer's own "1".
             label.rect = row.isPlaced(Place::Label) ? storedRect(row, Place::Label, size)
                                                     : QRect(QPoint(DefaultLabelLeft, defaultTop), size);
+            if (row.isPlaced(Place::Label))
+                placedBottom = qMax(placedBottom, label.rect.bottom() + 1);
+            open.label = int(layout.items.size());
             layout.items.append(label);
         }
 
@@ -162,6 +208,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         const std::optional<Kind> kind = fieldKind(row.typeName());
         if (!kind) {
             defaultTop += rowStep(rowHeight);
+            if (!rowPlaced && open.label >= 0)
+                openRows.append({open.label, -1, defaultTop - topBefore});
             continue;
         }
         DesignerItem field;
@@ -194,10 +242,39 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         }
         field.rect = row.hasDesignerMark(Place::Field) ? storedRect(row, Place::Field, size)
                                                        : QRect(QPoint(fieldLeft, defaultTop), size);
-        layout.items.append(field);
         // A counted text area has its counter below it.
         const int counter = isTextAreaPrototype(row.prototype()) && isCountedTextArea(row) ? CounterRoom : 0;
+        if (row.hasDesignerMark(Place::Field))
+            placedBottom = qMax(placedBottom, field.rect.bottom() + 1 + counter);
+        open.field = int(layout.items.size());
+        layout.items.append(field);
         defaultTop += rowStep(qMax(rowHeight, field.rect.height() + counter));
+        if (!rowPlaced) {
+            open.advance = defaultTop - topBefore;
+            openRows.append(open);
+        }
+    }
+
+    // Fields added after an arrangement was stored go below what the user
+    // placed, one row after another, and the buttons move down below them.
+    int buttonShift = 0;
+    int buttonTop = defaultTop;
+    if (placedBottom >= 0 && !openRows.isEmpty()) {
+        int top = onGrid(placedBottom + 12);
+        for (const OpenRow &open : std::as_const(openRows)) {
+            for (int index : {open.label, open.field})
+                if (index >= 0)
+                    layout.items[index].rect.moveTop(top);
+            top += open.advance;
+        }
+        buttonTop = top;
+        int storedTop = bounds::Extent.max;
+        for (Setting position :
+             {Setting::ed_inh_senden_hint, Setting::ed_inh_loeschen_hint, Setting::ed_inh_drucken_hint})
+            if (!s.text(position).isEmpty())
+                storedTop = qMin(storedTop, positionOr(s.text(position).split(sectionMark()).value(1), 0));
+        if (storedTop < top)
+            buttonShift = top - storedTop;
     }
 
     struct Button
@@ -214,7 +291,6 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         {Setting::chk_drucken, Setting::ed_inh_drucken, Setting::ed_inh_drucken_hint, PrintButtonTag,
          "btn_print_content", 248},
     };
-    const int buttonTop = defaultTop;
     for (const Button &b : buttons) {
         if (!s.flag(b.shown))
             continue;
@@ -229,7 +305,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             item.rect = QRect(fieldLeft + b.defaultLeft, buttonTop, 120, 25);
         } else {
             const QStringList parts = stored.split(sectionMark());
-            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0),
+            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0) + buttonShift,
                               extentOr(parts.value(2), 100), extentOr(parts.value(3), 20));
         }
         layout.items.append(item);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace quorvant {
 
 // The controls of the positioning designer: one per label, field and
@@ -51,6 +53,11 @@ struct DesignerLayout
     int windowWidth = 0;         // the window's width then: form width + 160
     QString widthText;           // the width and its unit, as shown ("400pt")
 };
+
+// A CSS length of the form box (a number and one of px, pt, pc, in, cm,
+// mm, em, ex) in screen pixels as a browser draws it at 96 dpi, within
+// bounds::Extent; none for a percentage, an empty unit or no number.
+std::optional<int> cssLengthInPixels(const QString &number, const QString &unit);
 
 // Builds the designer's controls from the document: stored positions where
 // the document has them, the stacked default layout elsewhere.

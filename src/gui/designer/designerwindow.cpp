@@ -2,6 +2,7 @@
 
 #include "controlfactory.h"
 #include "designsurface.h"
+#include "generator/fieldmarkup.h"
 #include "session/documentcontroller.h"
 
 #include "ui_designerwindow.h"
@@ -181,8 +182,12 @@ void DesignerWindow::rebuildControls()
     ui->lbl_width_cont->setText(layout.widthText);
     QVector<QWidget *> controls;
     controls.reserve(m_items.size());
-    for (const DesignerItem &item : std::as_const(m_items))
+    // The controls stand where the page puts them in the form box: the
+    // stored left positions are shifted as the page shifts them.
+    for (DesignerItem item : std::as_const(m_items)) {
+        item.rect.translate(PositionedLeftShift, 0);
         controls << createDesignerControl(item, m_surface);
+    }
     m_surface->setFormWidth(layout.formWidth, layout.fillArea);
     m_surface->setControls(controls);
     m_surface->fitTo(ui->ScrollBox1->viewport()->size());
@@ -194,7 +199,7 @@ QVector<DesignerItem> DesignerWindow::arrangement() const
     QVector<DesignerItem> items = m_items;
     const QVector<QWidget *> &controls = m_surface->controls();
     for (int i = 0; i < items.size() && i < controls.size(); ++i)
-        items[i].rect = controls[i]->geometry();
+        items[i].rect = controls[i]->geometry().translated(-PositionedLeftShift, 0);
     return items;
 }
 
