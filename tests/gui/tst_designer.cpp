@@ -1,5 +1,6 @@
 #include "guitestsupport.h"
 
+#include "generator/fieldmarkup.h"
 #include "program/appsettings.h"
 
 #include "designer/designerwindow.h"
@@ -310,6 +311,63 @@ private slots:
         // The left top handle moves the left and top edges only.
         drag(field->pos(), field->pos() + QPoint(-13, -20));
         QCOMPARE(field->geometry(), QRect(168, 0, 162, 54));
+    }
+
+    // A counted text area shows the page's counter below it, and the
+    // counter follows the text area when it moves or grows.
+    void counterFollowsItsTextArea()
+    {
+        startWithFields([](FormDocument &doc) {
+            doc.fields[1][CountChars] = QStringLiteral("-1");
+            doc.fields[1][MaxLength] = QStringLiteral("400");
+        });
+        openDesigner();
+        QCOMPARE(designer()->counters().size(), 1);
+        QLabel *counter = designer()->counters().constFirst();
+        QCOMPARE(counter->text(), QStringLiteral("400 Zeichen verfügbar"));
+        QWidget *area = controlOf(1);
+        QCOMPARE(counter->pos(), QPoint(area->x(), area->y() + area->height() + CounterGap));
+        QVERIFY(designer()->overlapping().isEmpty());
+
+        const QPoint grab = area->geometry().center();
+        drag(grab, grab + QPoint(48, 6));
+        QCOMPARE(counter->pos(), QPoint(area->x(), area->y() + area->height() + CounterGap));
+        const QPoint corner(area->x() + area->width(), area->y() + area->height());
+        drag(corner, corner + QPoint(0, -30));
+        QCOMPARE(counter->pos(), QPoint(area->x(), area->y() + area->height() + CounterGap));
+    }
+
+    // What would cover something else on the page is marked on both
+    // controls; nothing is moved for the user.
+    void overlapIsShown()
+    {
+        startWithFields([](FormDocument &doc) {
+            doc.fields[1][CountChars] = QStringLiteral("-1");
+            doc.fields[1][MaxLength] = QStringLiteral("400");
+        });
+        openDesigner();
+        QVERIFY(designer()->overlapping().isEmpty());
+        QWidget *area = controlOf(1);
+        QWidget *checkBox = controlOf(2);
+        const QRect checkBoxBefore = checkBox->geometry();
+        // The text area pulled down over the check box's row: its counter
+        // lands on the check box too.
+        click(area->geometry().center());
+        const QPoint corner(area->x() + area->width(), area->y() + area->height());
+        drag(corner, corner + QPoint(0, 60));
+        const QVector<QWidget *> marked = designer()->overlapping();
+        QVERIFY(marked.contains(area));
+        QVERIFY(marked.contains(checkBox));
+        QVERIFY(marked.contains(designer()->counters().constFirst()));
+        QVERIFY(!marked.contains(controlOf(0)));
+        QVERIFY(area->property("overlaps").toBool());
+        QVERIFY(checkBox->property("overlaps").toBool());
+        QCOMPARE(checkBox->geometry(), checkBoxBefore);
+        // Back to its size: no mark is left.
+        const QPoint pulled(area->x() + area->width(), area->y() + area->height());
+        drag(pulled, pulled + QPoint(0, -60));
+        QVERIFY(designer()->overlapping().isEmpty());
+        QVERIFY(!checkBox->property("overlaps").toBool());
     }
 
     void selectionOfSeveral()

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -34,6 +35,7 @@ DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer 
     ui->ScrollBox1->setFocusProxy(m_surface);
     connect(m_surface, &DesignSurface::selectionChanged, this, &DesignerWindow::updateInfo);
     connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::updateInfo);
+    connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::followArrangement);
 
     connect(ui->btn_preview, &QAbstractButton::clicked, this, &DesignerWindow::previewRequested);
     connect(ui->btn_del_positions, &QAbstractButton::clicked, this, &DesignerWindow::deletePositionsCommand);
@@ -190,8 +192,92 @@ void DesignerWindow::rebuildControls()
     }
     m_surface->setFormWidth(layout.formWidth, layout.fillArea);
     m_surface->setControls(controls);
+    rebuildCounters();
+    followArrangement();
     m_surface->fitTo(ui->ScrollBox1->viewport()->size());
     scrollToOrigin();
+}
+
+void DesignerWindow::rebuildCounters()
+{
+    for (const Counter &c : std::as_const(m_counters))
+        delete c.label;
+    m_counters.clear();
+    const FieldList &fields = m_document->fields();
+    const QString post = m_document->settings().text(Setting::ed_count_sign_post);
+    const QVector<QWidget *> &controls = m_surface->controls();
+    for (int i = 0; i < m_items.size() && i < controls.size(); ++i) {
+        const DesignerItem &item = m_items[i];
+        if (item.kind != DesignerKind::MultiLineEdit || item.slot() < 0 || item.slot() >= SlotCount)
+            continue;
+        const FieldRow &row = fields[item.slot()];
+        if (!isTextAreaPrototype(row.prototype()) || !isCountedTextArea(row))
+            continue;
+        // What the page's counter shows before anything is typed, in the
+        // page's font.
+        auto *label = new QLabel(QString::number(row.maxLength().value_or(0)) + u' ' + post, m_surface);
+        label->setObjectName(QStringLiteral("counter_%1").arg(item.slot()));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font = label->font();
+        if (!item.fontFamily.isEmpty())
+            font.setFamily(item.fontFamily);
+        label->setFont(font);
+        label->adjustSize();
+        label->show();
+        m_counters.append({controls[i], label});
+    }
+}
+
+void DesignerWindow::followArrangement()
+{
+    for (const Counter &c : std::as_const(m_counters)) {
+        const QRect area = c.textArea->geometry();
+        c.label->move(area.left(), area.bottom() + 1 + CounterGap);
+        c.label->raise();
+    }
+    // What covers something else on the page is marked on both; nothing
+    // is moved.
+    QVector<QWidget *> shown = m_surface->controls();
+    for (const Counter &c : std::as_const(m_counters))
+        shown << c.label;
+    QVector<QWidget *> overlapping;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()) && !isOwnCounter(shown[i], shown[j])) {
+                if (!overlapping.contains(shown[i]))
+                    overlapping << shown[i];
+                if (!overlapping.contains(shown[j]))
+                    overlapping << shown[j];
+            }
+    for (QWidget *w : std::as_const(shown)) {
+        const bool mark = overlapping.contains(w);
+        if (w->property("overlaps").toBool() == mark)
+            continue;
+        w->setProperty("overlaps", mark);
+        w->setStyleSheet(mark ? QStringLiteral("border: 2px solid #d00000;") : QString());
+    }
+    m_overlapping = overlapping;
+}
+
+bool DesignerWindow::isOwnCounter(const QWidget *a, const QWidget *b) const
+{
+    for (const Counter &c : m_counters)
+        if ((c.textArea == a && c.label == b) || (c.textArea == b && c.label == a))
+            return true;
+    return false;
+}
+
+QVector<QLabel *> DesignerWindow::counters() const
+{
+    QVector<QLabel *> out;
+    for (const Counter &c : m_counters)
+        out << c.label;
+    return out;
+}
+
+QVector<QWidget *> DesignerWindow::overlapping() const
+{
+    return m_overlapping;
 }
 
 QVector<DesignerItem> DesignerWindow::arrangement() const

@@ -12,6 +12,8 @@ namespace Ui {
 class DesignerWindow;
 }
 
+class QLabel;
+
 namespace quorvant {
 
 class DocumentController;
@@ -41,6 +43,11 @@ public:
 
     // The designer items as their controls stand now, in creation order.
     QVector<DesignerItem> arrangement() const;
+    // The character counters the page writes below counted text areas,
+    // each following its text area.
+    QVector<QLabel *> counters() const;
+    // The controls (and counters) that would cover each other on the page.
+    QVector<QWidget *> overlapping() const;
     DesignSurface *surface() const { return m_surface; }
 
 signals:
@@ -65,6 +72,10 @@ private:
     void updateInfo();
     void scrollToOrigin();
     void placeWindow(const DesignerLayout &layout);
+    void rebuildCounters();
+    // Puts every counter below its text area and marks what overlaps.
+    void followArrangement();
+    bool isOwnCounter(const QWidget *a, const QWidget *b) const;
     // The size and place kept in the settings file; invalid when none is.
     QRect storedGeometry() const;
 
@@ -75,6 +86,13 @@ private:
     QVector<DesignerItem> m_items;
     bool m_placed = false;
     const AppSettings *m_appSettings = nullptr;
+    struct Counter
+    {
+        QWidget *textArea;
+        QLabel *label;
+    };
+    QVector<Counter> m_counters;
+    QVector<QWidget *> m_overlapping;
 };
 
 } // namespace quorvant
