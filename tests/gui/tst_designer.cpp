@@ -1,7 +1,13 @@
 #include "guitestsupport.h"
 
 #include "generator/fieldmarkup.h"
+#include "positioning/positionedpage.h"
 #include "program/appsettings.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QWebEngineView>
 
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"
@@ -368,6 +374,127 @@ private slots:
         drag(pulled, pulled + QPoint(0, -60));
         QVERIFY(designer()->overlapping().isEmpty());
         QVERIFY(!checkBox->property("overlaps").toBool());
+    }
+
+    // What the designer shows is what the page shows: every control, label,
+    // counter and button stands in the form box where the browser draws it
+    // on the positioned page (within 2 pixels), the fields and buttons at
+    // the browser's size, and the box as wide as the browser draws it;
+    // also after a drag and a resize.
+    void designerMatchesThePageInTheBrowser()
+    {
+        startWithFields([](FormDocument &doc) {
+            doc.fields[1][CountChars] = QStringLiteral("-1");
+            doc.fields[1][MaxLength] = QStringLiteral("400");
+        });
+        openDesigner();
+        QWidget *first = controlOf(0);
+        QPoint grab = first->geometry().center();
+        drag(grab, grab + QPoint(36, 0));
+        QWidget *area = controlOf(1);
+        click(area->geometry().center());
+        const QPoint corner(area->x() + area->width(), area->y() + area->height());
+        drag(corner, corner + QPoint(24, -12));
+
+        // The positioned page of exactly this arrangement, in the browser.
+        const QVector<DesignerItem> items = designer()->arrangement();
+        window->documentController().editPositions(QStringLiteral("Positionen ändern"),
+                                                   [&](FormDocument &d) { storePositions(d, items); });
+        GenerationContext ctx = window->generationInputs().context();
+        const QStringList page = buildPositionedPage(ctx, items).lines;
+        QWebEngineView view;
+        view.resize(1280, 900);
+        view.show();
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.setHtml(page.join(u'\n'));
+        QVERIFY(loaded.wait(test::PageLoadTimeout));
+        auto answer = std::make_shared<std::optional<QString>>();
+        view.page()->runJavaScript(
+            QStringLiteral(
+                "(function () {"
+                "  var box = document.querySelector('.kasten'), k = box.getBoundingClientRect(), out = {};"
+                "  function put(key, e) {"
+                "    if (!key || out[key]) return;"
+                "    var r = e.getBoundingClientRect();"
+                "    out[key] = [r.left - k.left - box.clientLeft, r.top - k.top - box.clientTop, r.width, r.height];"
+                "  }"
+                "  box.querySelectorAll('input, textarea, select').forEach(function (e) {"
+                "    if (e.type !== 'hidden' && e.type !== 'checkbox' && e.type !== 'radio') put('field:' + e.name, e);"
+                "  });"
+                "  box.querySelectorAll('span').forEach(function (e) {"
+                "    var i = e.querySelector('input');"
+                "    if (i) put('field:' + i.name, e); else if (e.id) put('counter', e);"
+                "  });"
+                "  box.querySelectorAll('label').forEach(function (e) {"
+                "    if (e.id) put('counter', e); else put('label:' + e.textContent.replace(/[*\\s]+$/, ''), e);"
+                "  });"
+                "  box.querySelectorAll('div').forEach(function (e) {"
+                "    if (e.querySelector('input[name=sicherheitscode]')) put('captcha', e);"
+                "  });"
+                "  out.box = [0, 0, k.width, k.height];"
+                "  return JSON.stringify(out);"
+                "})()"),
+            [answer](const QVariant &v) { *answer = v.toString(); });
+        QVERIFY(QTest::qWaitFor([&] { return answer->has_value(); }, 5000));
+        const QJsonObject drawn = QJsonDocument::fromJson(answer->value().toUtf8()).object();
+        const auto rectOf = [&](const QString &key) {
+            const QJsonArray a = drawn.value(key).toArray();
+            return a.size() == 4 ? QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble())
+                                 : QRectF();
+        };
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 2.0; };
+
+        QVERIFY(near(rectOf(QStringLiteral("box")).width(), surface()->widthBox()->width()));
+        const FieldList &fields = window->document().fields;
+        int compared = 0;
+        for (QWidget *c : surface()->controls()) {
+            const int tag = c->property("tag").toInt();
+            const bool isLabel = qobject_cast<QLabel *>(c) != nullptr;
+            QString key;
+            bool sized = true;
+            if (auto *button = qobject_cast<QPushButton *>(c)) {
+                key = QStringLiteral("field:")
+                    + (button->objectName() == QLatin1String("btn_send_mail") ? QStringLiteral("send")
+                                                                              : QStringLiteral("delete"));
+            } else if (isLabel) {
+                // A label's text is drawn in the page's font: its place is
+                // compared, its size follows the font.
+                key = QStringLiteral("label:") + fields[tag - 1].label();
+                sized = false;
+            } else if (fields[tag - 1].name().compare(QLatin1String("captcha"), Qt::CaseInsensitive) == 0) {
+                // The captcha: its picture and code input in one box.
+                key = QStringLiteral("captcha");
+            } else {
+                key = QStringLiteral("field:") + fields[tag - 1].name();
+            }
+            const QRectF r = rectOf(key);
+            QVERIFY2(r.isValid() || !sized, qPrintable(key));
+            if (!r.isValid() && !sized)
+                continue;
+            const QRect shown = c->geometry();
+            QVERIFY2(near(r.left(), shown.left()) && near(r.top(), shown.top()),
+                     qPrintable(QStringLiteral("%1: page %2,%3 designer %4,%5")
+                                    .arg(key)
+                                    .arg(r.left())
+                                    .arg(r.top())
+                                    .arg(shown.left())
+                                    .arg(shown.top())));
+            if (sized)
+                QVERIFY2(near(r.width(), shown.width()) && near(r.height(), shown.height()),
+                         qPrintable(QStringLiteral("%1: page %2x%3 designer %4x%5")
+                                        .arg(key)
+                                        .arg(r.width())
+                                        .arg(r.height())
+                                        .arg(shown.width())
+                                        .arg(shown.height())));
+            ++compared;
+        }
+        QVERIFY(compared >= 18);
+        // The counter below the text area.
+        const QRectF counter = rectOf(QStringLiteral("counter"));
+        QVERIFY(counter.isValid());
+        const QRect shownCounter = designer()->counters().constFirst()->geometry();
+        QVERIFY(near(counter.left(), shownCounter.left()) && near(counter.top(), shownCounter.top()));
     }
 
     void selectionOfSeveral()
