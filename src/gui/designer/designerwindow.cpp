@@ -218,9 +218,9 @@ void DesignerWindow::rebuildCounters()
         auto *label = new QLabel(QString::number(row.maxLength().value_or(0)) + u' ' + post, m_surface);
         label->setObjectName(QStringLiteral("counter_%1").arg(item.slot()));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The page writes it in the browser's usual 16-pixel font.
         QFont font = label->font();
-        if (!item.fontFamily.isEmpty())
-            font.setFamily(item.fontFamily);
+        font.setPixelSize(16);
         label->setFont(font);
         label->adjustSize();
         label->show();
