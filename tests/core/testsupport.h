@@ -60,6 +60,20 @@ inline FormDocument newDoc()
     return d;
 }
 
+// A new document with everything the checks ask for: a recipient, a
+// thank-you page, the user's own mailer script, the sender's address field
+// and a captcha.
+inline FormDocument completeDoc()
+{
+    FormDocument doc = newDoc();
+    doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@firma.de"));
+    doc.settings.setText(Setting::ed_dankepage, QStringLiteral("http://firma.de/danke.html"));
+    doc.settings.setText(Setting::ed_action, QStringLiteral("https://firma.de/formmailer.php"));
+    doc.fields[0][FieldName] = QStringLiteral("SenderMail");
+    doc.fields[1][FieldName] = QStringLiteral("Captcha");
+    return doc;
+}
+
 // The lines of a file in a byte array, without the CR LF.
 inline QStringList fileLines(const QByteArray &bytes)
 {

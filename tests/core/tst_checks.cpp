@@ -292,12 +292,7 @@ private slots:
     {
         QFETCH(int, setting);
         QFETCH(QString, report);
-        FormDocument doc = newDoc();
-        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
-        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
-        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
-        doc.fields[0][FieldName] = "SenderMail";
-        doc.fields[1][FieldName] = "Captcha";
+        FormDocument doc = completeDoc();
         QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
         doc.settings.setText(Setting(setting), QString());
         const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());

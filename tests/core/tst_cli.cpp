@@ -314,12 +314,7 @@ private slots:
             QStringLiteral("reason\tSie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!")));
 
         // A complete document: no report, no error page, exit 0.
-        FormDocument doc = newDoc();
-        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
-        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
-        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
-        doc.fields[0][FieldName] = "SenderMail";
-        doc.fields[1][FieldName] = "Captcha";
+        FormDocument doc = completeDoc();
         const QString good = dir.filePath("gut.qvt");
         QVERIFY(writeProjectFile(good, doc, versionText(), nullptr));
         const Run ok = cli({"--home", dir.path(), "check", good, "--error-page", dir.filePath("f2.html")});

@@ -25,6 +25,18 @@ int extentOr(const QString &text, int fallback)
     return boundedNumberOr(text, bounds::Extent, fallback);
 }
 
+// A button's stored place ("left§§top§§width§§height§§"), within bounds;
+// none when the setting is empty.
+std::optional<QRect> storedButtonRect(const FormSettings &s, Setting position)
+{
+    const QString stored = s.text(position);
+    if (stored.isEmpty())
+        return std::nullopt;
+    const QStringList parts = stored.split(sectionMark());
+    return QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0), extentOr(parts.value(2), 100),
+                 extentOr(parts.value(3), 20));
+}
+
 // The designer's label font size: the form row size minus 2 points; a size
 // that is not a whole number counts as the usual 10 points.
 int labelPointSize(const FormDocument &doc)
@@ -271,8 +283,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         int storedTop = bounds::Extent.max;
         for (Setting position :
              {Setting::ed_inh_senden_hint, Setting::ed_inh_loeschen_hint, Setting::ed_inh_drucken_hint})
-            if (!s.text(position).isEmpty())
-                storedTop = qMin(storedTop, positionOr(s.text(position).split(sectionMark()).value(1), 0));
+            if (const std::optional<QRect> r = storedButtonRect(s, position))
+                storedTop = qMin(storedTop, r->top());
         if (storedTop < top)
             buttonShift = top - storedTop;
     }
@@ -300,14 +312,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
         item.name = QLatin1String(b.name);
         item.text = s.text(b.caption);
         item.fontPointSize = 10;
-        const QString stored = s.text(b.position);
-        if (stored.isEmpty()) {
-            item.rect = QRect(fieldLeft + b.defaultLeft, buttonTop, 120, 25);
-        } else {
-            const QStringList parts = stored.split(sectionMark());
-            item.rect = QRect(positionOr(parts.value(0), 0), positionOr(parts.value(1), 0) + buttonShift,
-                              extentOr(parts.value(2), 100), extentOr(parts.value(3), 20));
-        }
+        const std::optional<QRect> stored = storedButtonRect(s, b.position);
+        item.rect = stored ? stored->translated(0, buttonShift) : QRect(fieldLeft + b.defaultLeft, buttonTop, 120, 25);
         layout.items.append(item);
     }
     return layout;
