@@ -208,7 +208,7 @@ int PreviewPage::statusPanelWidth() const
     // longest status text whole.
     const QTreeWidget *tree = ui->CheckView;
     int text = 0;
-    for (int id : {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968})
+    for (int id : statusMessageIds())
         text = qMax(text, tree->fontMetrics().horizontalAdvance(interfaceMessage(id)));
     const int frame = 2 * tree->frameWidth() + tree->iconSize().width() + 40;
     return qMax(135, text + frame);

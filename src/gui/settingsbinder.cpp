@@ -1,6 +1,7 @@
 #include "settingsbinder.h"
 
 #include "base/textfile.h"
+#include "checks/formchecks.h"
 #include "controlhelpers.h"
 #include "dialogs.h"
 #include "editing/settingcontrols.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSpinBox>
 #include <QToolTip>
 
@@ -130,8 +132,6 @@ bool SettingsBinder::bind(Setting s, QWidget *w)
         }
         // Typing, and the input's own undo and redo, reach the document.
         connect(edit, &QLineEdit::textChanged, this, [this, s] { store(s); });
-        if (hasEmptyFieldMark(s))
-            connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &t) { markEmpty(edit, t); });
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (kind == SettingKind::Index)
             connect(box, &QComboBox::currentIndexChanged, this, [this, s] { store(s); });
@@ -179,6 +179,7 @@ void SettingsBinder::load()
         showSwatch(Setting(it.key()));
     m_loading = false;
     applyDependentStates();
+    showProblemMarks();
 }
 
 void SettingsBinder::loadSetting(Setting s)
@@ -188,6 +189,7 @@ void SettingsBinder::loadSetting(Setting s)
     showSwatch(s);
     m_loading = false;
     applyDependentStates();
+    showProblemMarks();
 }
 
 void SettingsBinder::show(Setting s)
@@ -197,8 +199,6 @@ void SettingsBinder::show(Setting s)
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(settings().text(s));
         edit->setCursorPosition(0);
-        if (hasEmptyFieldMark(s))
-            markEmpty(edit, edit->text());
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (kind == SettingKind::Index) {
             const int i = settings().number(s);
@@ -268,6 +268,7 @@ void SettingsBinder::store(Setting s)
             s, write, typed ? m_document->history().typingKey(QLatin1String(settingControl(s).control)) : QString());
     }
     applyDependentStates();
+    showProblemMarks();
 }
 
 void SettingsBinder::showSwatch(Setting s)
@@ -294,11 +295,33 @@ void SettingsBinder::resetColour(Setting s, QRgb colour)
     m_document->changeSetting(s, [s, colour](FormSettings &f) { f.setColour(s, QColor(colour)); });
 }
 
-void SettingsBinder::markEmpty(QWidget *w, const QString &text)
+void SettingsBinder::showProblemMarks()
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, emptyFieldMarkColour(text));
-    w->setPalette(pal);
+    // A control is light red exactly while its setting is one of the form's
+    // problems, as the status lines and the error page tell them.
+    QSet<int> faulty;
+    for (const FormProblem &p : formProblems(m_document->document()))
+        if (p.setting)
+            faulty.insert(int(*p.setting));
+    for (auto it = m_controls.constBegin(); it != m_controls.constEnd(); ++it) {
+        QWidget *w = it.value();
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            w = box->lineEdit();
+        if (!qobject_cast<QLineEdit *>(w))
+            continue;
+        const bool marked = faulty.contains(it.key());
+        if (marked == isProblemMarked(w))
+            continue;
+        QPalette pal;
+        if (marked)
+            pal.setColor(QPalette::Base, lightRed());
+        w->setPalette(pal);
+    }
+}
+
+bool SettingsBinder::isProblemMarked(const QWidget *w)
+{
+    return w->palette().resolveMask() != 0 && w->palette().color(QPalette::Base) == lightRed();
 }
 
 void SettingsBinder::applyDependentStates()

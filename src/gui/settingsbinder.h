@@ -48,6 +48,9 @@ public:
 
     // The colour dialog keeps its colour between uses.
     QColor colourDialogColour() const { return m_dialogColour; }
+    // Whether an input shows the mark of a setting that is a problem of the
+    // form (an editable drop-down marks its edit field).
+    static bool isProblemMarked(const QWidget *w);
 
 private:
     bool bind(Setting s, QWidget *w);
@@ -57,7 +60,7 @@ private:
     void showSwatch(Setting s);
     void pickColour(Setting s, bool opensAtSwatch);
     void resetColour(Setting s, QRgb colour);
-    void markEmpty(QWidget *w, const QString &text);
+    void showProblemMarks();
     QWidget *named(const QString &objectName) const;
 
     QWidget *m_root;

@@ -61,14 +61,15 @@ inline FormDocument newDoc()
 }
 
 // A new document with everything the checks ask for: a recipient, a
-// thank-you page, the user's own mailer script, the sender's address field
-// and a captcha.
+// thank-you page, the user's own mailer script, the fixed sender, the
+// sender's address field and a captcha.
 inline FormDocument completeDoc()
 {
     FormDocument doc = newDoc();
     doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@firma.de"));
     doc.settings.setText(Setting::ed_dankepage, QStringLiteral("http://firma.de/danke.html"));
     doc.settings.setText(Setting::ed_action, QStringLiteral("https://firma.de/formmailer.php"));
+    doc.settings.setText(Setting::ed_sender, QStringLiteral("formular@firma.de"));
     doc.fields[0][FieldName] = QStringLiteral("SenderMail");
     doc.fields[1][FieldName] = QStringLiteral("Captcha");
     return doc;

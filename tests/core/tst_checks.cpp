@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 using namespace quorvant;
@@ -30,15 +31,59 @@ QStringList numberedTemplate()
 const QString kDeliveryReport = QStringLiteral(
     "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des Scripts, an das es "
     "gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren Sie den mitgelieferten Formmailer "
-    "(Menü "
-    "<b>Formular</b>, <b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, oder tragen Sie "
-    "auf "
-    "der Seite <b>Einstellungen</b> die Adresse Ihres eigenen Scripts ein.<br>");
+    "(Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, oder "
+    "tragen Sie auf der Seite <b>Einstellungen</b> unter <b>URL des FormMailer-Scriptes</b> die Adresse Ihres "
+    "eigenen Scripts ein.<br>");
 const QString kCaptchaReport = QStringLiteral(
     "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist leer oder nur ein "
     "Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) "
     "bringt ein Captcha-Script mit; die Adresse eines eigenen Scripts tragen Sie auf der Seite <b>Einstellungen</b> "
+    "unter <b>URL des Captcha-Scriptes</b> ein.<br>");
+const QString kNoRecipient = QStringLiteral(
+    "<li>Es fehlt die Adresse, an die die Formulardaten gehen: Tragen Sie auf der Seite <b>Einstellungen</b> unter "
+    "<b>E-Mail-Adresse des Empfängers</b> eine E-Mail-Adresse ein.<br>");
+const QString kMakerThanks = QStringLiteral(
+    "<li>Als Danke- oder Folgeseite steht noch die Beispieladresse „http://www.example.com/“: Tragen Sie auf der "
+    "Seite <b>Einstellungen</b> unter <b>URL der Danke- oder Folgeseite</b> die Adresse Ihrer eigenen Seite "
     "ein.<br>");
+const QString kNoSender = QStringLiteral(
+    "<li>Der fixierte Absender fehlt: Tragen Sie auf der Seite <b>Einstellungen</b> unter <b>E-Mail-Adresse des "
+    "Absenders</b> die Adresse ein, von der die E-Mails kommen, oder wählen Sie unter <b>Senderinfos</b> den "
+    "Absender aus dem Formular.<br>");
+const QString kNoFields = QStringLiteral(
+    "<li>Das Formular hat noch keine Felder: Legen Sie sie auf der Seite <b>Formularfelder</b> an.<br>");
+const QString kNoSenderMail = QStringLiteral(
+    "<li class=\"beige\"><b>Kein Feld „SenderMail“:</b> Nennen Sie das Feld für die E-Mail-Adresse des Besuchers "
+    "auf der Seite <b>Formularfelder</b> „SenderMail“ (genau so geschrieben); dann können Sie auf jede E-Mail aus "
+    "dem Formular direkt dem Besucher antworten.<br>");
+const QString kNoHostedCaptcha = QStringLiteral(
+    "<li>Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur Formulare mit Captcha. Fügen "
+    "Sie auf der Seite <b>Formularfelder</b> ein Feld „Captcha“ hinzu.<br>");
+
+// The setting a status line with an error stands for, by the document's
+// processing method; none for the separator.
+std::optional<Setting> settingOfStatusLine(int line, int method)
+{
+    switch (line) {
+    case 0:
+        return Setting::ed_formname;
+    case 1:
+        return Setting::ed_empfaenger;
+    case 2:
+        return Setting::ed_dankepage;
+    case 3:
+        return Setting::ed_betreff;
+    case 5:
+        return method == 1 ? Setting::ed_hd_formname : Setting::ed_sender;
+    case 6:
+        return Setting::ed_hd_empfaenger;
+    case 7:
+        return Setting::ed_hd_subject;
+    case 8:
+        return Setting::ed_hd_dankepage;
+    }
+    return std::nullopt;
+}
 
 QString marks(const QVector<StatusLine> &lines)
 {
@@ -157,6 +202,10 @@ private slots:
         QCOMPARE(lines[2].text, QStringLiteral("Eigene Folgeseite"));
         QCOMPARE(lines[5].text, QStringLiteral("fixer Absender vorhanden"));
         QCOMPARE(initialStatusLines()[1].text, QStringLiteral("Eigner Empfänger"));
+        // An address the recipient mask refuses is no recipient either.
+        doc.settings.setText(Setting::ed_empfaenger, "a@firma.de");
+        QCOMPARE(statusLines(doc)[1].mark, StatusLine::Mark::Error);
+        QCOMPARE(statusLines(doc)[1].text, QStringLiteral("Empfänger ungültig!"));
     }
 
     void errorPageOfNewDocument()
@@ -164,43 +213,179 @@ private slots:
         const FormDocument doc = newDoc();
         const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
         QVERIFY(page.has_value());
-        // Each report goes in at its index in the list as it stands then, so
-        // later reports land among earlier ones: the recipient (test 3 before
-        // test 2), the maker's thank-you page, the missing SenderMail field
-        // (two lines) with the missing fields and captcha between them. Above
-        // them all: the form cannot deliver while it is sent to a
-        // placeholder address.
-        QCOMPARE(
-            page->mid(13, 11),
-            QStringList(
-                {kDeliveryReport, "T13", "<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>",
-                 "<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>",
-                 "<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>", "T14",
-                 "<hr><li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>",
-                 "<hr><li>Sie haben noch keine Formularfelder angelegt!<br>",
-                 "<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden nicht mehr "
-                 "verarbeitet!!<br>",
-                 "<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie nach dem Empfang "
-                 "von "
-                 "EMail aus Ihrem Formular die Antwortmails direkt an den Formularausfüllenden senden können.</ul>",
-                 "T15"}));
-        QCOMPARE(page->size(), 25 + 8);
+        // One sentence for each problem, in order, where the template's list
+        // starts: what keeps the form from delivering first, then the
+        // settings in the order of their page, then the fields.
+        QCOMPARE(page->mid(12, 9),
+                 QStringList({"T12", kDeliveryReport, kNoRecipient, kMakerThanks, kNoSender, kNoFields, kNoSenderMail,
+                              kNoHostedCaptcha, "T13"}));
+        QCOMPARE(page->size(), 25 + 7);
     }
 
-    void errorPageFirstReportHasNoRule()
+    // The status lines, the error page and the marked settings tell one
+    // story: a status line shows an error exactly when the error page has a
+    // problem of its setting.
+    void statusLinesAndProblemsAgree_data()
     {
-        FormDocument doc = newDoc();
-        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
-        doc.settings.setText(Setting::ed_dankepage, "http://firma.de/danke");
-        doc.settings.setText(Setting::ed_action, "https://firma.de/formmailer.php");
-        doc.fields[0][FieldName] = "SenderMail";
-        doc.fields[1][FieldName] = "CAPTCHA";
-        QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
-        doc.fields[0][FieldName] = "sendermail";
-        const QStringList page = *buildErrorPage(doc, numberedTemplate());
-        QCOMPARE(page.at(17),
-                 QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
-        QCOMPARE(page.size(), 27);
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("fixedSender");
+        QTest::addColumn<QStringList>("cleared"); // keys of settings emptied
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("thanks");
+        for (int method : {0, 1, 2, 3}) {
+            const QByteArray m = QByteArray::number(method);
+            QTest::newRow(m + " complete") << method << true << QStringList() << "info@firma.de"
+                                           << "http://firma.de/danke";
+            QTest::newRow(m + " all empty")
+                << method << true
+                << QStringList{"ed_formname",   "ed_betreff",      "ed_sender",     "ed_hd_empfaenger",
+                               "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"}
+                << ""
+                << "";
+            QTest::newRow(m + " maker's addresses")
+                << method << false << QStringList{"ed_sender"} << webmasterAddress() << makerHomeUrl();
+            QTest::newRow(m + " invalid recipient") << method << true << QStringList{"ed_hd_subject"} << "a@firma.de"
+                                                    << "http://firma.de/danke";
+        }
+    }
+    void statusLinesAndProblemsAgree()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, fixedSender);
+        QFETCH(QStringList, cleared);
+        QFETCH(QString, recipient);
+        QFETCH(QString, thanks);
+        FormDocument doc = completeDoc();
+        FormSettings &s = doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        s.setFlag(Setting::rad_fix_sender, fixedSender);
+        s.setFlag(Setting::rad_dyn_sender, !fixedSender);
+        s.setText(Setting::ed_empfaenger, recipient);
+        s.setText(Setting::ed_dankepage, thanks);
+        for (const char *key : {"ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
+            s.setText(*settingByKey(QLatin1String(key)), QStringLiteral("x"));
+        for (const QString &key : cleared)
+            s.setText(*settingByKey(key), QString());
+
+        const QVector<StatusLine> lines = statusLines(doc);
+        const QVector<FormProblem> problems = formProblems(doc);
+        QSet<int> faulty;
+        for (const FormProblem &p : problems)
+            if (p.setting)
+                faulty.insert(int(*p.setting));
+        QSet<int> shownByStatus;
+        for (int i = 0; i < lines.size(); ++i) {
+            const std::optional<Setting> setting = settingOfStatusLine(i, method);
+            if (lines[i].mark != StatusLine::Mark::Error)
+                continue;
+            QVERIFY2(setting && faulty.contains(int(*setting)), qPrintable(lines[i].text));
+            shownByStatus.insert(int(*setting));
+        }
+        // The other way round: a problem of a setting a status line checks
+        // for this method shows there.
+        for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+            const std::optional<Setting> setting = settingOfStatusLine(i, method);
+            if (lines[i].mark != StatusLine::Mark::None && faulty.contains(int(*setting)))
+                QVERIFY2(shownByStatus.contains(int(*setting)), qPrintable(settingDef(*setting).key));
+        }
+        // Each problem is one sentence and says where to fill it in.
+        for (const FormProblem &p : problems) {
+            QCOMPARE(p.line.count(QStringLiteral("<li")), 1);
+            if (p.setting)
+                QVERIFY2(p.line.contains(QStringLiteral("<b>Einstellungen</b> unter <b>")), qPrintable(p.line));
+            QCOMPARE(settingHasProblem(doc, p.setting.value_or(Setting::ed_title)), bool(p.setting));
+        }
+        const bool complete = cleared.isEmpty() && recipient == QStringLiteral("info@firma.de");
+        QCOMPARE(problems.isEmpty(), complete);
+        QCOMPARE(buildErrorPage(doc, numberedTemplate()).has_value(), !problems.isEmpty());
+    }
+
+    // A problem names its setting once and in words; an address the user
+    // typed is shown as text, not as markup.
+    void problemSentences_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line"); // empty: no problem
+        QTest::newRow("empty recipient: one sentence") << 2 << "ed_empfaenger"
+                                                       << "" << kNoRecipient;
+        QTest::newRow("invalid recipient, shown as text")
+            << 0 << "ed_empfaenger"
+            << "<b>x@y"
+            << "<li>Die E-Mail-Adresse des Empfängers „&lt;b&gt;x@y“ ist ungültig: Korrigieren Sie sie auf der Seite "
+               "<b>Einstellungen</b> unter <b>E-Mail-Adresse des Empfängers</b>.<br>";
+        QTest::newRow("webmaster address")
+            << 0 << "ed_empfaenger" << webmasterAddress()
+            << "<li>Die Formulardaten gingen an die Beispieladresse „webmaster@example.com“: Tragen Sie auf der Seite "
+               "<b>Einstellungen</b> unter <b>E-Mail-Adresse des Empfängers</b> Ihre eigene E-Mail-Adresse ein.<br>";
+        QTest::newRow("second recipient empty is fine") << 2 << "ed_empfaenger2"
+                                                        << ""
+                                                        << "";
+        QTest::newRow("second recipient invalid")
+            << 3 << "ed_empfaenger2"
+            << "a@b"
+            << "<li>Die zweite E-Mail-Adresse „a@b“ ist ungültig: Korrigieren Sie sie auf der Seite "
+               "<b>Einstellungen</b> unter <b>E-Mail-Adresse des Empfängers 2</b> oder lassen Sie das Feld "
+               "leer.<br>";
+        QTest::newRow("second recipient unused by a CGI") << 1 << "ed_empfaenger2"
+                                                          << "a@b"
+                                                          << "";
+        QTest::newRow("fixed sender") << 2 << "ed_sender"
+                                      << "" << kNoSender;
+        QTest::newRow("sender unused by mail") << 0 << "ed_sender"
+                                               << ""
+                                               << "";
+        QTest::newRow("thank-you page unused by mail") << 0 << "ed_dankepage"
+                                                       << ""
+                                                       << "";
+        QTest::newRow("thank-you page")
+            << 3 << "ed_dankepage"
+            << ""
+            << "<li>Es fehlt die Seite, die der Besucher nach dem Absenden sieht: Tragen Sie auf der Seite "
+               "<b>Einstellungen</b> unter <b>URL der Danke- oder Folgeseite</b> ihre Adresse ein.<br>";
+        QTest::newRow("form name")
+            << 0 << "ed_formname"
+            << ""
+            << "<li>Das Formular hat noch keinen Namen: Tragen Sie auf der Seite <b>Einstellungen</b> unter <b>Name "
+               "des Formulars</b> einen Namen ein (Buchstaben und „_“).<br>";
+        QTest::newRow("subject")
+            << 1 << "ed_betreff"
+            << ""
+            << "<li>Die E-Mails brauchen einen Betreff: Tragen Sie auf der Seite <b>Einstellungen</b> unter "
+               "<b>Betreff</b> einen Betreff ein.<br>";
+        QTest::newRow("CGI field name")
+            << 1 << "ed_hd_subject"
+            << ""
+            << "<li>Ihr CGI-Script braucht den Feldnamen für „Betreff“: Tragen Sie auf der Seite "
+               "<b>Einstellungen</b> unter <b>CGI-Feldnamen</b>, <b>Betreff</b> den Namen ein, den Ihr Script "
+               "erwartet.<br>";
+        QTest::newRow("CGI field name unused by PHP") << 2 << "ed_hd_subject"
+                                                      << ""
+                                                      << "";
+    }
+    void problemSentences()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, line);
+        FormDocument doc = completeDoc();
+        FormSettings &s = doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        for (const char *k : {"ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
+            s.setText(*settingByKey(QLatin1String(k)), QStringLiteral("x"));
+        const Setting setting = *settingByKey(key);
+        s.setText(setting, value);
+        QVector<FormProblem> problems = formProblems(doc);
+        problems.removeIf([](const FormProblem &p) { return !p.setting; });
+        if (line.isEmpty()) {
+            QVERIFY(problems.isEmpty());
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QCOMPARE(problems[0].line, line);
+            QCOMPARE(problems[0].setting, std::optional<Setting>(setting));
+        }
     }
 
     // Owner texts that keep their markup and run a script, carry an event
@@ -270,37 +455,13 @@ private slots:
         const std::optional<QStringList> page = buildErrorPage(newDoc(), {"<ul>", "</ul>"});
         QVERIFY(page.has_value());
         QCOMPARE(page->first(), QStringLiteral("<ul>"));
-        QCOMPARE(page->size(), 10);
+        QCOMPARE(page->at(2), kDeliveryReport);
+        QCOMPARE(page->size(), 9);
     }
 
     // A form sent to a placeholder address, or without one, looks finished
     // and delivers nothing; the captcha image of a placeholder address is
     // missing from the page.
-    // Each missing setting is reported by its own sentence, and only by it.
-    void eachMissingSettingIsReported_data()
-    {
-        QTest::addColumn<int>("setting");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("form name") << int(Setting::ed_formname)
-                                   << "<li>Bitte geben Sie einen Namen für das Formular ein!<br>";
-        QTest::newRow("subject") << int(Setting::ed_betreff)
-                                 << "<li>Bitte geben Sie einen Betreff für das Formular ein!<br>";
-        QTest::newRow("thank-you page") << int(Setting::ed_dankepage)
-                                        << "<li>Bitte geben Sie den URL-Pfad zu Folge- bzw. Dankeseite ein!<br>";
-    }
-    void eachMissingSettingIsReported()
-    {
-        QFETCH(int, setting);
-        QFETCH(QString, report);
-        FormDocument doc = completeDoc();
-        QVERIFY(!buildErrorPage(doc, numberedTemplate()).has_value());
-        doc.settings.setText(Setting(setting), QString());
-        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
-        QVERIFY(page.has_value());
-        QCOMPARE(page->size(), 26);
-        QVERIFY(page->contains(report));
-    }
-
     void placeholderAddressesAreReported_data()
     {
         QTest::addColumn<int>("method");
@@ -317,7 +478,7 @@ private slots:
             << 2 << defaultMailerUrl() << ownCaptcha << true << QStringList{kDeliveryReport};
         QTest::newRow("empty mailer, self-hosted")
             << 3 << QString() << ownCaptcha << true << QStringList{kDeliveryReport};
-        QTest::newRow("placeholder CGI") << 1 << defaultMailerUrl() << ownCaptcha << false
+        QTest::newRow("placeholder CGI") << 1 << defaultMailerUrl() << ownCaptcha << true
                                          << QStringList{kDeliveryReport};
         QTest::newRow("placeholder captcha") << 3 << own << defaultCaptchaUrl() << true << QStringList{kCaptchaReport};
         QTest::newRow("both") << 2 << defaultMailerUrl() << QString() << true
@@ -339,6 +500,9 @@ private slots:
         s.setText(Setting::ed_empfaenger, "info@firma.de");
         s.setText(Setting::ed_dankepage, "http://firma.de/danke.html");
         s.setText(Setting::ed_hd_empfaenger, "recipient");
+        s.setText(Setting::ed_hd_subject, "subject");
+        s.setText(Setting::ed_hd_dankepage, "url");
+        s.setText(Setting::ed_sender, "formular@firma.de");
         s.setNumber(Setting::rad_action, method);
         s.setText(Setting::ed_action, action);
         s.setText(Setting::cmb_url_captcha, captcha);

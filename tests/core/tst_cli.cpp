@@ -304,14 +304,19 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("4\tnone\t- - - - - - - - - - - - - - - - - - - "));
         QCOMPARE(lines[6], QStringLiteral("6\tnone\t"));
         const QByteArray page = fileBytes(dir.filePath("fehler.html"));
-        QVERIFY(page.contains("<li>Sie haben noch keine Formularfelder angelegt!<br>\r\n"));
+        QVERIFY(
+            page.contains("<li>Das Formular hat noch keine Felder: Legen Sie sie auf der Seite <b>Formularfelder</b> "
+                          "an.<br>\r\n"));
         // After the status lines, the reasons of the error page as text.
         const QStringList reasons = lines.mid(9);
         for (const QString &reason : reasons)
             QVERIFY2(reason.startsWith(QStringLiteral("reason\t")), qPrintable(reason));
-        QVERIFY(reasons.contains(QStringLiteral("reason\tSie haben noch keine Formularfelder angelegt!")));
-        QVERIFY(reasons.contains(
-            QStringLiteral("reason\tSie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!")));
+        QVERIFY(reasons.contains(QStringLiteral(
+            "reason\tDas Formular hat noch keine Felder: Legen Sie sie auf der Seite Formularfelder an.")));
+        QVERIFY(reasons.contains(QStringLiteral(
+            "reason\tAls Danke- oder Folgeseite steht noch die Beispieladresse \u201ehttp://www.example.com/\u201c: "
+            "Tragen Sie auf der Seite Einstellungen unter URL der Danke- oder Folgeseite die Adresse Ihrer eigenen "
+            "Seite ein.")));
 
         // A complete document: no report, no error page, exit 0.
         FormDocument doc = completeDoc();
@@ -344,12 +349,13 @@ private slots:
             QVERIFY2(!status.contains(QStringLiteral("\terror\t")), qPrintable(status));
         const QStringList reasons = lines.mid(9);
         QCOMPARE(reasons.size(), 2);
+        QCOMPARE(reasons[0],
+                 QStringLiteral("reason\tAuf dem Formular fehlt ein Captcha: Der gehostete Formmailer "
+                                "verarbeitet nur Formulare mit Captcha. F\u00fcgen Sie auf der Seite "
+                                "Formularfelder ein Feld \u201eCaptcha\u201c hinzu."));
         QVERIFY(
-            reasons[0].startsWith(QStringLiteral("reason\tTexte, die die Seite ver\u00e4ndern: die Beschriftung des "
+            reasons[1].startsWith(QStringLiteral("reason\tTexte, die die Seite ver\u00e4ndern: die Beschriftung des "
                                                  "Feldes \u201eSenderMail\u201c hat ein Attribut wie onclick")));
-        QCOMPARE(reasons[1],
-                 QStringLiteral("reason\tSie haben kein Captcha auf dem Formular platziert! Formulare OHNE "
-                                "Captcha werden nicht mehr verarbeitet!!"));
     }
 
     void fullDiskKeepsTheOldFile_data()

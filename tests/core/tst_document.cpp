@@ -488,15 +488,6 @@ private slots:
         QVERIFY(acceptsTypedCharacter(Setting(setting), u'\b'));
     }
 
-    void emptyFieldMark()
-    {
-        QVERIFY(hasEmptyFieldMark(Setting::ed_betreff));
-        QVERIFY(hasEmptyFieldMark(Setting::ed_hd_formname));
-        QVERIFY(!hasEmptyFieldMark(Setting::ed_title));
-        QCOMPARE(emptyFieldMarkColour(""), QColor(255, 113, 113));
-        QCOMPARE(emptyFieldMarkColour("F"), QColor(Qt::white));
-    }
-
     void methodShowsItsSettings_data()
     {
         QTest::addColumn<int>("method");

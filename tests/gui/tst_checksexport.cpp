@@ -10,6 +10,8 @@
 #include "generator/codeexport.h"
 #include "mailer/mailerexport.h"
 #include "regeneration.h"
+#include "session/documenthistory.h"
+#include "settingsbinder.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -186,11 +189,68 @@ private slots:
             QCOMPARE(lineText(line), QString());
             QCOMPARE(lineMark(line), QStringLiteral("none"));
         }
-        // The page names what is missing.
+        // The page names what is missing, the fixed sender of line 5 too.
         const QString page = QString::fromLatin1(fileBytes(folders.file(QStringLiteral("fehler.html"))));
-        QVERIFY(page.contains(QStringLiteral("noch keine Formularfelder angelegt")));
-        QVERIFY(page.contains(QStringLiteral("kein Captcha auf dem Formular")));
-        QVERIFY(page.contains(QStringLiteral("keinen eigenen URL-Pfad")));
+        QVERIFY(page.contains(QStringLiteral("Das Formular hat noch keine Felder")));
+        QVERIFY(page.contains(QStringLiteral("Auf dem Formular fehlt ein Captcha")));
+        QVERIFY(page.contains(QStringLiteral("Als Danke- oder Folgeseite steht noch die Beispieladresse")));
+        QVERIFY(page.contains(QStringLiteral("Der fixierte Absender fehlt")));
+    }
+
+    // The status lines, the error page and the marks on the settings page
+    // tell one story: with only the fixed sender missing, the error page is
+    // shown and says so, and the sender's input is the one marked input.
+    void marksStatusLinesAndErrorPageTellOneStory()
+    {
+        start();
+        completeTheDocument();
+        typeInto("ed_sender", QString());
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
+        QCOMPARE(lineText(5), QStringLiteral("fixer Absender fehlt"));
+        QCOMPARE(lineMark(5), QStringLiteral("error"));
+        const QString page = QString::fromLatin1(fileBytes(folders.file(QStringLiteral("fehler.html"))));
+        QVERIFY(page.contains(QStringLiteral("Der fixierte Absender fehlt")));
+        QCOMPARE(page.count(QStringLiteral("<li")), 1);
+
+        auto markedInputs = [this] {
+            QStringList marked;
+            for (QLineEdit *edit : pages()->widget(MainWindow::Settings)->findChildren<QLineEdit *>()) {
+                if (!SettingsBinder::isProblemMarked(edit))
+                    continue;
+                QWidget *w = edit;
+                if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget()))
+                    w = box;
+                marked << w->objectName();
+            }
+            marked.sort();
+            return marked;
+        };
+        QCOMPARE(markedInputs(), QStringList{"ed_sender"});
+        QCOMPARE(control<QLineEdit>("ed_sender")->palette().color(QPalette::Base), QColor(255, 113, 113));
+
+        // An invalid recipient: its line, its sentence, its mark; the
+        // optional second recipient stays unmarked while it is empty.
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_sender", QStringLiteral("formular@beispiel.de"));
+        typeInto("cmb_empfaenger", QStringLiteral("a@beispiel.de"));
+        QCOMPARE(markedInputs(), QStringList{"cmb_empfaenger"});
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE(lineText(1), QStringLiteral("Empfänger ungültig!"));
+        QCOMPARE(lineMark(1), QStringLiteral("error"));
+        pages()->setCurrentIndex(MainWindow::Settings);
+        QVERIFY(control<QLineEdit>("ed_empfaenger2")->text().isEmpty());
+        typeInto("ed_empfaenger2", QStringLiteral("x@y"));
+        QCOMPARE(markedInputs(), (QStringList{"cmb_empfaenger", "ed_empfaenger2"}));
+        typeInto("ed_empfaenger2", QString());
+        typeInto("cmb_empfaenger", QStringLiteral("info@beispiel.de"));
+        QCOMPARE(markedInputs(), QStringList());
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE(lineMark(1), QStringLiteral("ok"));
+
+        // Undoing brings the mark back with the faulty text.
+        window->history().stack()->undo();
+        QCOMPARE(markedInputs(), QStringList{"cmb_empfaenger"});
     }
 
     void fillingTheMissingDataBringsTheFormBack()
@@ -430,6 +490,7 @@ private slots:
             addPreset(doc.fields, Preset::Captcha);
             doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@beispiel.de"));
             doc.settings.setText(Setting::ed_dankepage, QStringLiteral("http://beispiel.de/danke.html"));
+            doc.settings.setText(Setting::ed_sender, QStringLiteral("formular@beispiel.de"));
             doc.settings.setText(Setting::ed_action, defaultMailerUrl());
             doc.settings.setText(Setting::cmb_url_captcha, defaultCaptchaUrl());
         });

@@ -68,6 +68,7 @@ const Entry kMessages[] = {
     {966, "CGI Folgeseite fehlt!", "CGI follow-up page missing!"},
     {967, "CGI Betreff vorhanden", "CGI subject exists"},
     {968, "CGI Betreff fehlt!", "CGI subject missing!"},
+    {969, "Empfänger ungültig!", "Addressee invalid!"},
 };
 
 // The texts a window fetches by name; the window's class name is the

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quorvant {
 
 namespace {
@@ -71,6 +73,11 @@ QString StatusLine::shownText() const
     return interfaceMessage(message);
 }
 
+QVector<int> statusMessageIds()
+{
+    return {950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 964, 965, 966, 967, 968, 969};
+}
+
 QVector<StatusLine> initialStatusLines()
 {
     return {
@@ -96,7 +103,12 @@ QVector<StatusLine> statusLines(const FormDocument &doc)
 
     const QString recipient = s.text(Setting::ed_empfaenger);
     lines[0] = check(!s.text(Setting::ed_formname).isEmpty(), 950, 951);
-    lines[1] = check(!recipient.isEmpty() && recipient != webmasterAddress(), 952, 953);
+    if (recipient.isEmpty() || recipient == webmasterAddress())
+        lines[1] = error(953);
+    else if (!isValidRecipient(recipient))
+        lines[1] = error(969);
+    else
+        lines[1] = ok(952);
     lines[3] = check(!s.text(Setting::ed_betreff).isEmpty(), 956, 957);
 
     const int method = s.number(Setting::rad_action);
@@ -122,73 +134,179 @@ bool isValidRecipient(const QString &address)
     return matchMask(u"C*C@C*C.C*", address);
 }
 
-std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines)
+namespace {
+
+QString item(const QString &sentence)
+{
+    return QStringLiteral("<li>") + sentence + QStringLiteral("<br>");
+}
+
+QString hintItem(const QString &sentence)
+{
+    return QStringLiteral("<li class=\"beige\">") + sentence + QStringLiteral("<br>");
+}
+
+// "unter <b>Label</b>" on the settings page.
+QString onSettingsPage(const char *label)
+{
+    return QStringLiteral("auf der Seite <b>Einstellungen</b> unter <b>") + QString::fromUtf8(label)
+        + QStringLiteral("</b>");
+}
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("„") + text.toHtmlEscaped() + QStringLiteral("“");
+}
+
+} // namespace
+
+QVector<FormProblem> formProblems(const FormDocument &doc)
 {
     const FormSettings &s = doc.settings;
-    QStringList page = templateLines;
-    bool found = false;
-    // A template shorter than an insertion point takes the line at its end.
-    auto insert = [&](int index, const QString &line) {
-        page.insert(qMin<qsizetype>(index, page.size()), line);
-        found = true;
-    };
-    const QString recipient = s.text(Setting::ed_empfaenger);
-    const QString thanks = s.text(Setting::ed_dankepage);
-    if (s.text(Setting::ed_formname).isEmpty())
-        insert(13, QStringLiteral("<li>Bitte geben Sie einen Namen für das Formular ein!<br>"));
-    if (!isValidRecipient(recipient))
-        insert(14, QStringLiteral("<li>Die angegebene EMail-Adresse scheint ungültig zu sein!<br>"));
-    if (recipient.isEmpty())
-        insert(14, QStringLiteral("<li>Bitte geben Sie Ihre EMail-Adresse ein!<br>"));
-    if (s.text(Setting::ed_betreff).isEmpty())
-        insert(15, QStringLiteral("<li>Bitte geben Sie einen Betreff für das Formular ein!<br>"));
-    if (!hasSenderMailField(doc.fields)) {
-        insert(
-            17,
-            QLatin1String(found ? "<hr>" : "")
-                + QStringLiteral("<li class=\"beige\">Sie haben noch kein <b>korrektes</b> EMail-Feld angelegt!<br>"));
-        insert(18,
-               QStringLiteral("<ul>Ein korrektes EMail-Feld hat den Namen SenderMail. Dies ist wichtig, damit Sie "
-                              "nach dem Empfang von EMail aus Ihrem Formular die Antwortmails direkt an den "
-                              "Formularausfüllenden senden können.</ul>"));
-    }
-    if (thanks.isEmpty())
-        insert(16, QStringLiteral("<li>Bitte geben Sie den URL-Pfad zu Folge- bzw. Dankeseite ein!<br>"));
-    if (thanks == makerHomeUrl())
-        insert(16, QStringLiteral("<li>Sie haben keinen eigenen URL-Pfad zur Folge- bzw. Dankeseite eingegeben!<br>"));
-    if (!doc.fields[0].isOccupied())
-        insert(19,
-               QLatin1String(found ? "<hr>" : "")
-                   + QStringLiteral("<li>Sie haben noch keine Formularfelder angelegt!<br>"));
-    if (!hasCaptchaField(doc.fields))
-        insert(20,
-               QStringLiteral("<li>Sie haben kein Captcha auf dem Formular platziert! Formulare OHNE Captcha werden "
-                              "nicht mehr verarbeitet!!<br>"));
-    // A form whose script addresses are placeholders looks finished and
-    // delivers nothing: that goes first.
     const int method = s.number(Setting::rad_action);
-    if (method != int(ProcessingMethod::Mail)) {
-        if (rendersCaptchaInput(doc.fields) && isPlaceholderAddress(s.text(Setting::cmb_url_captcha)))
-            insert(13,
-                   QStringLiteral(
-                       "<li class=\"beige\"><b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist "
-                       "leer oder nur ein Platzhalter (example.com). Der Export des Formmailers (Menü <b>Formular</b>, "
-                       "<b>Formmailer exportieren...</b>) bringt ein Captcha-Script mit; die Adresse eines eigenen "
-                       "Scripts tragen Sie auf der Seite <b>Einstellungen</b> ein.<br>"));
-        if (isPlaceholderAddress(s.text(Setting::ed_action)))
-            insert(13,
-                   QStringLiteral(
-                       "<li class=\"beige\"><b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des "
-                       "Scripts, an das es gesendet wird, ist leer oder nur ein Platzhalter (example.com). Exportieren "
-                       "Sie den mitgelieferten Formmailer (Menü <b>Formular</b>, <b>Formmailer exportieren...</b>) und "
-                       "laden Sie den Ordner auf Ihren Webspace, oder tragen Sie auf der Seite <b>Einstellungen</b> "
-                       "die Adresse Ihres eigenen Scripts ein.<br>"));
+    const bool mail = method == int(ProcessingMethod::Mail);
+    const bool php = method == int(ProcessingMethod::HostedPhp) || method == int(ProcessingMethod::OwnPhp);
+    const bool cgi = method == int(ProcessingMethod::OwnCgi);
+    QVector<FormProblem> out;
+    auto add = [&out](std::optional<Setting> setting, const QString &line) { out.append({line, setting}); };
+
+    // A form sent to a placeholder address looks finished and delivers
+    // nothing: that goes first.
+    if (!mail && isPlaceholderAddress(s.text(Setting::ed_action)))
+        add(Setting::ed_action,
+            hintItem(QStringLiteral("<b>Das Formular kann noch keine E-Mails zustellen:</b> Die Adresse des Scripts, "
+                                    "an das es gesendet wird, ist leer oder nur ein Platzhalter (example.com). "
+                                    "Exportieren Sie den mitgelieferten Formmailer (Menü <b>Formular</b>, "
+                                    "<b>Formmailer exportieren...</b>) und laden Sie den Ordner auf Ihren Webspace, "
+                                    "oder tragen Sie ")
+                     + onSettingsPage("URL des FormMailer-Scriptes")
+                     + QStringLiteral(" die Adresse Ihres eigenen Scripts ein.")));
+
+    // The settings, in the order of the settings page.
+    if (s.text(Setting::ed_formname).isEmpty())
+        add(Setting::ed_formname,
+            item(QStringLiteral("Das Formular hat noch keinen Namen: Tragen Sie ")
+                 + onSettingsPage("Name des Formulars") + QStringLiteral(" einen Namen ein (Buchstaben und „_“).")));
+
+    const QString recipient = s.text(Setting::ed_empfaenger);
+    if (recipient.isEmpty())
+        add(Setting::ed_empfaenger,
+            item(QStringLiteral("Es fehlt die Adresse, an die die Formulardaten gehen: Tragen Sie ")
+                 + onSettingsPage("E-Mail-Adresse des Empfängers") + QStringLiteral(" eine E-Mail-Adresse ein.")));
+    else if (!isValidRecipient(recipient))
+        add(Setting::ed_empfaenger,
+            item(QStringLiteral("Die E-Mail-Adresse des Empfängers ") + quoted(recipient)
+                 + QStringLiteral(" ist ungültig: Korrigieren Sie sie ")
+                 + onSettingsPage("E-Mail-Adresse des Empfängers") + QStringLiteral(".")));
+    else if (recipient == webmasterAddress())
+        add(Setting::ed_empfaenger,
+            item(QStringLiteral("Die Formulardaten gingen an die Beispieladresse ") + quoted(recipient)
+                 + QStringLiteral(": Tragen Sie ") + onSettingsPage("E-Mail-Adresse des Empfängers")
+                 + QStringLiteral(" Ihre eigene E-Mail-Adresse ein.")));
+
+    const QString second = s.text(Setting::ed_empfaenger2);
+    if (php && !second.isEmpty() && !isValidRecipient(second))
+        add(Setting::ed_empfaenger2,
+            item(QStringLiteral("Die zweite E-Mail-Adresse ") + quoted(second)
+                 + QStringLiteral(" ist ungültig: Korrigieren Sie sie ")
+                 + onSettingsPage("E-Mail-Adresse des Empfängers 2")
+                 + QStringLiteral(" oder lassen Sie das Feld leer.")));
+
+    if (s.text(Setting::ed_betreff).isEmpty())
+        add(Setting::ed_betreff,
+            item(QStringLiteral("Die E-Mails brauchen einen Betreff: Tragen Sie ") + onSettingsPage("Betreff")
+                 + QStringLiteral(" einen Betreff ein.")));
+
+    if (!mail) {
+        const QString thanks = s.text(Setting::ed_dankepage);
+        if (thanks.isEmpty())
+            add(Setting::ed_dankepage,
+                item(QStringLiteral("Es fehlt die Seite, die der Besucher nach dem Absenden sieht: Tragen Sie ")
+                     + onSettingsPage("URL der Danke- oder Folgeseite") + QStringLiteral(" ihre Adresse ein.")));
+        else if (thanks == makerHomeUrl())
+            add(Setting::ed_dankepage,
+                item(QStringLiteral("Als Danke- oder Folgeseite steht noch die Beispieladresse ") + quoted(thanks)
+                     + QStringLiteral(": Tragen Sie ") + onSettingsPage("URL der Danke- oder Folgeseite")
+                     + QStringLiteral(" die Adresse Ihrer eigenen Seite ein.")));
     }
+
+    if (php && s.flag(Setting::rad_fix_sender) && s.text(Setting::ed_sender).isEmpty())
+        add(Setting::ed_sender,
+            item(QStringLiteral("Der fixierte Absender fehlt: Tragen Sie ")
+                 + onSettingsPage("E-Mail-Adresse des Absenders")
+                 + QStringLiteral(" die Adresse ein, von der die E-Mails kommen, oder wählen Sie unter "
+                                  "<b>Senderinfos</b> den Absender aus dem Formular.")));
+
+    if (cgi) {
+        const struct
+        {
+            Setting setting;
+            const char *label;
+        } names[] = {{Setting::ed_hd_empfaenger, "Empfänger"},
+                     {Setting::ed_hd_subject, "Betreff"},
+                     {Setting::ed_hd_dankepage, "Folgeseite"},
+                     {Setting::ed_hd_formname, "Formularname"}};
+        for (const auto &n : names)
+            if (s.text(n.setting).isEmpty())
+                add(n.setting,
+                    item(QStringLiteral("Ihr CGI-Script braucht den Feldnamen für „") + QString::fromUtf8(n.label)
+                         + QStringLiteral("“: Tragen Sie ")
+                         + QStringLiteral("auf der Seite <b>Einstellungen</b> unter <b>CGI-Feldnamen</b>, ")
+                         + QStringLiteral("<b>") + QString::fromUtf8(n.label)
+                         + QStringLiteral("</b> den Namen ein, den Ihr Script erwartet.")));
+    }
+
+    if (!mail && rendersCaptchaInput(doc.fields) && isPlaceholderAddress(s.text(Setting::cmb_url_captcha)))
+        add(Setting::cmb_url_captcha,
+            hintItem(QStringLiteral("<b>Das Captcha-Bild fehlt noch:</b> Die Adresse des Captcha-Scripts ist leer "
+                                    "oder nur ein Platzhalter (example.com). Der Export des Formmailers (Menü "
+                                    "<b>Formular</b>, <b>Formmailer exportieren...</b>) bringt ein Captcha-Script "
+                                    "mit; die Adresse eines eigenen Scripts tragen Sie ")
+                     + onSettingsPage("URL des Captcha-Scriptes") + QStringLiteral(" ein.")));
+
+    // The fields.
+    if (!doc.fields[0].isOccupied())
+        add(std::nullopt,
+            item(QStringLiteral("Das Formular hat noch keine Felder: Legen Sie sie auf der Seite "
+                                "<b>Formularfelder</b> an.")));
+    if (!mail && !hasSenderMailField(doc.fields))
+        add(std::nullopt,
+            hintItem(QStringLiteral("<b>Kein Feld „SenderMail“:</b> Nennen Sie das Feld für die E-Mail-Adresse des "
+                                    "Besuchers auf der Seite <b>Formularfelder</b> „SenderMail“ (genau so "
+                                    "geschrieben); dann können Sie auf jede E-Mail aus dem Formular direkt dem "
+                                    "Besucher antworten.")));
+    if (!mail && !hasCaptchaField(doc.fields))
+        add(std::nullopt,
+            item(method == int(ProcessingMethod::HostedPhp)
+                     ? QStringLiteral("Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur "
+                                      "Formulare mit Captcha. Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
+                                      "„Captcha“ hinzu.")
+                     : QStringLiteral("Auf dem Formular fehlt ein Captcha, das es vor automatisch gesendeten "
+                                      "E-Mails schützt: Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
+                                      "„Captcha“ hinzu.")));
+
     const QString risky = markupWarning(doc);
     if (!risky.isEmpty())
-        insert(20, risky);
-    if (!found)
+        add(std::nullopt, risky);
+    return out;
+}
+
+bool settingHasProblem(const FormDocument &doc, Setting s)
+{
+    const QVector<FormProblem> problems = formProblems(doc);
+    return std::any_of(problems.begin(), problems.end(), [s](const FormProblem &p) { return p.setting == s; });
+}
+
+std::optional<QStringList> buildErrorPage(const FormDocument &doc, const QStringList &templateLines)
+{
+    const QVector<FormProblem> problems = formProblems(doc);
+    if (problems.isEmpty())
         return std::nullopt;
+    // The reports go into the template's list, one line each, in their order.
+    QStringList page = templateLines;
+    qsizetype at = qMin<qsizetype>(ErrorPageFirstLine, page.size());
+    for (const FormProblem &p : problems)
+        page.insert(at++, p.line);
     return page;
 }
 
@@ -217,13 +335,9 @@ QString markupWarning(const FormDocument &doc)
 
 QStringList errorReasons(const FormDocument &doc)
 {
-    // The page built on a template of empty lines holds the reasons alone.
-    const std::optional<QStringList> page = buildErrorPage(doc, QStringList(21, QString()));
     QStringList reasons;
-    if (page)
-        for (const QString &line : *page)
-            if (const QString text = plainTextOfHtml(line); !text.isEmpty())
-                reasons << text;
+    for (const FormProblem &p : formProblems(doc))
+        reasons << plainTextOfHtml(p.line);
     return reasons;
 }
 

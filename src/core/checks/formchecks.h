@@ -27,6 +27,8 @@ struct StatusLine
     bool operator==(const StatusLine &o) const { return text == o.text && mark == o.mark; }
 };
 
+// Every message a status line can show.
+QVector<int> statusMessageIds();
 // The status lines before the first check.
 QVector<StatusLine> initialStatusLines();
 // The nine status lines for the document's processing method.
@@ -35,6 +37,25 @@ QVector<StatusLine> statusLines(const FormDocument &doc);
 // The recipient matches "[A-Z0-9]*[A-Z0-9]@[A-Z0-9]*[A-Z0-9].[A-Z0-9]*",
 // letters compared without regard to case.
 bool isValidRecipient(const QString &address);
+
+// One thing the form still lacks or gets wrong: one list item of the error
+// page (German, one sentence that says what to fill in and where), and the
+// setting to fill or correct when it is one; its control is marked.
+struct FormProblem
+{
+    QString line;                   // "<li>...<br>", or "<li class=\"beige\">...<br>" for a hint
+    std::optional<Setting> setting; // none for the fields and the owner's texts
+};
+
+// The form's problems for its processing method, in the order the error
+// page lists them: what keeps it from delivering, the settings in the order
+// of the settings page, then the fields and the owner's texts. Every status
+// line that shows an error has its problem here.
+QVector<FormProblem> formProblems(const FormDocument &doc);
+bool settingHasProblem(const FormDocument &doc, Setting s);
+
+// Where the problems go into the error page template.
+constexpr int ErrorPageFirstLine = 13;
 
 // The error page: the template with a line inserted for every problem
 // found, or none when nothing is missing.

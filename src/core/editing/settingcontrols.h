@@ -25,8 +25,7 @@ enum class TypingFilter {
 
 // How the window edits one setting: the control (by objectName; none for a
 // setting that only the designer writes), what a change does to the page,
-// the typing filter, and whether the edit field turns light red while it is
-// empty. The binder of the settings controls and the regeneration read this
+// and the typing filter. The binder of the settings controls and the regeneration read this
 // table and nothing else.
 struct SettingControl
 {
@@ -34,7 +33,6 @@ struct SettingControl
     const char *control;
     OnChange onChange;
     TypingFilter filter;
-    bool emptyMark;
 };
 
 // The row of a setting; every setting has one.
@@ -44,9 +42,8 @@ const SettingControl &settingControl(Setting s);
 // Backspace is always taken; text the program sets is not filtered.
 bool hasTypingFilter(Setting s);
 bool acceptsTypedCharacter(Setting s, QChar c);
-// The settings whose edit field turns light red while it is empty.
-bool hasEmptyFieldMark(Setting s);
-QColor emptyFieldMarkColour(const QString &text); // light red or white
+// The background of a settings control whose setting is a problem of the
+// form.
 inline QColor lightRed()
 {
     return QColor(255, 113, 113);
