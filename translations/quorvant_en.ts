@@ -591,6 +591,10 @@
         <source>Captcha-Code</source>
         <translation>Captcha code</translation>
     </message>
+    <message>
+        <source>Pflichtfeld</source>
+        <translation>Required</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1543,6 +1547,14 @@
     <message>
         <source>Vorlage einfügen</source>
         <translation>Insert preset</translation>
+    </message>
+    <message>
+        <source>Pflichtfeld</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Pflichtfeld: Ohne dieses Feld lässt sich das Formular nicht absenden.</source>
+        <translation>Required: the form cannot be sent without this field.</translation>
     </message>
 </context>
 <context>

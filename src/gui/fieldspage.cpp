@@ -23,6 +23,8 @@ FieldsPage::FieldsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     for (int c = 1; c <= 3; ++c)
         grid->setColumnWidth(c, 159);
     grid->setColumnWidth(4, 135);
+    // Whether the visitor must fill the field in.
+    grid->setColumnWidth(RequiredColumn, 80);
     grid->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -138,6 +140,17 @@ void FieldsPage::showFieldRows()
             // the German name.
             item->setText(cells[c] == TypeName ? typeNameForDisplay(row.cell(TypeName)) : row.cell(cells[c]));
         }
+        QTableWidgetItem *required = grid->item(slot, RequiredColumn);
+        if (!required) {
+            required = new QTableWidgetItem;
+            required->setTextAlignment(Qt::AlignCenter);
+            grid->setItem(slot, RequiredColumn, required);
+        }
+        const bool must = row.isOccupied() && row.isRequired();
+        required->setText(must ? QStringLiteral("\u2714") : QString());
+        required->setData(Qt::AccessibleTextRole, must ? tr("Pflichtfeld") : QString());
+        required->setToolTip(must ? tr("Pflichtfeld: Ohne dieses Feld lässt sich das Formular nicht absenden.")
+                                  : QString());
     }
     markSelectedRow(grid->currentRow(), true);
 }

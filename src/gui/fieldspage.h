@@ -28,6 +28,9 @@ public:
     explicit FieldsPage(QWidget *parent = nullptr);
     ~FieldsPage() override;
 
+    // The grid's last column marks the fields a visitor must fill in.
+    static constexpr int RequiredColumn = 5;
+
     void attach(DocumentController *document);
     void setFieldEditor(FieldEditorDialog *editor);
 

@@ -84,6 +84,30 @@ private slots:
         QVERIFY(!grid()->item(0, 1)->font().bold());
     }
 
+    // The last column marks the fields the visitor must fill in, and
+    // follows every change of the flag.
+    void gridMarksRequiredFields()
+    {
+        startWithFields({QStringLiteral("Vorname"), QStringLiteral("Ort")});
+        const int column = FieldsPage::RequiredColumn;
+        QCOMPARE(grid()->horizontalHeaderItem(column)->text(), QStringLiteral("Pflichtfeld"));
+        QVERIFY(grid()->item(0, column)->text().isEmpty());
+        auto setRequired = [this](int slot, bool on) {
+            window->documentController().editFields(QStringLiteral("Pflicht"), [slot, on](FieldList &f) {
+                f[slot].setRequired(on);
+                return true;
+            });
+        };
+        setRequired(1, true);
+        QCOMPARE(grid()->item(1, column)->text(), QStringLiteral("\u2714"));
+        QCOMPARE(grid()->item(1, column)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Pflichtfeld"));
+        QVERIFY(grid()->item(0, column)->text().isEmpty());
+        QVERIFY(grid()->item(2, column)->text().isEmpty());
+        setRequired(1, false);
+        QVERIFY(grid()->item(1, column)->text().isEmpty());
+        QVERIFY(grid()->item(1, column)->data(Qt::AccessibleTextRole).toString().isEmpty());
+    }
+
     void deleteAsksAndClosesTheGap_data()
     {
         QTest::addColumn<int>("answer");
