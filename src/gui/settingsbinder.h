@@ -46,16 +46,14 @@ public:
     // on the terminal when the binder is made).
     QStringList missingControls() const { return m_missing; }
 
-    // The colour dialog keeps its colour between uses.
-    QColor colourDialogColour() const { return m_dialogColour; }
-
 private:
     bool bind(Setting s, QWidget *w);
     const FormSettings &settings() const;
     void show(Setting s);
     void store(Setting s);
     void showSwatch(Setting s);
-    void pickColour(Setting s, bool opensAtSwatch);
+    // Opens the colour dialog at the setting's current colour.
+    void pickColour(Setting s);
     void resetColour(Setting s, QRgb colour);
     void markEmpty(QWidget *w, const QString &text);
     QWidget *named(const QString &objectName) const;
@@ -69,7 +67,6 @@ private:
     mutable QHash<QString, QPointer<QWidget>> m_named;
     bool m_loading = false;
     bool m_storing = false;
-    QColor m_dialogColour = Qt::black;
 };
 
 // The text an editor shows for lines (no lines: an empty text).
