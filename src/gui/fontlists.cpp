@@ -2,10 +2,13 @@
 
 #include "document/fontfamily.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -79,6 +82,18 @@ void fill(QComboBox *box, const QStringList &installed)
     retranslate(box);
 }
 
+namespace {
+
+void fitPopup(QComboBox *box)
+{
+    // The list opens wide enough for its headings where the box is narrow.
+    QAbstractItemView *view = box->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width()
+                          + 2 * view->frameWidth() + 8);
+}
+
+} // namespace
+
 void show(QComboBox *box, const QString &value)
 {
     int i = box->findData(value, ValueRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -111,6 +126,7 @@ QString value(const QComboBox *box)
 
 void retranslate(QComboBox *box)
 {
+    const auto fit = qScopeGuard([box] { fitPopup(box); });
     for (int i = 0; i < box->count(); ++i) {
         const QString heading = box->itemData(i, HeadingRole).toString();
         if (!heading.isEmpty()) {
