@@ -1585,6 +1585,25 @@
     </message>
 </context>
 <context>
+    <name>quorvant::FontLists</name>
+    <message>
+        <source>Web-Schriften (bei fast jedem Besucher)</source>
+        <translation>Web fonts (on nearly every visitor&apos;s computer)</translation>
+    </message>
+    <message>
+        <source>Nur auf diesem Rechner installiert</source>
+        <translation>Installed on this computer only</translation>
+    </message>
+    <message>
+        <source>Nur auf diesem Rechner installiert: Besucher ohne diese Schrift sehen die Standardschrift ihres Browsers.</source>
+        <translation>Installed on this computer only: visitors without this font see their browser&apos;s default font.</translation>
+    </message>
+    <message>
+        <source>Die Seite nennt: %1. Der Browser nimmt die erste Schrift davon, die der Besucher hat.</source>
+        <translation>The page names: %1. The browser takes the first of these fonts the visitor has.</translation>
+    </message>
+</context>
+<context>
     <name>quorvant::MainWindow</name>
     <message>
         <source>Html-Datei|*.html;*.htm</source>

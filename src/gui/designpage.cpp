@@ -1,5 +1,6 @@
 #include "designpage.h"
 
+#include "fontlists.h"
 #include "session/documentcontroller.h"
 #include "userfiles.h"
 
@@ -16,8 +17,11 @@ DesignPage::~DesignPage() = default;
 
 void DesignPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        for (QComboBox *box : {ui->cmb_fonts_body, ui->cmb_fonts_anno, ui->cmb_fonts, ui->cmb_fonts_form})
+            fontlists::retranslate(box);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -31,13 +35,10 @@ void DesignPage::attach(DocumentController *document, const ProgramFolders &fold
             [this] { m_document->setSettingText(Setting::ed_pic_path, QString()); });
 }
 
-void DesignPage::fillFontLists(const QStringList &families)
+void DesignPage::fillFontLists(const QStringList &installed)
 {
-    for (QComboBox *box : {ui->cmb_fonts_body, ui->cmb_fonts_anno, ui->cmb_fonts, ui->cmb_fonts_form}) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(families);
-    }
+    for (QComboBox *box : {ui->cmb_fonts_body, ui->cmb_fonts_anno, ui->cmb_fonts, ui->cmb_fonts_form})
+        fontlists::fill(box, installed);
 }
 
 void DesignPage::focusFormWidth()

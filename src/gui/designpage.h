@@ -24,8 +24,8 @@ public:
 
     // Connects the page's commands once the main window's parts exist.
     void attach(DocumentController *document, const ProgramFolders &folders);
-    // The font lists offer the installed font families.
-    void fillFontLists(const QStringList &families);
+    // The font lists offer the web fonts, then the installed families.
+    void fillFontLists(const QStringList &installed);
     // Puts the cursor into the form width, scrolled into view.
     void focusFormWidth();
 

@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "document/addresses.h"
 #include "document/fieldqueries.h"
+#include "document/fontfamily.h"
 #include "editing/settingrules.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
@@ -473,21 +474,24 @@ void MainWindow::setPermanentPreview(bool on)
         return;
     }
     if (w) {
-        w->moveBeside(this, ui->pg_main);
+        w->placeFor(this, ui->pg_main);
         w->show();
         w->raise();
     }
+    // The page built now reaches the window just shown.
     m_regen->refreshPreview(PreviewRequest::Show);
-    m_presenter->reloadPermanentPreview(
-        PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_permanentPreviewVersion));
 }
 
 void MainWindow::fillFontLists()
 {
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    m_designPage->fillFontLists(families);
-    m_settingsPage->fillFontLists(families);
+    // Fonts the program itself brings along are no choice for a page.
+    QStringList families;
+    for (const QString &family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            families << family;
+    const QStringList installed = installedFontChoices(families);
+    m_designPage->fillFontLists(installed);
+    m_settingsPage->fillFontLists(installed);
 }
 
 void MainWindow::prepareFirstShow(const QString &projectPath)

@@ -140,7 +140,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    int m_permanentPreviewVersion = 0;
     void setUpToolBar();
     void connectCommands();
     void retranslate();

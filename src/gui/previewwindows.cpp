@@ -2,6 +2,7 @@
 
 #include "document/addresses.h"
 #include "previewsandbox.h"
+#include "program/appsettings.h"
 #include "startupsplash.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,10 +20,12 @@
 
 namespace quorvant {
 
-PermanentPreview::PermanentPreview(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+PermanentPreview::PermanentPreview(const AppSettings *appSettings, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_appSettings(appSettings)
 {
     setObjectName(QStringLiteral("Tperm_preview"));
-    resize(473, 457);
+    resize(PreferredSize);
+    setMinimumSize(160, 120);
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pan_prev"));
     panel->setFrameShape(QFrame::Box);
@@ -52,6 +56,8 @@ PermanentPreview::PermanentPreview(QWidget *parent) : QWidget(parent, Qt::Tool |
     m_close->setText(QStringLiteral("×"));
     m_close->setFixedSize(17, 17);
     m_close->setAutoRaise(true);
+    m_grip = new QSizeGrip(this);
+    m_grip->setObjectName(QStringLiteral("grip_prev"));
     connect(m_close, &QToolButton::clicked, this, [this] {
         hide();
         emit closedByUser();
@@ -77,31 +83,92 @@ void PermanentPreview::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-QPoint PermanentPreview::placeBeside(const QRect &mainFrame, int pagesTop, const QRect &screen, const QSize &size)
+QRect PermanentPreview::firstPlace(const QRect &mainFrame, int pagesTop, const QRect &screen)
 {
     const int gap = 4;
-    int x = mainFrame.right() + 1 + gap;
-    if (x + size.width() - 1 > screen.right())
-        x = mainFrame.right() - size.width() - 16;
-    x = qBound(screen.left(), x, qMax(screen.left(), screen.right() - size.width() + 1));
-    int y = qMax(pagesTop, screen.top());
-    y = qMin(y, qMax(screen.top(), screen.bottom() - size.height() + 1));
-    return QPoint(x, qMax(y, pagesTop));
+    const int top = qBound(screen.top(), pagesTop, qMax(screen.top(), screen.bottom() - SmallSize.height() + 1));
+    const int height = qMin(PreferredSize.height(), screen.bottom() - top + 1);
+    const int right = screen.right() - (mainFrame.right() + gap);
+    const int left = mainFrame.left() - gap - screen.left();
+    if (right >= LeastWidth) {
+        const int width = qMin(PreferredSize.width(), right);
+        return QRect(mainFrame.right() + 1 + gap, top, width, height);
+    }
+    if (left >= LeastWidth) {
+        const int width = qMin(PreferredSize.width(), left);
+        return QRect(mainFrame.left() - gap - width, top, width, height);
+    }
+    const QSize size = SmallSize.boundedTo(screen.size());
+    return QRect(QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()), size);
 }
 
-void PermanentPreview::moveBeside(QWidget *main, QWidget *pagesArea)
+QRect PermanentPreview::onScreen(const QRect &kept, const QRect &screen)
 {
-    QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QSize size = kept.size().boundedTo(screen.size());
+    const int x = qBound(screen.left(), kept.x(), screen.right() + 1 - size.width());
+    const int y = qBound(screen.top(), kept.y(), screen.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+QRect PermanentPreview::keptGeometry() const
+{
+    if (!m_appSettings)
+        return m_kept;
+    const QStringList parts
+        = m_appSettings->readString(appkeys::PermanentPreview, appkeys::Geometry, QString()).split(u',');
+    if (parts.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    // A size no screen has is no size the user gave.
+    if (v[2] < minimumWidth() || v[3] < minimumHeight() || v[2] > 100000 || v[3] > 100000 || qAbs(v[0]) > 100000
+        || qAbs(v[1]) > 100000)
+        return {};
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+void PermanentPreview::placeFor(QWidget *main, QWidget *pagesArea)
+{
+    const QRect kept = keptGeometry();
+    QScreen *screen = kept.isValid() ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (!screen)
+        screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect area = screen->availableGeometry();
+    if (kept.isValid()) {
+        setGeometry(onScreen(kept, area));
+        return;
+    }
     const int pagesTop = pagesArea->mapToGlobal(QPoint(0, 0)).y();
-    move(placeBeside(main->frameGeometry(), pagesTop, screen->availableGeometry(), frameGeometry().size()));
+    setGeometry(firstPlace(main->frameGeometry(), pagesTop, area));
+}
+
+void PermanentPreview::hideEvent(QHideEvent *event)
+{
+    // The place and size the window has now hold for its next showing.
+    if (!event->spontaneous()) {
+        const QRect g = geometry();
+        m_kept = g;
+        if (m_appSettings)
+            m_appSettings->writeString(
+                appkeys::PermanentPreview, appkeys::Geometry,
+                QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+    }
+    QWidget::hideEvent(event);
 }
 
 void PermanentPreview::placeCloseButton()
 {
     m_close->move(width() - m_close->width() - 15 + 12, 3);
     m_close->raise();
+    m_grip->move(width() - m_grip->width() - 1, height() - m_grip->height() - 1);
+    m_grip->raise();
 }
 
 void PermanentPreview::resizeEvent(QResizeEvent *event)

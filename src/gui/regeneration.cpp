@@ -101,14 +101,9 @@ void RegenerationController::regenerate(PreviewRequest request)
     const int page = m_view->activePage();
     QElapsedTimer run;
     run.start();
-    if (page == SourcePage || page == PreviewPage) {
-        refreshPreview(request);
-    } else if (m_view->permanentPreviewShown()) {
-        refreshPreview(request);
-        m_view->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
-    } else {
+    if (page != SourcePage && page != PreviewPage && !m_view->permanentPreviewShown())
         return;
-    }
+    refreshPreview(request);
     m_lastRunMs = run.elapsed();
 }
 
@@ -267,6 +262,10 @@ void RegenerationController::writePreview(const QStringList &lines, bool showInB
         m_writeFailed = true;
         m_view->reportError(fileCreateError(file));
     }
+    // Every page built reaches the permanent preview too: it shows the
+    // form, also while the error page takes the place of the preview.
+    if (m_view->permanentPreviewShown())
+        m_view->reloadPermanentPreview(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
     switch (m_mode) {
     case PreviewMode::Internal: {
         if (showInBrowser)

@@ -84,7 +84,7 @@ public:
                            QObject *parent = nullptr);
 
     // Rebuilds when "Quelltext" or "Vorschau" is active, or the permanent
-    // preview is shown (which is then reloaded).
+    // preview is shown.
     void regenerate(PreviewRequest request = PreviewRequest::Update);
     // Asks for a regenerate once control is back in the event loop; several
     // requests meanwhile give one run, and a regenerate run before then
@@ -93,8 +93,9 @@ public:
     void refreshPreview(PreviewRequest request = PreviewRequest::Update);
     // Writes preview.html and shows it in WebBrowser1 as the preview mode
     // says; with `showInBrowser` false the browser is left as it is (the
-    // error page is about to take its place). The user's browser opens
-    // when the user asked for the preview either way.
+    // error page is about to take its place). The permanent preview, while
+    // it is shown, loads it in any case. The user's browser opens when the
+    // user asked for the preview either way.
     void writePreview(const QStringList &lines, bool showInBrowser = true);
     // The designer's "Browser-Vorschau": stores the arrangement on screen,
     // builds the positioned page from it, shows it and closes the designer.

@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "editing/settingcontrols.h"
 #include "editing/settingrules.h"
+#include "fontlists.h"
 #include "session/documentcontroller.h"
 #include "session/documenthistory.h"
 
@@ -75,8 +76,7 @@ SettingsBinder::SettingsBinder(QWidget *root, DocumentController *document, QObj
     for (const ColourPicker &picker : colourPickers()) {
         if (auto *b = qobject_cast<QAbstractButton *>(named(QLatin1String(picker.button)))) {
             const Setting s = picker.setting;
-            const bool atSwatch = picker.opensAtSwatch;
-            connect(b, &QAbstractButton::clicked, this, [this, s, atSwatch] { pickColour(s, atSwatch); });
+            connect(b, &QAbstractButton::clicked, this, [this, s] { pickColour(s); });
         }
     }
     for (const ColourReset &reset : colourResets()) {
@@ -137,6 +137,10 @@ bool SettingsBinder::bind(Setting s, QWidget *w)
             connect(box, &QComboBox::currentIndexChanged, this, [this, s] { store(s); });
         else
             connect(box, &QComboBox::currentTextChanged, this, [this, s] { store(s); });
+        // A font picked again that was shown for a stored family name stores
+        // what the pick stores.
+        if (kind == SettingKind::Font)
+            connect(box, &QComboBox::activated, this, [this, s] { store(s); });
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         connect(button, &QAbstractButton::toggled, this, [this, s] { store(s); });
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
@@ -203,6 +207,8 @@ void SettingsBinder::show(Setting s)
         if (kind == SettingKind::Index) {
             const int i = settings().number(s);
             box->setCurrentIndex(i >= 0 && i < box->count() ? i : -1);
+        } else if (kind == SettingKind::Font) {
+            fontlists::show(box, settings().text(s));
         } else {
             showComboText(box, settings().text(s));
         }
@@ -243,6 +249,8 @@ void SettingsBinder::store(Setting s)
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (kind == SettingKind::Index)
             write = [s, i = box->currentIndex()](FormSettings &f) { f.setNumber(s, i); };
+        else if (kind == SettingKind::Font)
+            write = [s, text = fontlists::value(box)](FormSettings &f) { f.setText(s, text); };
         else
             write = [s, text = box->currentText()](FormSettings &f) { f.setText(s, text); };
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -279,14 +287,11 @@ void SettingsBinder::showSwatch(Setting s)
     paintSwatch(sw, settings().swatch(s).color);
 }
 
-void SettingsBinder::pickColour(Setting s, bool opensAtSwatch)
+void SettingsBinder::pickColour(Setting s)
 {
-    if (opensAtSwatch)
-        m_dialogColour = settings().swatch(s).color;
-    const std::optional<QColor> picked = dialogs().chooseColour(m_root, m_dialogColour);
+    const std::optional<QColor> picked = dialogs().chooseColour(m_root, pickerStartColour(settings(), s));
     if (!picked)
         return;
-    m_dialogColour = *picked;
     m_document->changeSetting(s, [s, colour = *picked](FormSettings &f) { f.setColour(s, colour); });
 }
 

@@ -46,8 +46,6 @@ public:
     // on the terminal when the binder is made).
     QStringList missingControls() const { return m_missing; }
 
-    // The colour dialog keeps its colour between uses.
-    QColor colourDialogColour() const { return m_dialogColour; }
     // Whether an input shows the mark of a setting that is a problem of the
     // form (an editable drop-down marks its edit field).
     static bool isProblemMarked(const QWidget *w);
@@ -58,7 +56,8 @@ private:
     void show(Setting s);
     void store(Setting s);
     void showSwatch(Setting s);
-    void pickColour(Setting s, bool opensAtSwatch);
+    // Opens the colour dialog at the setting's current colour.
+    void pickColour(Setting s);
     void resetColour(Setting s, QRgb colour);
     void showProblemMarks();
     QWidget *named(const QString &objectName) const;
@@ -72,7 +71,6 @@ private:
     mutable QHash<QString, QPointer<QWidget>> m_named;
     bool m_loading = false;
     bool m_storing = false;
-    QColor m_dialogColour = Qt::black;
 };
 
 // The text an editor shows for lines (no lines: an empty text).

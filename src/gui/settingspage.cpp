@@ -9,6 +9,7 @@
 #include "base/textfile.h"
 #include "dialogs.h"
 #include "document/formdocument.h"
+#include "fontlists.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
 #include "program/programdata.h"
@@ -57,8 +58,10 @@ SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fontlists::retranslate(ui->cmb_fonts_inp);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -141,11 +144,9 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
     }
 }
 
-void SettingsPage::fillFontLists(const QStringList &families)
+void SettingsPage::fillFontLists(const QStringList &installed)
 {
-    const QSignalBlocker block(ui->cmb_fonts_inp);
-    ui->cmb_fonts_inp->clear();
-    ui->cmb_fonts_inp->addItems(families);
+    fontlists::fill(ui->cmb_fonts_inp, installed);
 }
 
 void SettingsPage::loadAddressLists(const ProgramFolders &folders)

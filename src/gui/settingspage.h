@@ -27,7 +27,9 @@ public:
 
     void attach(const GenerationInputs &inputs, SettingsBinder *binder, const ProgramFolders &folders,
                 const AppSettings *appSettings);
-    void fillFontLists(const QStringList &families);
+    // The font list of the input fields: the web fonts, then the installed
+    // families.
+    void fillFontLists(const QStringList &installed);
     // The choices of the mailer script, captcha script and recipient lists
     // from their files.
     void loadAddressLists(const ProgramFolders &folders);

@@ -68,7 +68,7 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         if (name == QLatin1String("TForm1")) {
             main = std::make_unique<MainWindow>(folders);
         } else if (name == QLatin1String("Tperm_preview")) {
-            windows.permanentPreview = new PermanentPreview(main.get());
+            windows.permanentPreview = new PermanentPreview(&main->appSettings(), main.get());
         } else if (name == QLatin1String("Tcaptcha_list")) {
             windows.captchaList = new AddressListDialog(AddressListDialog::CaptchaUrls, folders, main.get());
         } else if (name == QLatin1String("Turl_list")) {

@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "document/fieldtype.h"
+#include "document/fontfamily.h"
 #include "generator/accessibility.h"
 #include "generator/codeexport.h"
 #include "generator/escaping.h"
@@ -14,6 +15,7 @@
 #include "generator/stylesheet.h"
 #include "generator/tablelayout.h"
 #include "lists/optionlist.h"
+#include "positioning/designermodel.h"
 #include "positioning/positionedpage.h"
 
 #include <QDateTime>
@@ -69,6 +71,19 @@ public:
     int textWidth(const QString &, int pointSize, const QString &text) const override
     {
         return int(text.size()) * 10 + (pointSize == 12 ? 0 : 1000);
+    }
+    int textHeight(const QString &, int pointSize) const override { return pointSize + 4; }
+};
+
+// Measures every text 10 pixels wide and notes the families asked for.
+class FamilyRecorder : public TextMeasurer
+{
+public:
+    mutable QStringList families;
+    int textWidth(const QString &family, int, const QString &) const override
+    {
+        families << family;
+        return 10;
     }
     int textHeight(const QString &, int pointSize) const override { return pointSize + 4; }
 };
@@ -1086,6 +1101,161 @@ private slots:
                  QStringLiteral("  .feld {background-color: #CCCCCC;color: #000000;border-style:solid; "
                                 "border-width:1px;font-family:\"Arial\";font-size:12pt; width:100%;}"));
         QCOMPARE(b.mid(19), QStringList({"", "</style>"}));
+    }
+
+    // A font setting is a family name or a font stack; only a stack of
+    // plain names ending in a generic family is written as one.
+    void fontValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("family") << "Arial"
+                                << "\"Arial\""
+                                << "Arial";
+        QTest::newRow("family with foundry") << "Nimbus Sans [urw]"
+                                             << "\"Nimbus Sans [urw]\""
+                                             << "Nimbus Sans [urw]";
+        QTest::newRow("empty") << ""
+                               << "\"\""
+                               << "";
+        QTest::newRow("stack") << "Verdana, Geneva, sans-serif"
+                               << "Verdana, Geneva, sans-serif"
+                               << "Verdana";
+        QTest::newRow("quoted first") << "\"Times New Roman\", Times, serif"
+                                      << "\"Times New Roman\", Times, serif"
+                                      << "Times New Roman";
+        QTest::newRow("single quotes") << "'Courier New',monospace"
+                                       << "'Courier New',monospace"
+                                       << "Courier New";
+        QTest::newRow("generic in capitals") << "Georgia, SERIF"
+                                             << "Georgia, SERIF"
+                                             << "Georgia";
+        QTest::newRow("umlaut name") << "Schrift Ä, sans-serif"
+                                     << "Schrift Ä, sans-serif"
+                                     << "Schrift Ä";
+        QTest::newRow("no generic family") << "Arial, Helvetica"
+                                           << "\"Arial, Helvetica\""
+                                           << "Arial, Helvetica";
+        QTest::newRow("generic alone") << "sans-serif"
+                                       << "\"sans-serif\""
+                                       << "sans-serif";
+        QTest::newRow("empty entry") << "Arial, , sans-serif"
+                                     << "\"Arial, , sans-serif\""
+                                     << "Arial, , sans-serif";
+        QTest::newRow("leading comma") << ", sans-serif"
+                                       << "\", sans-serif\""
+                                       << ", sans-serif";
+        QTest::newRow("rule after it") << "Arial, sans-serif;color:red"
+                                       << "\"Arial, sans-serif;color:red\""
+                                       << "Arial, sans-serif;color:red";
+        QTest::newRow("quote inside") << "A\"b, serif"
+                                      << "\"A\"b, serif\""
+                                      << "A\"b, serif";
+        QTest::newRow("unclosed quote") << "\"Arial, serif"
+                                        << "\"\"Arial, serif\""
+                                        << "\"Arial, serif";
+        QTest::newRow("brace") << "Arial}, serif"
+                               << "\"Arial}, serif\""
+                               << "Arial}, serif";
+    }
+
+    void fontValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, css);
+        QFETCH(QString, primary);
+        QCOMPARE(cssFontFamily(value), css);
+        QCOMPARE(primaryFontFamily(value), primary);
+    }
+
+    // Every web font stores a stack: its own name first, a generic family
+    // last.
+    void webFontsStoreStacks()
+    {
+        QStringList names;
+        for (const WebFont &f : webFonts()) {
+            QVERIFY2(isFontStack(f.stack), qPrintable(f.stack));
+            QCOMPARE(primaryFontFamily(f.stack), f.name);
+            QCOMPARE(cssFontFamily(f.stack), f.stack);
+            names << f.name;
+        }
+        QCOMPARE(names,
+                 QStringList({"Arial", "Helvetica", "Verdana", "Tahoma", "Trebuchet MS", "Georgia", "Times New Roman",
+                              "Courier New"}));
+    }
+
+    void installedFontChoices_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("foundry removed") << QStringList{"Nimbus Sans [urw]", "Nimbus Sans [UKWN]", "DejaVu Sans"}
+                                         << QStringList{"DejaVu Sans", "Nimbus Sans"};
+        QTest::newRow("sorted regardless of case")
+            << QStringList{"b", "Z", "a", "C"} << QStringList{"a", "b", "C", "Z"};
+        QTest::newRow("web fonts left out")
+            << QStringList{"Verdana", "arial [Monotype]", "Courier New", "Cantarell"} << QStringList{"Cantarell"};
+        QTest::newRow("brackets inside kept") << QStringList{"Font [x] Pro"} << QStringList{"Font [x] Pro"};
+        QTest::newRow("nothing installed") << QStringList{} << QStringList{};
+    }
+
+    void installedFontChoices()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, choices);
+        QCOMPARE(quorvant::installedFontChoices(families), choices);
+    }
+
+    // A picked web font gives every rule its fallback; a family name from a
+    // file is written as it always is (the expected pages pin that).
+    void styleRulesWriteAStackUnquoted()
+    {
+        Gen g;
+        FormSettings &s = g.doc.settings;
+        const QString stack = webFonts().at(2).stack; // Verdana
+        for (Setting f : {Setting::cmb_fonts_body, Setting::cmb_fonts, Setting::cmb_fonts_form, Setting::cmb_fonts_anno,
+                          Setting::cmb_fonts_inp})
+            s.setText(f, stack);
+        s.setNumber(Setting::rad_edit_inp, 1);
+        const QString family = QStringLiteral("font-family:") + stack + u';';
+        const QStringList block = generatedStyleBlock(g.ctx);
+        const QStringList head = exportHeadPart(g.ctx);
+        int rules = 0;
+        for (const QStringList &lines : {block, head}) {
+            for (const QString &line : lines) {
+                if (!line.contains(QStringLiteral("font-family")))
+                    continue;
+                QVERIFY2(line.contains(family), qPrintable(line));
+                QVERIFY2(!line.contains(u'"'), qPrintable(line));
+                ++rules;
+            }
+        }
+        QCOMPARE(rules, 9 + 7);
+    }
+
+    // Labels are measured, and drawn in the designer, in the first family
+    // of a stack.
+    void labelsAreMeasuredInTheFirstFamily()
+    {
+        Gen g;
+        const FamilyRecorder measurer;
+        g.ctx.measurer = &measurer;
+        g.doc.settings.setFlag(Setting::chk_lbl_width, true);
+        g.doc.settings.setText(Setting::cmb_fonts_form, webFonts().at(6).stack);
+        g.addField("A", "Checkbox", "Kurz");
+        QCOMPARE(labelTextWidth(g.ctx), 10);
+        QVERIFY(!measurer.families.isEmpty());
+        QCOMPARE(QSet<QString>(measurer.families.begin(), measurer.families.end()),
+                 QSet<QString>{QStringLiteral("Times New Roman")});
+        const DesignerLayout layout = buildDesignerControls(g.doc, &measurer);
+        bool label = false;
+        for (const DesignerItem &item : layout.items) {
+            if (item.fontFamily.isEmpty())
+                continue;
+            QCOMPARE(item.fontFamily, QStringLiteral("Times New Roman"));
+            label = true;
+        }
+        QVERIFY(label);
     }
 
     void labelWidthIsMeasured()

@@ -10,6 +10,7 @@
 #include "generator/codeexport.h"
 #include "mailer/mailerexport.h"
 #include "regeneration.h"
+#include "session/documentcontroller.h"
 #include "session/documenthistory.h"
 #include "settingsbinder.h"
 
@@ -110,6 +111,21 @@ class TestChecksExport : public QObject, public test::ProgramFixture
                                          [answer](const QVariant &v) { *answer = v.toString(); });
         return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer : QStringLiteral("(no answer)");
     }
+
+    // What a script of the page in a browser gives back.
+    static QString evaluate(QWebEngineView *view, const QString &script)
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        view->page()->runJavaScript(script, [answer](const QVariant &v) { *answer = v.toString(); });
+        return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer : QStringLiteral("(no answer)");
+    }
+    static QString bodyStyle(QWebEngineView *view, const char *property)
+    {
+        return evaluate(
+            view,
+            QStringLiteral("document.body ? getComputedStyle(document.body).%1 : ''").arg(QLatin1String(property)));
+    }
+    QWebEngineView *permanentBrowser() { return control<QWebEngineView>("web_prev"); }
 
     QTreeWidget *statusTree() { return control<QTreeWidget>("CheckView"); }
     QString lineText(int line) { return statusTree()->topLevelItem(line)->text(0); }
@@ -399,6 +415,79 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Anfrage"), test::PageLoadTimeout);
         QCOMPARE(line->text(), previewUrl);
+    }
+
+    // The address line names the page the browser shows: the form once it
+    // took the place of the page of missing information.
+    void addressLineFollowsFromTheErrorPageToTheForm()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
+        auto *line = control<QLabel>("web_url");
+        QVERIFY2(line->text().endsWith(QStringLiteral("/fehler.html")), qPrintable(line->text()));
+        const QString previewUrl = QUrl::fromLocalFile(window->regeneration().previewFile()).toDisplayString();
+
+        completeTheDocument();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
+        QTRY_COMPARE(line->text(), previewUrl);
+
+        // Missing again, and complete again, on this page.
+        auto *subject = control<QLineEdit>("ed_betreff");
+        const QString text = subject->text();
+        window->documentController().setSettingText(Setting::ed_betreff, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
+        QTRY_VERIFY(line->text().endsWith(QStringLiteral("/fehler.html")));
+        window->documentController().setSettingText(Setting::ed_betreff, text);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
+        QTRY_COMPARE(line->text(), previewUrl);
+    }
+
+    // A colour picked with "..." shows at once, without a further key, in
+    // the permanent preview; a change while "Vorschau" shows reaches both
+    // previews.
+    void bodyColourReachesBothPreviewsAtOnce()
+    {
+        start();
+        control<QCheckBox>("chk_error_page")->click(); // the form, not the page of missing information
+        window->setPermanentPreview(true);
+        QTRY_COMPARE_WITH_TIMEOUT(bodyStyle(permanentBrowser(), "backgroundColor"),
+                                  QStringLiteral("rgb(255, 255, 255)"), test::PageLoadTimeout);
+
+        pages()->setCurrentIndex(MainWindow::Design);
+        QCoreApplication::processEvents();
+        dialogs.colours = {QColor(0x12, 0x34, 0x56)};
+        control<QAbstractButton>("btn_col_body")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bodyStyle(permanentBrowser(), "backgroundColor"), QStringLiteral("rgb(18, 52, 86)"),
+                                  test::PageLoadTimeout);
+
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(bodyStyle(browser(), "backgroundColor"), QStringLiteral("rgb(18, 52, 86)"),
+                                  test::PageLoadTimeout);
+        window->undoCommand();
+        QCOMPARE(window->document().settings.text(Setting::ed_cod_body), QStringLiteral("#FFFFFF"));
+        QTRY_COMPARE_WITH_TIMEOUT(bodyStyle(browser(), "backgroundColor"), QStringLiteral("rgb(255, 255, 255)"),
+                                  test::PageLoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(bodyStyle(permanentBrowser(), "backgroundColor"),
+                                  QStringLiteral("rgb(255, 255, 255)"), test::PageLoadTimeout);
+        window->setPermanentPreview(false);
+    }
+
+    // A picked web font reaches the browser as a list of families ending
+    // in a generic one: a visitor without the font sees one of its kind.
+    void pickedWebFontFallsBackInTheBrowser()
+    {
+        start();
+        control<QCheckBox>("chk_error_page")->click();
+        auto *fonts = control<QComboBox>("cmb_fonts_body");
+        const int verdana = fonts->findText(QStringLiteral("Verdana"));
+        QVERIFY(verdana > 0);
+        fonts->setCurrentIndex(verdana);
+        emit fonts->activated(verdana);
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
+        QTRY_COMPARE(bodyStyle(browser(), "fontFamily"), QStringLiteral("Verdana, Geneva, sans-serif"));
     }
 
     void pagesBuiltWhileOneLoadsEndInTheNewest()

@@ -7,6 +7,7 @@
 #include "fieldgrid.h"
 #include "fieldspage.h"
 #include "previewwindows.h"
+#include "program/appsettings.h"
 #include "session/documenthistory.h"
 #include "session/recoverykeeper.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QUndoStack>
 
 using namespace quorvant;
@@ -376,23 +378,90 @@ private slots:
         QVERIFY(!QFile::exists(folders.file(QStringLiteral("recovery.qvt"))));
     }
 
-    void permanentPreviewPlace_data()
+    void permanentPreviewFirstPlace_data()
     {
+        QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("main");
         QTest::addColumn<int>("pagesTop");
-        QTest::addColumn<QPoint>("place");
-        // A 1280x900 screen and a 473x457 preview.
-        QTest::newRow("room on the right") << QRect(0, 0, 700, 600) << 80 << QPoint(704, 80);
-        QTest::newRow("maximised") << QRect(0, 0, 1280, 900) << 90 << QPoint(1280 - 473 - 17, 90);
-        QTest::newRow("near the right edge") << QRect(500, 100, 700, 600) << 180 << QPoint(1199 - 473 - 16, 180);
+        QTest::addColumn<QRect>("place");
+        const QRect large(0, 0, 1280, 900);
+        const QRect small(0, 0, 1024, 720);
+        QTest::newRow("room on the right") << large << QRect(0, 0, 700, 600) << 80 << QRect(704, 80, 473, 457);
+        QTest::newRow("narrower room on the right") << large << QRect(0, 0, 900, 600) << 80 << QRect(904, 80, 376, 457);
+        QTest::newRow("room on the left only")
+            << large << QRect(600, 100, 680, 600) << 180 << QRect(123, 180, 473, 457);
+        QTest::newRow("pages low on the screen")
+            << large << QRect(0, 200, 700, 700) << 800 << QRect(704, 680, 473, 220);
+        // No room beside it: small, in the screen's lower right corner.
+        QTest::newRow("centred") << large << QRect(125, 89, 1029, 722) << 170 << QRect(980, 680, 300, 220);
+        QTest::newRow("maximised at 1024x720") << small << small << 90 << QRect(724, 500, 300, 220);
+        QTest::newRow("screen smaller than the small size")
+            << QRect(0, 0, 250, 200) << QRect(0, 0, 250, 200) << 50 << QRect(0, 0, 250, 200);
     }
 
-    void permanentPreviewPlace()
+    void permanentPreviewFirstPlace()
     {
+        QFETCH(QRect, screen);
         QFETCH(QRect, main);
         QFETCH(int, pagesTop);
-        QFETCH(QPoint, place);
-        QCOMPARE(PermanentPreview::placeBeside(main, pagesTop, QRect(0, 0, 1280, 900), QSize(473, 457)), place);
+        QFETCH(QRect, place);
+        QCOMPARE(PermanentPreview::firstPlace(main, pagesTop, screen), place);
+        QVERIFY(screen.contains(place));
+    }
+
+    void keptPlaceIsPutOntoTheScreen_data()
+    {
+        QTest::addColumn<QRect>("kept");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("on the screen") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
+        QTest::newRow("over the lower right edge") << QRect(900, 600, 400, 300) << QRect(624, 420, 400, 300);
+        QTest::newRow("over the upper left edge") << QRect(-50, -20, 400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("larger than the screen") << QRect(10, 10, 2000, 1000) << QRect(0, 0, 1024, 720);
+        QTest::newRow("on a screen that is gone") << QRect(3000, 100, 400, 300) << QRect(624, 100, 400, 300);
+    }
+
+    void keptPlaceIsPutOntoTheScreen()
+    {
+        QFETCH(QRect, kept);
+        QFETCH(QRect, place);
+        QCOMPARE(PermanentPreview::onScreen(kept, QRect(0, 0, 1024, 720)), place);
+    }
+
+    // The place and size the user gives the permanent preview hold when it
+    // is shown again and in the next main window.
+    void permanentPreviewKeepsItsPlace()
+    {
+        start();
+        window->setPermanentPreview(true);
+        auto *preview = control<QWidget>("Tperm_preview");
+        const QRect screen = preview->screen()->availableGeometry();
+        const QRect given(screen.x() + 40, screen.y() + 60, 330, 280);
+        preview->setGeometry(given); // as the user drags and sizes it
+        QTRY_COMPARE(preview->geometry(), given);
+        window->setPermanentPreview(false);
+        QCOMPARE(AppSettings(settingsFile()).readString(appkeys::PermanentPreview, appkeys::Geometry, QString()),
+                 QStringLiteral("%1,%2,330,280").arg(given.x()).arg(given.y()));
+        window->setPermanentPreview(true);
+        QCOMPARE(preview->geometry(), given);
+
+        dialogs.answers = {QMessageBox::No};
+        QVERIFY(window->close());
+        window.reset();
+        start();
+        window->setPermanentPreview(true);
+        preview = control<QWidget>("Tperm_preview");
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->geometry(), given);
+
+        // A place off the screen (another screen, another resolution) is
+        // put back onto it, at its size.
+        window->setPermanentPreview(false);
+        QVERIFY(AppSettings(settingsFile())
+                    .writeString(appkeys::PermanentPreview, appkeys::Geometry, QStringLiteral("5000,-300,330,280")));
+        window->setPermanentPreview(true);
+        QVERIFY(screen.contains(preview->geometry()));
+        QCOMPARE(preview->size(), QSize(330, 280));
+        window->setPermanentPreview(false);
     }
 
     void permanentPreviewStaysBelowTheDialogs()

@@ -88,7 +88,8 @@ private slots:
         for (int i = 0; i < fonts->count(); ++i)
             listed << fonts->itemText(i);
         QCOMPARE(listed.size(), qsizetype(QSet<QString>(listed.begin(), listed.end()).size()));
-        QVERIFY(listed.contains(QFontDatabase::families().value(0)));
+        // An installed family is offered by its name, without its foundry.
+        QVERIFY(listed.contains(QFontDatabase::families().value(0).section(QStringLiteral(" ["), 0, 0)));
     }
 
     void startWithProjectShowsThatProject()
@@ -238,18 +239,64 @@ private slots:
         QCOMPARE(text->text(), QStringLiteral("#000000"));
     }
 
-    void colourDialogOpensAtLastColourOrAtTheSwatch()
+    void colourDialogOpensAtTheFieldsColour_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("body") << "btn_col_body"
+                              << "ed_cod_body";
+        QTest::newRow("introduction") << "btn_cod_anno"
+                                      << "ed_cod_anno";
+        QTest::newRow("title") << "btn_col_title"
+                               << "ed_cod_title";
+        QTest::newRow("row background") << "btn_col_form"
+                                        << "ed_cod_hg_form";
+        QTest::newRow("row text") << "btn_col_form2"
+                                  << "ed_cod_form";
+        QTest::newRow("button text") << "btn_col_button"
+                                     << "ed_cod_button";
+        QTest::newRow("button background") << "btn_colhg_button"
+                                           << "ed_codhg_button";
+        QTest::newRow("input text") << "btn_col_inp"
+                                    << "ed_cod_inp";
+        QTest::newRow("input background") << "btn_colhg_inp"
+                                          << "ed_codhg_inp";
+    }
+
+    // Every "..." opens the colour dialog at the colour its field holds,
+    // read from the project or picked, not at the colour picked last
+    // elsewhere.
+    void colourDialogOpensAtTheFieldsColour()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        const Setting setting = *settingByKey(field);
         start();
-        dialogs.colours = {QColor(0xab, 0xcd, 0xef), std::nullopt, std::nullopt};
-        control<QAbstractButton>("btn_col_body")->click();
-        // btn_col_title opens at the colour picked last with any picker,
-        control<QAbstractButton>("btn_col_title")->click();
-        QCOMPARE(dialogs.colourDialogOpenedWith.value(1), QColor(0xab, 0xcd, 0xef));
-        // btn_col_form2 at the current colour of the row text.
-        control<QAbstractButton>("btn_col_form2")->click();
-        QCOMPARE(dialogs.colourDialogOpenedWith.value(2), QColor(0, 0, 0));
-        QCOMPARE(control<QLineEdit>("ed_cod_body")->text(), QStringLiteral("#ABCDEF"));
+        control<QRadioButton>("rad_edit_btn_1")->click();
+        control<QRadioButton>("rad_edit_inp_1")->click();
+        auto *picker = control<QAbstractButton>(qPrintable(button));
+        auto *text = control<QLineEdit>(qPrintable(field));
+        const QString other = button == QLatin1String("btn_col_title") ? "btn_col_body" : "btn_col_title";
+        dialogs.colours = {QColor(0xab, 0xcd, 0xef), std::nullopt, QColor(0x10, 0x20, 0x30),
+                           QColor(0x44, 0x55, 0x66), std::nullopt, std::nullopt};
+        control<QAbstractButton>(qPrintable(other))->click();
+
+        // The colour the field shows, as a project brings it.
+        window->documentController().setSettingText(setting, QStringLiteral("#1A2B3C"));
+        QCOMPARE(text->text(), QStringLiteral("#1A2B3C"));
+        picker->click();
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(1), QColor(0x1a, 0x2b, 0x3c));
+        // Picked with this button: the next time it opens there.
+        picker->click();
+        QCOMPARE(text->text(), QStringLiteral("#102030"));
+        control<QAbstractButton>(qPrintable(other))->click();
+        picker->click();
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(4), QColor(0x10, 0x20, 0x30));
+        // A text that names no colour: the colour its swatch shows.
+        window->documentController().setSettingText(setting, QStringLiteral("rot"));
+        picker->click();
+        QCOMPARE(dialogs.colourDialogOpenedWith.value(5), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(dialogs.colourDialogOpenedWith.size(), 6);
     }
 
     void openChangeSaveReopenRestoresTheChange()

@@ -1,22 +1,28 @@
 #include "guitestsupport.h"
 
+#include "document/fontfamily.h"
 #include "editing/settingcontrols.h"
+#include "fontlists.h"
 #include "session/documentcontroller.h"
 #include "settingsbinder.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolTip>
 
 using namespace quorvant;
 
 // The page options on "Einstellungen": accessible output and the page's
-// character set.
+// character set; the font lists of "Design" and "Einstellungen".
 class TestSettingsPage : public QObject, public test::ProgramFixture
 {
     Q_OBJECT
@@ -176,7 +182,193 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
     }
 
+    // Each font list: the web fonts under their heading, then the
+    // installed families under theirs, sorted, without foundries; the
+    // headings cannot be chosen.
+    void fontListsOfferWebFontsFirstThenTheInstalledOnes()
+    {
+        start();
+        QStringList expectedInstalled;
+        for (const QString &family : QFontDatabase::families()) {
+            QString name = family.section(QStringLiteral(" ["), 0, 0);
+            if (!QFontDatabase::isPrivateFamily(family) && !webFontNames().contains(name, Qt::CaseInsensitive)
+                && !expectedInstalled.contains(name))
+                expectedInstalled << name;
+        }
+        QVERIFY(!expectedInstalled.isEmpty());
+        for (const char *name : FontLists) {
+            auto *box = control<QComboBox>(name);
+            auto *model = qobject_cast<QStandardItemModel *>(box->model());
+            QVERIFY(model);
+            QCOMPARE(box->itemText(0), QStringLiteral("Web-Schriften (bei fast jedem Besucher)"));
+            QCOMPARE(model->item(0)->flags() & (Qt::ItemIsEnabled | Qt::ItemIsSelectable), Qt::ItemFlags());
+            QStringList web;
+            for (int i = 1; i <= 8; ++i) {
+                web << box->itemText(i);
+                QVERIFY(isFontStack(box->itemData(i, fontlists::ValueRole).toString()));
+            }
+            QCOMPARE(web,
+                     QStringList({"Arial", "Helvetica", "Verdana", "Tahoma", "Trebuchet MS", "Georgia",
+                                  "Times New Roman", "Courier New"}));
+            QCOMPARE(box->itemText(9), QStringLiteral("Nur auf diesem Rechner installiert"));
+            QCOMPARE(model->item(9)->flags() & (Qt::ItemIsEnabled | Qt::ItemIsSelectable), Qt::ItemFlags());
+            QStringList installed;
+            for (int i = 10; i < box->count(); ++i) {
+                const QString text = box->itemText(i);
+                installed << text;
+                // Marked by its heading and its tip, stored as its name.
+                QVERIFY(box->itemData(i, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Nur auf diesem")));
+                QCOMPARE(box->itemData(i, fontlists::ValueRole).toString(), text);
+                QVERIFY2(!text.contains(QStringLiteral(" [")), qPrintable(text));
+            }
+            for (int i = 1; i < installed.size(); ++i)
+                QVERIFY2(installed[i - 1].compare(installed[i], Qt::CaseInsensitive) <= 0,
+                         qPrintable(installed[i - 1] + u'/' + installed[i]));
+            QCOMPARE(QSet<QString>(installed.begin(), installed.end()),
+                     QSet<QString>(expectedInstalled.begin(), expectedInstalled.end()));
+            QCOMPARE(installed.size(), expectedInstalled.size());
+        }
+        // The headings follow the interface language.
+        control<QAction>("act_english")->trigger();
+        QCOMPARE(control<QComboBox>("cmb_fonts_form")->itemText(9), QStringLiteral("Installed on this computer only"));
+        QCOMPARE(control<QComboBox>("cmb_fonts_inp")->itemText(0),
+                 QStringLiteral("Web fonts (on nearly every visitor's computer)"));
+        control<QAction>("act_german")->trigger();
+    }
+
+    void pickingAWebFontStoresItsStack_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("page, typed list") << "cmb_fonts_body"
+                                          << "Verdana"
+                                          << "Verdana, Geneva, sans-serif"
+                                          << "  body {background-color:#FFFFFF; font-family:Verdana, Geneva, "
+                                             "sans-serif;}";
+        QTest::newRow("form rows, fixed list")
+            << "cmb_fonts_form"
+            << "Times New Roman"
+            << "\"Times New Roman\", Times, serif"
+            << "  tr {font-family:\"Times New Roman\", Times, serif; font-size:12px;}";
+        QTest::newRow("input fields") << "cmb_fonts_inp"
+                                      << "Courier New"
+                                      << "\"Courier New\", Courier, monospace"
+                                      << "font-family:\"Courier New\", Courier, monospace;font-size:12";
+    }
+
+    // What a pick stores ends in a generic family, so the browser falls
+    // back to a font of that kind; the list shows the font's name only.
+    void pickingAWebFontStoresItsStack()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, font);
+        QFETCH(QString, stored);
+        QFETCH(QString, rule);
+        start();
+        control<QRadioButton>("rad_edit_inp_1")->click();
+        auto *box = control<QComboBox>(qPrintable(list));
+        const Setting setting = settingOfControl(list);
+        choose(box, box->findText(font));
+        QCOMPARE(window->document().settings.text(setting), stored);
+        QCOMPARE(box->currentText(), font);
+        pages()->setCurrentIndex(MainWindow::Source);
+        auto *source = control<QsciScintilla>("Memo1");
+        QTRY_VERIFY2(source->text().contains(rule),
+                     qPrintable(source->text().section(QStringLiteral("</style>"), 0, 0)));
+        // Typing the name of a web font is picking it.
+        if (box->isEditable()) {
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), QStringLiteral("Georgia"));
+            QCOMPARE(window->document().settings.text(setting), QStringLiteral("Georgia, \"Times New Roman\", serif"));
+        }
+        // Picked again, the name a file stored gets the stack.
+        window->documentController().setSettingText(setting, QStringLiteral("Arial"));
+        QCOMPARE(box->currentText(), QStringLiteral("Arial"));
+        choose(box, box->findText(QStringLiteral("Arial")));
+        QCOMPARE(window->document().settings.text(setting), QStringLiteral("Arial, Helvetica, sans-serif"));
+    }
+
+    void storedFontsStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown font") << "Gibt Es Nicht"
+                                      << "Gibt Es Nicht";
+        QTest::newRow("with foundry") << "Nimbus Sans [urw]"
+                                      << "Nimbus Sans [urw]";
+        QTest::newRow("web font's name") << "Arial"
+                                         << "Arial";
+        QTest::newRow("stack of the list") << "Verdana, Geneva, sans-serif"
+                                           << "Verdana";
+        QTest::newRow("stack of the user's") << "Arial, sans-serif"
+                                             << "Arial, sans-serif";
+    }
+
+    // A font the list does not offer still shows, and opening and saving
+    // the project keeps it as it was.
+    void storedFontsStayAsTheyAre()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        const QString path = writeProject(QStringLiteral("schrift.qvt"), [&](FormDocument &doc) {
+            doc.settings.setNumber(Setting::rad_edit_inp, 1);
+            for (const char *name : FontLists)
+                doc.settings.setText(settingOfControl(QLatin1String(name)), value);
+        });
+        start(path);
+        for (int round = 0; round < 2; ++round) {
+            for (const char *name : FontLists) {
+                QCOMPARE(control<QComboBox>(name)->currentText(), shown);
+                QCOMPARE(window->document().settings.text(settingOfControl(QLatin1String(name))), value);
+            }
+            // Another change, saved: the fonts are written as they were read.
+            auto *title = control<QLineEdit>("ed_title");
+            title->setFocus();
+            QTest::keyClicks(title, QStringLiteral("x"));
+            QVERIFY(window->saveCommand());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const char *name : FontLists)
+                QVERIFY2(bytes.contains(QByteArray(name) + '=' + value.toLatin1() + "\r\n"), name);
+            file.close();
+            window->newDocument();
+            dialogs.openFiles = {path};
+            window->openCommand();
+        }
+    }
+
 private:
+    static constexpr const char *FontLists[]
+        = {"cmb_fonts_body", "cmb_fonts_anno", "cmb_fonts", "cmb_fonts_form", "cmb_fonts_inp"};
+
+    static QStringList webFontNames()
+    {
+        QStringList names;
+        for (const WebFont &f : webFonts())
+            names << f.name;
+        return names;
+    }
+
+    static Setting settingOfControl(const QString &control)
+    {
+        for (const SettingDef &def : settingDefs())
+            if (QLatin1String(settingControl(def.id).control ? settingControl(def.id).control : "") == control)
+                return def.id;
+        qFatal("no setting for %s", qPrintable(control));
+    }
+
+    // A pick from a list as the user makes it.
+    static void choose(QComboBox *box, int index)
+    {
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        QCoreApplication::processEvents();
+    }
+
     // A choice in the drop-down as the user makes it.
     void chooseCharset(int index)
     {

@@ -9,8 +9,9 @@ namespace quorvant {
 
 // What a change of a setting does to the page.
 enum class OnChange {
-    Nothing,                 // the next key press or command rebuilds it
-    Rebuild,                 // rebuilt when control is back in the event loop
+    Nothing,                 // no control: the command that sets it rebuilds the page
+    Rebuild,                 // rebuilt when control is back in the event loop, however
+                             // the control changed (typed, clicked, a dialog)
     RefreshNow,              // rebuilt at once, whatever page is showing
     RefreshWhenUpdateBefore, // at once while "chk_update_bef" is on
     RefreshWhenUpdateAfter,  // at once while "chk_update_aft" is on

@@ -54,13 +54,18 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
 const QVector<ColourPicker> &colourPickers()
 {
     static const QVector<ColourPicker> pickers{
-        {"btn_col_body", Setting::ed_cod_body, false},         {"btn_cod_anno", Setting::ed_cod_anno, false},
-        {"btn_col_title", Setting::ed_cod_title, false},       {"btn_col_form", Setting::ed_cod_hg_form, true},
-        {"btn_col_form2", Setting::ed_cod_form, true},         {"btn_col_button", Setting::ed_cod_button, false},
-        {"btn_colhg_button", Setting::ed_codhg_button, false}, {"btn_col_inp", Setting::ed_cod_inp, false},
-        {"btn_colhg_inp", Setting::ed_codhg_inp, false},
+        {"btn_col_body", Setting::ed_cod_body},         {"btn_cod_anno", Setting::ed_cod_anno},
+        {"btn_col_title", Setting::ed_cod_title},       {"btn_col_form", Setting::ed_cod_hg_form},
+        {"btn_col_form2", Setting::ed_cod_form},        {"btn_col_button", Setting::ed_cod_button},
+        {"btn_colhg_button", Setting::ed_codhg_button}, {"btn_col_inp", Setting::ed_cod_inp},
+        {"btn_colhg_inp", Setting::ed_codhg_inp},
     };
     return pickers;
+}
+
+QColor pickerStartColour(const FormSettings &s, Setting colour)
+{
+    return colourFromText(s.text(colour)).value_or(s.swatch(colour).color);
 }
 
 const QVector<ColourReset> &colourResets()

@@ -3,6 +3,7 @@
 #include "document/formsettings.h"
 #include "document/processingmethod.h"
 
+#include <QColor>
 #include <QRgb>
 #include <QString>
 #include <QVector>
@@ -19,15 +20,17 @@ struct ControlState
 };
 QVector<ControlState> dependentControlStates(const FormSettings &s);
 
-// The colour pickers: which setting each sets and whether the dialog opens
-// at the setting's swatch (else at the colour it held from its last use).
+// The colour pickers: which setting each sets. The dialog opens at the
+// setting's current colour (pickerStartColour).
 struct ColourPicker
 {
     const char *button;
     Setting setting;
-    bool opensAtSwatch;
 };
 const QVector<ColourPicker> &colourPickers();
+// The colour a picker's dialog starts from: the colour the setting's text
+// names, or the swatch's where the text names none.
+QColor pickerStartColour(const FormSettings &s, Setting colour);
 
 // The reset buttons of the colours and the colour they set.
 struct ColourReset

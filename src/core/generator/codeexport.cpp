@@ -1,6 +1,7 @@
 #include "codeexport.h"
 
 #include "document/fieldqueries.h"
+#include "document/fontfamily.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
@@ -15,25 +16,25 @@ namespace quorvant {
 QStringList exportHeadPart(GenerationContext &ctx)
 {
     auto t = [&](Setting s) { return ctx.text(s); };
-    const QString rows = rowBackgroundPart(ctx) + rowColourPart(ctx) + QLatin1String("font-family:\"")
-        + t(Setting::cmb_fonts_form) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+    const QString rows = rowBackgroundPart(ctx) + rowColourPart(ctx) + QLatin1String("font-family:")
+        + cssFontFamily(t(Setting::cmb_fonts_form)) + QLatin1String("; font-size:") + t(Setting::ed_height_form)
         + t(Setting::cmb_ein_form) + QLatin1String(";}");
     const bool accessible = isAccessible(ctx);
     QStringList h;
     if (accessible)
         h << viewportMeta();
     h << QStringLiteral("<style type=\"text/css\">")
-      << QLatin1String("body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
-      << QLatin1String("h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
+      << QLatin1String("body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_body)) + QLatin1String(";}")
+      << QLatin1String("h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts)) + QLatin1String("; font-size:") + t(Setting::ed_fontheight)
             + t(Setting::cmb_ein_font) + QLatin1String(";}")
       << QLatin1String("tr {") + rows << QLatin1String("td.farbig {") + rows
-      << QLatin1String("p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+      << QLatin1String("p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_anno)) + QLatin1String("; font-size:") + t(Setting::ed_height_form)
             + t(Setting::cmb_ein_form) + QLatin1String(";}")
-      << QLatin1String("p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
+      << QLatin1String("p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_anno)) + QLatin1String("; font-size:") + t(Setting::ed_height_anno)
             + t(Setting::cmb_ein_form) + QLatin1String(";}");
     if (ctx.number(Setting::rad_edit_btn) == 1)
         h << QLatin1String("input.farbig {background-color: ") + t(Setting::ed_codhg_button) + QLatin1String(";color: ")
@@ -44,8 +45,9 @@ QStringList exportHeadPart(GenerationContext &ctx)
         h << QLatin1String(".feld {background-color: ") + t(Setting::ed_codhg_inp) + QLatin1String(";color: ")
                 + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
                 + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
-                + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
-                + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + QLatin1String(";}");
+                + QLatin1String(";font-family:") + cssFontFamily(t(Setting::cmb_fonts_inp))
+                + QLatin1String(";font-size:") + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp)
+                + QLatin1String(";}");
     h << QStringLiteral("</style>");
     guardStyleRules(h);
     if (accessible)

@@ -5,6 +5,7 @@
 #include "base/bounds.h"
 #include "base/messages.h"
 #include "base/textfile.h"
+#include "document/fontfamily.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ int labelTextWidth(const GenerationContext &ctx)
     const std::optional<int> size = boundedNumber(ctx.text(Setting::ed_height_form), bounds::FontPoints);
     if (!size || !ctx.measurer)
         return 0;
-    const QString family = ctx.text(Setting::cmb_fonts_form);
+    const QString family = primaryFontFamily(ctx.text(Setting::cmb_fonts_form));
     int widest = 0;
     for (int slot = 0; slot < SlotCount; ++slot)
         widest = qMax(widest, ctx.measurer->textWidth(family, *size, ctx.fields()[slot].label()));
@@ -60,29 +61,30 @@ QStringList generatedStyleBlock(const GenerationContext &ctx)
     const QString inpWidth = !t(Setting::ed_width_inp).isEmpty() && !t(Setting::cmb_ein_width_inp).isEmpty()
         ? QLatin1String(" width:") + t(Setting::ed_width_inp) + t(Setting::cmb_ein_width_inp) + u';'
         : QString();
-    const QString formFont = QLatin1String("font-family:\"") + t(Setting::cmb_fonts_form)
-        + QLatin1String("\"; font-size:") + t(Setting::ed_height_form) + t(Setting::cmb_ein_form) + QLatin1String(";}");
+    const QString formFont = QLatin1String("font-family:") + cssFontFamily(t(Setting::cmb_fonts_form))
+        + QLatin1String("; font-size:") + t(Setting::ed_height_form) + t(Setting::cmb_ein_form) + QLatin1String(";}");
 
     QStringList b;
     b << QStringLiteral("<style type=\"text/css\">") << QString()
-      << QLatin1String("  body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_body) + QLatin1String("\";}")
+      << QLatin1String("  body {background-color:") + t(Setting::ed_cod_body) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_body)) + QLatin1String(";}")
       << QString()
-      << QLatin1String("  label.myForm {font-family:\"") + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:")
-            + t(Setting::ed_height_form) + t(Setting::cmb_ein_font) + u';' + lblWidth + u'}'
+      << QLatin1String("  label.myForm {font-family:") + cssFontFamily(t(Setting::cmb_fonts))
+            + QLatin1String("; font-size:") + t(Setting::ed_height_form) + t(Setting::cmb_ein_font) + u';' + lblWidth
+            + u'}'
       << QString()
-      << QLatin1String("  h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts) + QLatin1String("\"; font-size:") + t(Setting::ed_fontheight)
+      << QLatin1String("  h1.farbig {color:") + t(Setting::ed_cod_title) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts)) + QLatin1String("; font-size:") + t(Setting::ed_fontheight)
             + t(Setting::cmb_ein_font) + QLatin1String(";}")
       << QString() << QLatin1String("  tr {") + rowBg + rowFg + formFont << QString()
       << QLatin1String("  .td {") + rowBg + rowFg + formFont << QString()
       << QLatin1String("  .button {") + rowBg + rowFg + formFont << QString()
-      << QLatin1String("  p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_form)
+      << QLatin1String("  p.farbig {color:") + t(Setting::ed_cod_form) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_anno)) + QLatin1String("; font-size:") + t(Setting::ed_height_form)
             + t(Setting::cmb_ein_form) + QLatin1String(";}")
       << QString()
-      << QLatin1String("  p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:\"")
-            + t(Setting::cmb_fonts_anno) + QLatin1String("\"; font-size:") + t(Setting::ed_height_anno)
+      << QLatin1String("  p.anno {color:") + t(Setting::ed_cod_anno) + QLatin1String("; font-family:")
+            + cssFontFamily(t(Setting::cmb_fonts_anno)) + QLatin1String("; font-size:") + t(Setting::ed_height_anno)
             + t(Setting::cmb_ein_form) + QLatin1String(";}");
     if (ctx.number(Setting::rad_edit_btn) == 1)
         b << QLatin1String("  .button {background-color: ") + t(Setting::ed_codhg_button) + QLatin1String(";color: ")
@@ -93,8 +95,9 @@ QStringList generatedStyleBlock(const GenerationContext &ctx)
         b << QLatin1String("  .feld {background-color: ") + t(Setting::ed_codhg_inp) + QLatin1String(";color: ")
                 + t(Setting::ed_cod_inp) + QLatin1String(";border-style:") + t(Setting::cmb_border_inp)
                 + QLatin1String("; border-width:") + t(Setting::ed_border_inp) + t(Setting::cmb_ein_inp)
-                + QLatin1String(";font-family:\"") + t(Setting::cmb_fonts_inp) + QLatin1String("\";font-size:")
-                + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + u';' + inpWidth + u'}';
+                + QLatin1String(";font-family:") + cssFontFamily(t(Setting::cmb_fonts_inp))
+                + QLatin1String(";font-size:") + t(Setting::ed_fontheight_inp) + t(Setting::cmb_ein_font_inp) + u';'
+                + inpWidth + u'}';
     b << QString() << QStringLiteral("</style>");
     guardStyleRules(b);
     return b;

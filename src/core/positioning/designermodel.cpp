@@ -2,6 +2,7 @@
 
 #include "base/bounds.h"
 #include "document/fieldtype.h"
+#include "document/fontfamily.h"
 #include "generator/fieldmarkup.h"
 
 namespace quorvant {
@@ -164,7 +165,7 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
     layout.widthText = width + unit;
     layout.fieldCount = fields.firstFreeSlot().value_or(SlotCount);
 
-    const QString labelFont = s.text(Setting::cmb_fonts_form);
+    const QString labelFont = primaryFontFamily(s.text(Setting::cmb_fonts_form));
     const int labelSize = labelPointSize(doc);
     // Measured sizes stay within bounds, however long the text.
     auto measure = [measurer](const QString &family, int points, const QString &text) {

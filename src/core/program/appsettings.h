@@ -62,6 +62,7 @@ inline const QString Fixed = QStringLiteral("fixiert");
 inline const QString Dynamic = QStringLiteral("dynamisch");
 inline const QString Designer = QStringLiteral("Designer");
 inline const QString Geometry = QStringLiteral("Geometry");
+inline const QString PermanentPreview = QStringLiteral("PermanentPreview");
 } // namespace appkeys
 
 } // namespace quorvant
