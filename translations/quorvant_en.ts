@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation>&amp;Redo</translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>&amp;Ignorieren</source>
@@ -1556,6 +1556,10 @@
         <source>Pflichtfeld: Ohne dieses Feld lässt sich das Formular nicht absenden.</source>
         <translation>Required: the form cannot be sent without this field.</translation>
     </message>
+    <message>
+        <source>Wollen Sie das Formularfeld &quot;%1&quot; wirklich löschen?</source>
+        <translation>Do you really want to delete the form field &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::FileCommands</name>
@@ -1582,6 +1586,14 @@
     <message>
         <source>Formulardatei (*.qvt)|*.qvt|Alle Dateien (*.*)|*.*</source>
         <translation>Form file (*.qvt)|*.qvt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Änderungen an &quot;%1&quot; speichern?</source>
+        <translation>Save the changes to &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Formular &quot;%1&quot; speichern?</source>
+        <translation>Save form &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1714,10 +1726,6 @@ Important: no export without a captcha!!!</translation>
         <translation>Move form fields</translation>
     </message>
     <message>
-        <source>Exportieren als HTML-Datei</source>
-        <translation>Export as HTML file</translation>
-    </message>
-    <message>
         <source>Sie sind leider nicht mit dem Internet verbunden! Wollen Sie es trotzdem probieren?</source>
         <translation>Unfortunately you are not connected to the Internet! Do you want to try anyway?</translation>
     </message>
@@ -1744,6 +1752,26 @@ Important: no export without a captcha!!!</translation>
     <message>
         <source>Im Programmordner &quot;%1&quot; kann keine Sicherungskopie ungespeicherter Änderungen angelegt werden. Speichern Sie Ihre Arbeit regelmäßig.</source>
         <translation>No recovery copy of unsaved changes can be kept in the program folder &quot;%1&quot;. Save your work regularly.</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei – positioniertes Layout</source>
+        <translation>Export as HTML file – positioned layout</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei – Tabellen-Layout</source>
+        <translation>Export as HTML file – table layout</translation>
+    </message>
+    <message>
+        <source>Seite im positionierten Layout exportiert nach %1</source>
+        <translation>Page in positioned layout exported to %1</translation>
+    </message>
+    <message>
+        <source>Seite im Tabellen-Layout exportiert nach %1</source>
+        <translation>Page in table layout exported to %1</translation>
+    </message>
+    <message>
+        <source>Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:</source>
+        <translation>The page is exported to %1, but not its style sheet:</translation>
     </message>
 </context>
 <context>

@@ -18,4 +18,18 @@ void prepareBrowserEngine()
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 }
 
+void setBrowserEngineLanguage(Language language)
+{
+    // The engine reads its switches when it starts: one "--lang", the
+    // interface's, replaces any other.
+    const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
+    QList<QByteArray> kept;
+    for (const QByteArray &flag : flags)
+        if (!flag.isEmpty() && !flag.startsWith("--lang=") && flag != "--lang")
+            kept << flag;
+    kept << "--lang=" + browserLocale(language).toLatin1();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kept.join(' '));
+    PreviewSandbox::followLanguage(language);
+}
+
 } // namespace quorvant

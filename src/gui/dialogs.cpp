@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -28,10 +29,17 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
 
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                          const QString &defaultSuffix, SaveOption option) override
     {
-        QFileDialog dialog(parent, caption, folder, filter);
+        QFileDialog dialog(parent, caption, QString(), filter);
+        const QFileInfo startInfo(start);
+        if (startInfo.isDir() || start.isEmpty()) {
+            dialog.setDirectory(start);
+        } else {
+            dialog.setDirectory(startInfo.absolutePath());
+            dialog.selectFile(startInfo.fileName());
+        }
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, option == NoConfirm);
@@ -119,6 +127,9 @@ std::unique_ptr<QMessageBox> createMessageBox(QWidget *parent, QMessageBox::Icon
                                               QMessageBox::StandardButtons buttons)
 {
     auto box = std::make_unique<QMessageBox>(icon, boxCaption(icon), text, buttons, parent);
+    // The texts carry names from project files and paths: shown as they
+    // are, never read as markup.
+    box->setTextFormat(Qt::PlainText);
     static const struct
     {
         QMessageBox::StandardButton button;

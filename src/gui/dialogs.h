@@ -26,13 +26,14 @@ public:
     // notation ("Name (*.ext);;...").
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
-    // With ConfirmOverwrite, choosing an existing file asks whether to
-    // replace it; "Nein" returns to the choice.
+    // A save dialog starts at `start`: a folder, or a file in a folder
+    // whose name it proposes. With ConfirmOverwrite, choosing an existing
+    // file asks whether to replace it; "Nein" returns to the choice.
     enum SaveOption {
         NoConfirm,
         ConfirmOverwrite
     };
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                                  const QString &defaultSuffix, SaveOption option = NoConfirm)
         = 0;
     // An existing folder to write into; empty when cancelled.

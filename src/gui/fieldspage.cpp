@@ -201,8 +201,11 @@ void FieldsPage::deleteFieldCommand()
     const int slot = selectedSlot();
     if (!m_document->fields()[slot].isOccupied()) {
         dialogs().message(window(), QMessageBox::NoIcon, interfaceMessage(702), QMessageBox::Ok);
-    } else if (dialogs().message(window(), QMessageBox::Question, interfaceMessage(703),
-                                 QMessageBox::Yes | QMessageBox::No)
+    } else if (dialogs().message(
+                   window(), QMessageBox::Question,
+                   tr("Wollen Sie das Formularfeld \"%1\" wirklich löschen?")
+                       .arg(fontMetrics().elidedText(m_document->fields()[slot].name(), Qt::ElideMiddle, 480)),
+                   QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes) {
         m_document->editFields(tr("Feld löschen"), [slot](FieldList &fields) {
             deleteField(fields, slot);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace quorvant {
@@ -34,10 +35,24 @@ QString FileCommands::unnamedFile()
     return tr("unbenannt.qvt");
 }
 
+QString FileCommands::documentName() const
+{
+    const QString &path = m_document->document().currentFileName;
+    return path.isEmpty() ? unnamedFile() : QFileInfo(path).fileName();
+}
+
 QString FileCommands::startFolder() const
 {
     const QString &path = m_document->document().currentFileName;
-    return path.isEmpty() ? m_appSettings->lastProjectFolder() : QFileInfo(path).absolutePath();
+    if (!path.isEmpty())
+        return QFileInfo(path).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString FileCommands::proposedFile(const QString &extension) const
+{
+    return QDir(startFolder()).filePath(QFileInfo(documentName()).completeBaseName() + u'.' + extension);
 }
 
 void FileCommands::newCommand()
@@ -56,13 +71,36 @@ void FileCommands::newDocument()
     m_document->replaceDocument(next, DocumentController::Origin::New);
 }
 
+QMessageBox::StandardButton FileCommands::askToSave()
+{
+    // A name too long for a box is shortened in its middle.
+    const QString name = m_owner->fontMetrics().elidedText(documentName(), Qt::ElideMiddle, 480);
+    const QString text = m_document->isModified() ? tr("Änderungen an \"%1\" speichern?").arg(name)
+                                                  : tr("Formular \"%1\" speichern?").arg(name);
+    return dialogs().message(m_owner, QMessageBox::Question, text,
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
 bool FileCommands::maybeSaveChanges()
 {
     if (!m_document->isModified())
         return true;
-    switch (dialogs().message(m_owner, QMessageBox::Question, interfaceMessage(200),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (askToSave()) {
     case QMessageBox::Yes:
+        return saveCommand();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FileCommands::confirmClose()
+{
+    // Asked on every close: the user decides even when nothing changed.
+    switch (askToSave()) {
+    case QMessageBox::Yes:
+        // A cancelled save dialog keeps the window open: nothing is lost.
         return saveCommand();
     case QMessageBox::No:
         return true;
@@ -164,8 +202,9 @@ void FileCommands::rebuildRecentMenu(QMenu *menu)
 
 QString FileCommands::askSaveFileName()
 {
-    return dialogs().saveFileName(m_owner, tr("Speichern unter"), startFolder(), qtFileFilter(tr(kProjectFilter)),
-                                  QStringLiteral("qvt"), DialogService::ConfirmOverwrite);
+    return dialogs().saveFileName(m_owner, tr("Speichern unter"), proposedFile(QStringLiteral("qvt")),
+                                  qtFileFilter(tr(kProjectFilter)), QStringLiteral("qvt"),
+                                  DialogService::ConfirmOverwrite);
 }
 
 bool FileCommands::writeProjectTo(const QString &path)

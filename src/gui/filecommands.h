@@ -3,6 +3,7 @@
 #include "program/appsettings.h"
 #include "program/programfolders.h"
 
+#include <QMessageBox>
 #include <QObject>
 
 #include <functional>
@@ -41,6 +42,10 @@ public:
     // Before the document is replaced: unsaved changes are saved, thrown
     // away or kept as the user answers. False when the user cancels.
     bool maybeSaveChanges();
+    // Before the window closes: asks whether to save the form, changed or
+    // not, and saves it on "Ja". False when the user cancels, or cancels
+    // the save dialog of a form without a file.
+    bool confirmClose();
     // Offers the recovery copy left by a run that did not end normally.
     void offerRecovery();
     // Reads a project into the document. A file that cannot be read is
@@ -49,14 +54,23 @@ public:
     // Fills the menu "Erneut öffnen" from the recent-files list.
     void rebuildRecentMenu(QMenu *menu);
 
-    // Where the file dialogs of the document start: the project's folder,
-    // or the folder used last for a new document.
+    // Where the dialogs that write files of the document start: the
+    // project's folder, or for a new form the user's documents folder (the
+    // home folder when there is none).
     QString startFolder() const;
+    // What a save dialog starts with: startFolder() and the project's name
+    // with `extension` ("kontakt.html" for "kontakt.qvt", "unbenannt.html"
+    // for a new form).
+    QString proposedFile(const QString &extension) const;
     // The name a document without a file shows.
     static QString unnamedFile();
+    // The name of the document's file, or unnamedFile() for a new form.
+    QString documentName() const;
 
 private:
     QString askSaveFileName();
+    // Asks whether to save the form, named; Yes, No or Cancel.
+    QMessageBox::StandardButton askToSave();
     bool writeProjectTo(const QString &path);
     QString recentFilesPath() const { return m_folders.file(QStringLiteral("mrulist.dat")); }
 

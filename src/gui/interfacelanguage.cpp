@@ -1,5 +1,6 @@
 #include "interfacelanguage.h"
 
+#include "browserengine.h"
 #include "program/appsettings.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ bool applyInterfaceLanguage(Language language, const ProgramFolders &folders, Fa
     // The message table follows first, so that every window that
     // retranslates itself finds the new language.
     setInterfaceLanguage(language);
+    setBrowserEngineLanguage(language);
     for (const auto &t : state.translators)
         QCoreApplication::removeTranslator(t.get());
     state.translators = std::move(next);

@@ -10,8 +10,10 @@ namespace quorvant {
 // Watches the keys typed anywhere in one window (an application-wide event
 // filter). Undo and redo go to a focused text input first while it has its
 // own typing to undo; only then do they reach the document's history
-// through the window's actions. Every key press is told, so that the page
-// can follow what was typed.
+// through the window's actions. Ctrl+X cuts in a text input that has
+// selected text to cut; anywhere else it reaches the window's action
+// (the code export). Every key press is told, so that the page can follow
+// what was typed.
 class KeyRouter : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ protected:
 
 private:
     static bool routeUndoKey(QWidget *focus, QKeyEvent *event);
+    static bool routeCutKey(QWidget *focus, QKeyEvent *event);
 
     QWidget *m_window;
 };

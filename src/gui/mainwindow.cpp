@@ -356,17 +356,37 @@ void MainWindow::exportPageCommand()
                               + namedString(window, QStringLiteral("str_ts_captcha")),
                           QMessageBox::Ok);
     }
-    const QString path = dialogs().saveFileName(this, tr("Exportieren als HTML-Datei"), m_files->startFolder(),
-                                                qtFileFilter(tr(kExportFilter)), QStringLiteral("html"),
-                                                DialogService::ConfirmOverwrite);
+    // The page is written in the layout the preview shows: the dialog and
+    // the confirmation say which.
+    const bool positioned = m_regen->previewLayout() == PreviewLayout::Special;
+    const QString path
+        = dialogs().saveFileName(this,
+                                 positioned ? tr("Exportieren als HTML-Datei – positioniertes Layout")
+                                            : tr("Exportieren als HTML-Datei – Tabellen-Layout"),
+                                 m_files->proposedFile(QStringLiteral("html")), qtFileFilter(tr(kExportFilter)),
+                                 QStringLiteral("html"), DialogService::ConfirmOverwrite);
     if (path.isEmpty())
         return;
     // The page of the source view, rebuilt now.
     ui->pg_main->setCurrentIndex(Source);
     m_regen->regenerate();
     Failure error;
-    if (!exportPageFiles(m_document->document(), m_regen->lastPage(), path, &error))
+    Failure styleSheet;
+    if (!exportPageFiles(m_document->document(), m_regen->lastPage(), path, &error, &styleSheet)) {
         showError(this, error.message);
+        return;
+    }
+    // The page is there; a linked style sheet that did not come along is
+    // told, or the page would look unstyled on the web without a word.
+    const QString file = QDir::toNativeSeparators(path);
+    if (!styleSheet.message.isEmpty())
+        dialogs().message(this, QMessageBox::Warning,
+                          tr("Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:").arg(file) + u'\n'
+                              + styleSheet.message,
+                          QMessageBox::Ok);
+    ui->statusb->showMessage(positioned ? tr("Seite im positionierten Layout exportiert nach %1").arg(file)
+                                        : tr("Seite im Tabellen-Layout exportiert nach %1").arg(file),
+                             15000);
 }
 
 void MainWindow::exportMailerCommand()
@@ -556,18 +576,7 @@ const FormDocument &MainWindow::document() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    switch (dialogs().message(this, QMessageBox::Question, interfaceMessage(200),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
-        // A cancelled save dialog keeps the window open: nothing is lost.
-        if (!m_files->saveCommand()) {
-            event->ignore();
-            return;
-        }
-        break;
-    case QMessageBox::No:
-        break;
-    default:
+    if (!m_files->confirmClose()) {
         event->ignore();
         return;
     }

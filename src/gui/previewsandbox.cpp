@@ -172,10 +172,20 @@ void PreviewSandbox::prepare()
     }
 }
 
+namespace {
+PreviewSandbox *g_sandbox = nullptr;
+}
+
 PreviewSandbox &PreviewSandbox::instance()
 {
     static PreviewSandbox *sandbox = new PreviewSandbox;
     return *sandbox;
+}
+
+void PreviewSandbox::followLanguage(Language language)
+{
+    if (g_sandbox)
+        g_sandbox->m_profile->setHttpAcceptLanguage(browserAcceptLanguages(language));
 }
 
 PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
@@ -186,6 +196,8 @@ PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
     m_profile->setUrlRequestInterceptor(new RequestGuard(this));
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_profile->setHttpAcceptLanguage(browserAcceptLanguages(interfaceLanguage()));
+    g_sandbox = this;
     QWebEngineSettings *s = m_profile->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/language.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -39,6 +41,10 @@ public:
     static PreviewSandbox &instance();
 
     QWebEngineProfile *profile() const { return m_profile; }
+    // Tells the pages the reader's languages (navigator.languages,
+    // Accept-Language) in the interface language; the sandbox, once made,
+    // follows a switch at once.
+    static void followLanguage(Language language);
     // Gives a browser view a page of the sandbox.
     void adopt(QWebEngineView *view);
 

@@ -57,6 +57,14 @@ public:
     QVector<Asked> inputBoxes;
     int saveDialogs = 0;
     QStringList overwriteQuestions;
+    // What the save and folder dialogs were opened with, in order.
+    struct Opened
+    {
+        QString caption;
+        QString start;
+    };
+    QVector<Opened> saveDialogsOpened;
+    QVector<Opened> folderDialogsOpened;
 
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
     {
@@ -69,10 +77,11 @@ public:
     }
     // A chosen file that exists asks, when told to, as the file dialog
     // does; "No" counts as cancelling the dialog.
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &,
+    QString saveFileName(QWidget *, const QString &caption, const QString &start, const QString &, const QString &,
                          SaveOption option) override
     {
         ++saveDialogs;
+        saveDialogsOpened.push_back({caption, start});
         const QString path = saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
         if (option == ConfirmOverwrite && !path.isEmpty() && QFileInfo::exists(path)) {
             overwriteQuestions << path;
@@ -81,8 +90,9 @@ public:
         }
         return path;
     }
-    QString existingFolder(QWidget *, const QString &, const QString &) override
+    QString existingFolder(QWidget *, const QString &caption, const QString &start) override
     {
+        folderDialogsOpened.push_back({caption, start});
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &text,

@@ -136,7 +136,10 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
     window->setPermanentPreview(false);
 
     // Qt's own parts: a message box and the file dialog.
-    const std::unique_ptr<QMessageBox> box = createMessageBox(window, QMessageBox::Question, interfaceMessage(200),
+    // The close question as the program asks it for a new form.
+    const QString question = QCoreApplication::translate("quorvant::FileCommands", "Formular \"%1\" speichern?")
+                                 .arg(FileCommands::unnamedFile());
+    const std::unique_ptr<QMessageBox> box = createMessageBox(window, QMessageBox::Question, question,
                                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     shot.shoot(box.get(), QStringLiteral("close-prompt"));
     box->hide();

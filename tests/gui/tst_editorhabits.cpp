@@ -117,7 +117,7 @@ private slots:
         dialogs.saveFiles = {path};
         window->newCommand();
         QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].text, message(200));
+        QCOMPARE(dialogs.messages[0].text, QStringLiteral("Änderungen an \"unbenannt.qvt\" speichern?"));
         QCOMPARE(control<QLineEdit>("ed_title")->text(), titleAfter);
         QCOMPARE(window->isWindowModified(), answer == QMessageBox::Cancel);
         QCOMPARE(QFile::exists(path), saved);

@@ -129,7 +129,8 @@ private slots:
         grid()->setCurrentCell(2, 1);
         dialogs.answers = {QMessageBox::StandardButton(answer)};
         control<QPushButton>("btn_delete_line")->click();
-        QCOMPARE(dialogs.messages.constLast().text, message(703));
+        QCOMPARE(dialogs.messages.constLast().text,
+                 QStringLiteral("Wollen Sie das Formularfeld \"C\" wirklich löschen?"));
         for (int i = 0; i < left.size(); ++i) {
             QCOMPARE(fields()[i], markedRow(left[i]));
             QCOMPARE(grid()->item(i, 1)->text(), left[i]);

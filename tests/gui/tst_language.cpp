@@ -246,7 +246,7 @@ private slots:
         start();
         QVERIFY(action("act_german")->isChecked());
         QVERIFY(!action("act_english")->isChecked());
-        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular speichern?"),
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular \"unbenannt.qvt\" speichern?"),
                                {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
                                {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
         // The code views' and the browser's context menus.
@@ -286,6 +286,94 @@ private slots:
         QCOMPARE(caption(), german);
         choose(Language::English);
         QCOMPARE(caption(), english);
+    }
+
+    // Every button a box of the program can carry, in both languages.
+    void boxButtonsReadRight_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << "&Ja"
+                             << "Yes";
+        QTest::newRow("no") << int(QMessageBox::No) << "&Nein"
+                            << "No";
+        QTest::newRow("ok") << int(QMessageBox::Ok) << "OK"
+                            << "OK";
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "Abbrechen"
+                                << "Cancel";
+        QTest::newRow("abort") << int(QMessageBox::Abort) << "&Abbrechen"
+                               << "Cancel";
+        QTest::newRow("retry") << int(QMessageBox::Retry) << "&Wiederholen"
+                               << "Retry";
+        QTest::newRow("ignore") << int(QMessageBox::Ignore) << "&Ignorieren"
+                                << "Ignore";
+        QTest::newRow("no to all") << int(QMessageBox::NoToAll) << "&Alle Nein"
+                                   << "No to All";
+        QTest::newRow("yes to all") << int(QMessageBox::YesToAll) << "A&lle Ja"
+                                    << "Yes to All";
+        QTest::newRow("help") << int(QMessageBox::Help) << "&Hilfe"
+                              << "&Help";
+    }
+
+    void boxButtonsReadRight()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        start();
+        const auto text = [this, button] {
+            const auto standard = QMessageBox::StandardButton(button);
+            const std::unique_ptr<QMessageBox> box
+                = createMessageBox(window.get(), QMessageBox::Question, QStringLiteral("x"), standard);
+            return box->button(standard) ? box->button(standard)->text() : QStringLiteral("(no button)");
+        };
+        QCOMPARE(text(), german);
+        choose(Language::English);
+        QCOMPARE(text(), english);
+        choose(Language::German);
+        QCOMPARE(text(), german);
+    }
+
+    // The browser engine speaks the interface language: its own texts (a
+    // file input's button, its form messages) in the language it started
+    // with, the languages it tells pages at once after a switch.
+    void browserEngineSpeaksTheInterfaceLanguage()
+    {
+        start();
+        auto *browser = control<QWebEngineView>("WebBrowser1");
+        const auto evaluate = [browser](const QString &script) {
+            auto answer = std::make_shared<std::optional<QString>>();
+            browser->page()->runJavaScript(script, [answer](const QVariant &v) { *answer = v.toString(); });
+            return QTest::qWaitFor([&] { return answer->has_value(); }, 5000) ? **answer
+                                                                              : QStringLiteral("(no answer)");
+        };
+        const auto langFlags = [] {
+            QStringList flags;
+            for (const QByteArray &f : qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' '))
+                if (f.startsWith("--lang"))
+                    flags << QString::fromLatin1(f);
+            return flags;
+        };
+        // The engine starts with the first preview, after the language of
+        // the interface was applied.
+        QCOMPARE(langFlags(), QStringList{QStringLiteral("--lang=de")});
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("document.readyState")), QStringLiteral("complete"),
+                                  test::PageLoadTimeout);
+        QCOMPARE(evaluate(QStringLiteral("navigator.language")), QStringLiteral("de-DE"));
+        QCOMPARE(evaluate(QStringLiteral("navigator.languages.join(',')")), QStringLiteral("de-DE,de"));
+        QVERIFY(evaluate(QStringLiteral("new Intl.DateTimeFormat().resolvedOptions().locale")).startsWith(u"de"));
+
+        choose(Language::English);
+        // The next start of the engine speaks English; the pages hear of it
+        // at once.
+        QCOMPARE(langFlags(), QStringList{QStringLiteral("--lang=en-US")});
+        browser->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("navigator.language")), QStringLiteral("en-US"),
+                                  test::PageLoadTimeout);
+        choose(Language::German);
+        QCOMPARE(langFlags(), QStringList{QStringLiteral("--lang=de")});
     }
 
     void senderWarningIsAWarningBoxInTheInterfaceLanguage()
@@ -398,7 +486,7 @@ private slots:
         QCOMPARE(control<QTreeWidget>("CheckView")->topLevelItem(0)->text(0), QStringLiteral("Form name exists"));
 
         // The close prompt, and Qt's own dialogs and menus, too.
-        expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save form?"),
+        expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save form \"untitled.qvt\"?"),
                                {QStringLiteral("Cancel"), QStringLiteral("No"), QStringLiteral("Yes")},
                                {QStringLiteral("&Open"), QStringLiteral("Cancel")}, QStringLiteral("&Undo"));
         QCOMPARE(control<QWebEngineView>("WebBrowser1")->pageAction(QWebEnginePage::Back)->text(),
@@ -412,7 +500,7 @@ private slots:
         choose(Language::German);
         QCOMPARE(interfaceLanguage(), Language::German);
         QCOMPARE(interfaceTexts(), german);
-        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular speichern?"),
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular \"unbenannt.qvt\" speichern?"),
                                {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
                                {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
     }

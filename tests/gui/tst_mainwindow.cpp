@@ -489,7 +489,7 @@ private slots:
             dialogs.saveFiles = {path};
         dialogs.messages.clear();
         QCOMPARE(window->close(), closes);
-        QCOMPARE(dialogs.messages.value(0).text, message(200));
+        QCOMPARE(dialogs.messages.value(0).text, QStringLiteral("Formular \"unbenannt.qvt\" speichern?"));
         QCOMPARE(window->isVisible(), !closes);
         if (!path.isEmpty())
             QCOMPARE(QFile::exists(path), written);

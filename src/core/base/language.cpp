@@ -16,4 +16,14 @@ void setInterfaceLanguage(Language language)
     g_language = language;
 }
 
+QString browserLocale(Language language)
+{
+    return language == Language::English ? QStringLiteral("en-US") : QStringLiteral("de");
+}
+
+QString browserAcceptLanguages(Language language)
+{
+    return language == Language::English ? QStringLiteral("en-US,en") : QStringLiteral("de-DE,de");
+}
+
 } // namespace quorvant

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quorvant {
 
 enum class Language {
@@ -14,5 +16,11 @@ enum class Language {
 // kept for the next start lives in the settings file (AppSettings).
 Language interfaceLanguage();
 void setInterfaceLanguage(Language language);
+
+// The browser engine's names of a language: the locale of its own texts
+// ("de", "en-US") and the languages pages are told the reader prefers
+// (navigator.languages, the Accept-Language header).
+QString browserLocale(Language language);
+QString browserAcceptLanguages(Language language);
 
 } // namespace quorvant
