@@ -24,7 +24,7 @@
         <translation>Deletes the selected entry</translation>
     </message>
     <message>
-        <source>Schliessen</source>
+        <source>Schließen</source>
         <translation>Close</translation>
     </message>
 </context>
@@ -53,10 +53,6 @@
     <message>
         <source>Schriftart</source>
         <translation>Font</translation>
-    </message>
-    <message>
-        <source>Schriftgrösse</source>
-        <translation>Font size</translation>
     </message>
     <message>
         <source>Einheit</source>
@@ -159,10 +155,6 @@
         <translation>Row height</translation>
     </message>
     <message>
-        <source>eingeben ?</source>
-        <translation>set it?</translation>
-    </message>
-    <message>
         <source>ja</source>
         <translation>yes</translation>
     </message>
@@ -214,13 +206,29 @@
         <source>Beschriftungen alle so breit wie längster Text</source>
         <translation>All labels as wide as the longest text</translation>
     </message>
+    <message>
+        <source>Schriftgröße</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>eingeben?</source>
+        <translation>set it?</translation>
+    </message>
+    <message>
+        <source>Einheit der Zeilenhöhe</source>
+        <translation>Unit of the row height</translation>
+    </message>
+    <message>
+        <source>Einheit der Formularbreite</source>
+        <translation>Unit of the form width</translation>
+    </message>
+    <message>
+        <source>Einheit der Breite der 1. Spalte</source>
+        <translation>Unit of the width of the 1st column</translation>
+    </message>
 </context>
 <context>
     <name>DesignerWindow</name>
-    <message>
-        <source>Verschieben der Formular-Controls</source>
-        <translation>Moving the form controls</translation>
-    </message>
     <message>
         <source>Aktionen</source>
         <translation>Actions</translation>
@@ -238,20 +246,12 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>Gestrichelter Kasten stellt Formularbreite dar</source>
-        <translation>The dashed box shows the width of the form</translation>
-    </message>
-    <message>
         <source>Formular hat eine Breite von:</source>
         <translation>The form is this wide:</translation>
     </message>
     <message>
         <source>Breite ändern</source>
         <translation>Change width</translation>
-    </message>
-    <message>
-        <source>Postionen</source>
-        <translation>Positions</translation>
     </message>
     <message>
         <source>von links</source>
@@ -270,11 +270,23 @@
         <translation>Height</translation>
     </message>
     <message>
-        <source>Speichern und Schliessen</source>
+        <source>Verschieben der Formular-Elemente</source>
+        <translation>Moving the form controls</translation>
+    </message>
+    <message>
+        <source>Gestrichelter Kasten stellt Formularbreite dar.</source>
+        <translation>The dashed box shows the width of the form.</translation>
+    </message>
+    <message>
+        <source>Positionen</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Speichern und schließen</source>
         <translation>Save and close</translation>
     </message>
     <message>
-        <source>Schliessen</source>
+        <source>Schließen</source>
         <translation>Close</translation>
     </message>
 </context>
@@ -335,10 +347,6 @@
         <translation>Default value</translation>
     </message>
     <message>
-        <source>Grösse</source>
-        <translation>Size</translation>
-    </message>
-    <message>
         <source>max. Länge</source>
         <translation>max. length</translation>
     </message>
@@ -349,10 +357,6 @@
     <message>
         <source>Breite</source>
         <translation>Width</translation>
-    </message>
-    <message>
-        <source>Auswahlliste definieren, Trennen Sie die Werte einfach mit einer Raute #</source>
-        <translation>Define the choices: separate the values with a hash sign #</translation>
     </message>
     <message>
         <source>Listen...</source>
@@ -369,10 +373,6 @@
     <message>
         <source>Pflichtangabe überprüfen</source>
         <translation>Check required field</translation>
-    </message>
-    <message>
-        <source>erwünschte Meldung</source>
-        <translation>Custom message</translation>
     </message>
     <message>
         <source>Hier können Sie einen eigenen Text für Ihre Fehlermeldung eingeben. Wenn Sie die Feldprüfung aktiviert haben und keine Meldung eingegeben haben, erfolgt die Ausgabe einer Standardmeldung.</source>
@@ -397,10 +397,6 @@
     <message>
         <source>Farbeffekte</source>
         <translation>Colour effects</translation>
-    </message>
-    <message>
-        <source>MouseOverEffekt benutzen</source>
-        <translation>Use mouse-over effect</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -457,6 +453,26 @@
     <message>
         <source>Die Eingabe &quot;%1&quot; darf weder &quot;$$&quot; enthalten noch mit &quot;$&quot; enden.</source>
         <translation>The input &quot;%1&quot; must neither contain &quot;$$&quot; nor end with &quot;$&quot;.</translation>
+    </message>
+    <message>
+        <source>Erlaubt sind nur A–Z, a–z, die Ziffern 0–7 und _ . @ (keine Umlaute, kein ß, keine Leerzeichen).</source>
+        <translation>Only A–Z, a–z, the digits 0–7 and _ . @ are allowed (no umlauts, no ß, no spaces).</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Auswahlliste definieren: Trennen Sie die Werte einfach mit einer Raute (#).</source>
+        <translation>Define the choices: separate the values with a hash sign (#).</translation>
+    </message>
+    <message>
+        <source>Erwünschte Meldung</source>
+        <translation>Custom message</translation>
+    </message>
+    <message>
+        <source>Mouse-over-Effekt benutzen</source>
+        <translation>Use mouse-over effect</translation>
     </message>
 </context>
 <context>
@@ -595,6 +611,10 @@
         <source>Pflichtfeld</source>
         <translation>Required</translation>
     </message>
+    <message>
+        <source>Formularfelder</source>
+        <translation>Form fields</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -728,18 +748,6 @@
         <translation>Select &amp;all</translation>
     </message>
     <message>
-        <source>&amp;FormMailer-URL`s</source>
-        <translation>&amp;FormMailer URLs</translation>
-    </message>
-    <message>
-        <source>&amp;Captcha-URL´s</source>
-        <translation>Cap&amp;tcha URLs</translation>
-    </message>
-    <message>
-        <source>&amp;Email-Adressliste</source>
-        <translation>&amp;E-mail address list</translation>
-    </message>
-    <message>
         <source>&amp;Vordefinierte Listen</source>
         <translation>&amp;Predefined lists</translation>
     </message>
@@ -766,6 +774,18 @@
     <message>
         <source>Die Seite mit dem Formmailer und dem Captcha für Ihren eigenen Webspace in einen Ordner schreiben</source>
         <translation>Write the page with the form mailer and the captcha for your own web space into a folder</translation>
+    </message>
+    <message>
+        <source>&amp;FormMailer-URLs</source>
+        <translation>&amp;FormMailer URLs</translation>
+    </message>
+    <message>
+        <source>&amp;Captcha-URLs</source>
+        <translation>Cap&amp;tcha URLs</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail-Adressliste</source>
+        <translation>&amp;E-mail address list</translation>
     </message>
 </context>
 <context>
@@ -906,7 +926,7 @@
         <translation>Accept</translation>
     </message>
     <message>
-        <source>Schliessen</source>
+        <source>Schließen</source>
         <translation>Close</translation>
     </message>
 </context>
@@ -986,6 +1006,14 @@
         <source>Formularfelder verschieben</source>
         <translation>Move form fields</translation>
     </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Status der Formularprüfung</source>
+        <translation>Status of the form check</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPage</name>
@@ -998,16 +1026,8 @@
         <translation>Important form information</translation>
     </message>
     <message>
-        <source>Name des Formulares</source>
-        <translation>Name of the form</translation>
-    </message>
-    <message>
         <source>E-Mail-Adresse des Empfängers</source>
         <translation>E-mail address of the recipient</translation>
-    </message>
-    <message>
-        <source>Empfänger-EMail-Adressen verwalten</source>
-        <translation>Manage the recipient e-mail addresses</translation>
     </message>
     <message>
         <source>E-Mail-Adresse des Empfängers 2</source>
@@ -1060,10 +1080,6 @@
     <message>
         <source>php-FormMailer (selbst gehosted)</source>
         <translation>PHP FormMailer (self-hosted)</translation>
-    </message>
-    <message>
-        <source>EMail-Format</source>
-        <translation>E-mail format</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1238,10 +1254,6 @@
         <translation>Font</translation>
     </message>
     <message>
-        <source>Schriftgrösse</source>
-        <translation>Font size</translation>
-    </message>
-    <message>
         <source>Generierten Code übernehmen</source>
         <translation>Take the generated code</translation>
     </message>
@@ -1285,6 +1297,46 @@
         <source>UTF-8, wenn der Webserver die Seiten als UTF-8 ausliefert: sonst erscheinen Umlaute falsch.</source>
         <translation>UTF-8 when the web server delivers the pages as UTF-8: otherwise umlauts and other special characters appear garbled.</translation>
     </message>
+    <message>
+        <source>Name des Formulars</source>
+        <translation>Name of the form</translation>
+    </message>
+    <message>
+        <source>Empfänger-E-Mail-Adressen verwalten</source>
+        <translation>Manage the recipient e-mail addresses</translation>
+    </message>
+    <message>
+        <source>E-Mail-Format</source>
+        <translation>E-mail format</translation>
+    </message>
+    <message>
+        <source>Einheit der Rahmenstärke der Buttons</source>
+        <translation>Unit of the border width of the buttons</translation>
+    </message>
+    <message>
+        <source>Einheit der Buttonbreite</source>
+        <translation>Unit of the button width</translation>
+    </message>
+    <message>
+        <source>Einheit der Rahmenstärke der Felder</source>
+        <translation>Unit of the border width of the fields</translation>
+    </message>
+    <message>
+        <source>Schriftgröße</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Einheit der Schriftgröße der Felder</source>
+        <translation>Unit of the font size of the fields</translation>
+    </message>
+    <message>
+        <source>Einheit der Feldbreite</source>
+        <translation>Unit of the field width</translation>
+    </message>
+    <message>
+        <source>Inhalt der CSS-Datei</source>
+        <translation>Content of the CSS file</translation>
+    </message>
 </context>
 <context>
     <name>SourcePage</name>
@@ -1324,6 +1376,22 @@
         <source>Body nach dem Formular</source>
         <translation>Body after the form</translation>
     </message>
+    <message>
+        <source>Eigener Quelltext im Head</source>
+        <translation>Own source code in the head</translation>
+    </message>
+    <message>
+        <source>Eigener Quelltext vor dem Formular</source>
+        <translation>Own source code before the form</translation>
+    </message>
+    <message>
+        <source>Eigener Quelltext nach dem Formular</source>
+        <translation>Own source code after the form</translation>
+    </message>
+    <message>
+        <source>Quelltext der Seite</source>
+        <translation>Source code of the page</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1356,10 +1424,6 @@
         <translation>Creating the FormMailer list</translation>
     </message>
     <message>
-        <source>EMail-Lists wird erzeugt</source>
-        <translation>Creating the e-mail list</translation>
-    </message>
-    <message>
         <source>Menu-Lists wird erzeugt</source>
         <translation>Creating the menu lists</translation>
     </message>
@@ -1370,6 +1434,10 @@
     <message>
         <source>Formularfeldgenerator wird erzeugt</source>
         <translation>Creating the form field editor</translation>
+    </message>
+    <message>
+        <source>E-Mail-Lists wird erzeugt</source>
+        <translation>Creating the e-mail list</translation>
     </message>
 </context>
 <context>
@@ -1454,24 +1522,24 @@
         <translation>Script paths</translation>
     </message>
     <message>
-        <source>EMail-Adressverwaltung</source>
-        <translation>E-mail address administration</translation>
-    </message>
-    <message>
-        <source>Neue Email-Adresse eintragen</source>
-        <translation>Enter a new e-mail address</translation>
-    </message>
-    <message>
-        <source>Vorhandene EMail-Adressen</source>
-        <translation>E-mail addresses</translation>
-    </message>
-    <message>
         <source>CaptchaScript-Liste</source>
         <translation>Captcha script list</translation>
     </message>
     <message>
         <source>Neuer URL-Pfad zu einem Captcha-Script</source>
         <translation>New URL path of a captcha script</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adressverwaltung</source>
+        <translation>E-mail address administration</translation>
+    </message>
+    <message>
+        <source>Neue E-Mail-Adresse eintragen</source>
+        <translation>Enter a new e-mail address</translation>
+    </message>
+    <message>
+        <source>Vorhandene E-Mail-Adressen</source>
+        <translation>E-mail addresses</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1549,7 @@
         <translation>Browser preview</translation>
     </message>
     <message>
-        <source>Schliessen</source>
+        <source>Schließen</source>
         <translation>Close</translation>
     </message>
 </context>
@@ -1490,6 +1558,14 @@
     <message>
         <source>Positionen ändern</source>
         <translation>Change positions</translation>
+    </message>
+    <message>
+        <source>Formularfläche</source>
+        <translation>Form area</translation>
+    </message>
+    <message>
+        <source>Die Pfeiltasten verschieben die gewählten Elemente, Umschalt und die Pfeiltasten ändern ihre Größe.</source>
+        <translation>The arrow keys move the selected elements, Shift with the arrow keys changes their size.</translation>
     </message>
 </context>
 <context>
@@ -1646,18 +1722,6 @@
         <translation>Opens the positioning dialog, where you can move and place every form field to the pixel.</translation>
     </message>
     <message>
-        <source>Exporttiert das Formular als HTML-Datei.
-
-Wichtig: Ohne Captcha kein Export!!!</source>
-        <translation>Exports the form as an HTML file.
-
-Important: no export without a captcha!!!</translation>
-    </message>
-    <message>
-        <source>Exporttiert gewünschte Codefragmente in HTML</source>
-        <translation>Exports the wanted code parts as HTML</translation>
-    </message>
-    <message>
         <source>Öffnet Dialog zur Verwaltung der FormMailer</source>
         <translation>Opens the dialog to manage the FormMailers</translation>
     </message>
@@ -1666,16 +1730,8 @@ Important: no export without a captcha!!!</translation>
         <translation>Opens the dialog to manage the captcha paths</translation>
     </message>
     <message>
-        <source>Öffnet Dialog zur Verwaltung der Empfänger-EMail-Adressen</source>
-        <translation>Opens the dialog to manage the recipient e-mail addresses</translation>
-    </message>
-    <message>
         <source>Öffnet Dialog zur Verwaltung der Listeneinträge</source>
         <translation>Opens the dialog to manage the list entries</translation>
-    </message>
-    <message>
-        <source>Kopiert HTML-Code des Formulares in die Zwischenablage</source>
-        <translation>Copies the HTML code of the form to the clipboard</translation>
     </message>
     <message>
         <source>Öffnet die Homepage von Velmora</source>
@@ -1731,7 +1787,7 @@ Important: no export without a captcha!!!</translation>
     </message>
     <message>
         <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
-        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to Switch the form to &quot;php-FormMailer (self-hosted)&quot;?quot;PHP FormMailer (self-hosted)Switch the form to &quot;php-FormMailer (self-hosted)&quot;?quot;?</translation>
+        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to &quot;PHP FormMailer (self-hosted)&quot;?</translation>
     </message>
     <message>
         <source>Ordner für den Formmailer wählen</source>
@@ -1773,6 +1829,26 @@ Important: no export without a captcha!!!</translation>
         <source>Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:</source>
         <translation>The page is exported to %1, but not its style sheet:</translation>
     </message>
+    <message>
+        <source>Exportiert das Formular als HTML-Datei.
+
+Wichtig: Ohne Captcha kein Export!!!</source>
+        <translation>Exports the form as an HTML file.
+
+Important: no export without a captcha!</translation>
+    </message>
+    <message>
+        <source>Exportiert gewünschte Codefragmente in HTML</source>
+        <translation>Exports chosen code fragments in HTML</translation>
+    </message>
+    <message>
+        <source>Öffnet Dialog zur Verwaltung der Empfänger-E-Mail-Adressen</source>
+        <translation>Opens the dialog to manage the recipient e-mail addresses</translation>
+    </message>
+    <message>
+        <source>Kopiert HTML-Code des Formulars in die Zwischenablage</source>
+        <translation>Copies the HTML code of the form to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::OptionListDialog</name>
@@ -1808,7 +1884,7 @@ Important: no export without a captcha!!!</translation>
         <translation>Permanent preview</translation>
     </message>
     <message>
-        <source>Schliesst diesen Dialog</source>
+        <source>Schließt diesen Dialog</source>
         <translation>Closes this dialog</translation>
     </message>
 </context>

@@ -45,8 +45,8 @@ const AddressListDialog::Traits &AddressListDialog::traitsOf(Kind kind)
         {"Turl_list", QT_TR_NOOP("FormMailer-Liste"), MailerListFile, "ed_new_url",
          QT_TR_NOOP("Neuer URL-Pfad zu einem FormMailer-Script"), "list_url", QT_TR_NOOP("Vorhandene Scriptpfade"),
          "btn_add_url", Setting::ed_action, &notEmpty, 0, nullptr, true},
-        {"Temail_list", QT_TR_NOOP("EMail-Adressverwaltung"), RecipientListFile, "ed_new_email",
-         QT_TR_NOOP("Neue Email-Adresse eintragen"), "list_email", QT_TR_NOOP("Vorhandene EMail-Adressen"),
+        {"Temail_list", QT_TR_NOOP("E-Mail-Adressverwaltung"), RecipientListFile, "ed_new_email",
+         QT_TR_NOOP("Neue E-Mail-Adresse eintragen"), "list_email", QT_TR_NOOP("Vorhandene E-Mail-Adressen"),
          "btn_add_email", Setting::ed_empfaenger, &isRecipientAddress, 69, &acceptsRecipientCharacter, false},
         {"Tcaptcha_list", QT_TR_NOOP("CaptchaScript-Liste"), CaptchaListFile, "ed_new_url",
          QT_TR_NOOP("Neuer URL-Pfad zu einem Captcha-Script"), "list_url", QT_TR_NOOP("Vorhandene Scriptpfade"),
@@ -94,6 +94,8 @@ void AddressListDialog::retranslate()
     setWindowTitle(tr(t.caption));
     ui->lbl_new->setText(tr(t.entryLabel));
     ui->lbl_list->setText(tr(t.listLabel));
+    // A list is not named by its label for screen readers.
+    ui->list_entries->setAccessibleName(ui->lbl_list->text());
 }
 
 void AddressListDialog::changeEvent(QEvent *event)

@@ -43,7 +43,7 @@ public:
     void deleteEntry();
     void moveEntry(int step);
 
-    // Closing by "Schliessen", Escape or the close box hands the entries on.
+    // Closing by "Schließen", Escape or the close box hands the entries on.
     void done(int result) override;
 
 signals:

@@ -239,11 +239,20 @@ void FieldEditorDialog::applyTypeRules()
     ui->chk_count_signs->setVisible(r.countChars);
     applyMessageGroup();
 
+    // A locked name stays readable and reachable by Tab: read-only on the
+    // window's background, in the normal text colour.
     const bool locked = !r.fixedName.isEmpty();
     if (locked && !m_loading)
         ui->ed_name->setText(r.fixedName);
-    ui->ed_name->setEnabled(!locked);
-    ui->ed_name->setStyleSheet(locked ? QStringLiteral("QLineEdit { background: #C0C0C0; }") : QString());
+    ui->ed_name->setReadOnly(locked);
+    QPalette readOnly;
+    if (locked) {
+        readOnly = palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            readOnly.setColor(group, QPalette::Base, readOnly.color(group, QPalette::Window));
+    }
+    ui->ed_name->setPalette(readOnly);
+    ui->lbl_name_hint->setHidden(locked);
 }
 
 void FieldEditorDialog::applyMessageGroup()

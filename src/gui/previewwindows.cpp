@@ -73,7 +73,9 @@ void PermanentPreview::showLatest(const QUrl &url)
 void PermanentPreview::retranslate()
 {
     m_captionBar->setText(tr("Permanent-Vorschau"));
-    m_close->setToolTip(tr("Schliesst diesen Dialog"));
+    m_browser->setAccessibleName(m_captionBar->text());
+    m_close->setToolTip(tr("Schließt diesen Dialog"));
+    m_close->setAccessibleName(m_close->toolTip());
 }
 
 void PermanentPreview::changeEvent(QEvent *event)
@@ -214,7 +216,8 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 void BrowserPreview::retranslate()
 {
     setWindowTitle(tr("Browservorschau"));
-    m_close->setText(tr("Schliessen"));
+    m_browser->setAccessibleName(windowTitle());
+    m_close->setText(tr("Schließen"));
 }
 
 void BrowserPreview::changeEvent(QEvent *event)

@@ -29,7 +29,7 @@ const QVector<StartupRow> &startupRows()
         {"Tctrl_move", 32, QT_TRANSLATE_NOOP("Startup", "Verschiebefenster wird erzeugt...Bitte warten")},
         {"Tpreview", 37, QT_TRANSLATE_NOOP("Startup", "ext. Preview wird erzeugt")},
         {"Turl_list", 44, QT_TRANSLATE_NOOP("Startup", "FormMailer-Lists wird erzeugt")},
-        {"Temail_list", 49, QT_TRANSLATE_NOOP("Startup", "EMail-Lists wird erzeugt")},
+        {"Temail_list", 49, QT_TRANSLATE_NOOP("Startup", "E-Mail-Lists wird erzeugt")},
         {"Tmenu_list", 53, QT_TRANSLATE_NOOP("Startup", "Menu-Lists wird erzeugt")},
         {"TAboutBox", 58, QT_TRANSLATE_NOOP("Startup", "Aboutbox wird erzeugt")},
         {"", 66, ""},

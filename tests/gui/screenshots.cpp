@@ -92,12 +92,13 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
     }
     pages->setCurrentIndex(0);
 
-    // The field editor with the inputs of three types, and its effects.
+    // The field editor with the inputs of four types (the attachment with its
+    // locked name), and its effects.
     if (auto *editor = window->findChild<FieldEditorDialog *>(QStringLiteral("Tnew_field"))) {
         auto *editorPages = editor->findChild<QTabWidget *>(QStringLiteral("pag_field"));
         auto *types = editor->findChild<QComboBox *>(QStringLiteral("cmb_feldtyp"));
         editor->startNew();
-        for (int type : {0, 1, 4}) {
+        for (int type : {0, 1, 4, 8}) {
             editor->show();
             editorPages->setCurrentIndex(0);
             types->setCurrentIndex(type);

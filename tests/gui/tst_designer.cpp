@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, text);
         startWithFields();
         openDesigner();
-        QCOMPARE(designer()->windowTitle(), QStringLiteral("Verschieben der Formular-Controls"));
+        QCOMPARE(designer()->windowTitle(), QStringLiteral("Verschieben der Formular-Elemente"));
         // Form width 400pt, which a browser draws 533 pixels wide: the
         // window is as wide as the form, the side panel, 10 pixels and the
         // scroll bar the tall field area needs; the width box shows whole.
@@ -617,7 +617,7 @@ private slots:
         openDesigner();
         QCOMPARE(controlOf(0)->pos(), QPoint(240, 12));
 
-        // Escape is "Schliessen" too.
+        // Escape is "Schließen" too.
         grab = controlOf(0)->geometry().center();
         drag(grab, grab + QPoint(120, 120));
         QTest::keyClick(surface(), Qt::Key_Escape);

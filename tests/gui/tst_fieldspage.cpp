@@ -11,11 +11,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace quorvant;
 
@@ -54,6 +58,17 @@ private:
                 doc.fields[i] = markedRow(names[i]);
         }));
         pages()->setCurrentIndex(MainWindow::Fields);
+    }
+
+    // The contrast ratio of two colours (WCAG 2).
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
     void typeInto(QLineEdit *edit, const QString &text)
@@ -293,17 +308,83 @@ private slots:
         auto *name = editorControl<QLineEdit>("ed_name");
         type->setCurrentIndex(int(FieldType::Attachment));
         QCOMPARE(name->text(), QStringLiteral("upload[]"));
-        QVERIFY(!name->isEnabled());
+        QVERIFY(name->isReadOnly());
         type->setCurrentIndex(int(FieldType::Captcha));
         QCOMPARE(name->text(), QStringLiteral("Captcha"));
         type->setCurrentIndex(int(FieldType::List));
-        QVERIFY(name->isEnabled());
+        QVERIFY(!name->isReadOnly());
         QCOMPARE(name->text(), QStringLiteral("Captcha"));
         QVERIFY(editorControl<QWidget>("ed_gross")->isVisible());
         QVERIFY(editorControl<QWidget>("cmb_auswahl")->isVisible());
         QVERIFY(!editorControl<QWidget>("ed_lang")->isVisible());
         // The stored option lists are offered.
         QVERIFY(editorControl<QComboBox>("cmb_auswahl")->findText(QStringLiteral("Anrede.men")) >= 0);
+    }
+
+    // The locked names of attachment and captcha can be read: the input is
+    // read-only, not disabled, its text in the normal colour on a background
+    // of its own with a contrast of at least 4.5 to 1; typing changes
+    // nothing. An editable type gives the ordinary input back.
+    void lockedNameIsReadable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("Dateianhang") << int(FieldType::Attachment) << "upload[]";
+        QTest::newRow("Captcha") << int(FieldType::Captcha) << "Captcha";
+    }
+
+    void lockedNameIsReadable()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, locked);
+        start();
+        editor()->startNew();
+        editor()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        auto *name = editorControl<QLineEdit>("ed_name");
+        const QColor editableBase = name->palette().color(QPalette::Active, QPalette::Base);
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(type);
+        QCOMPARE(name->text(), locked);
+        QVERIFY(name->isReadOnly());
+        QVERIFY(name->isEnabled());
+        QVERIFY(name->focusPolicy() & Qt::TabFocus);
+        const QPalette shown = name->palette();
+        const QColor text = shown.color(QPalette::Active, QPalette::Text);
+        const QColor base = shown.color(QPalette::Active, QPalette::Base);
+        QVERIFY2(contrast(text, base) >= 4.5, qPrintable(QStringLiteral("%1 on %2").arg(text.name(), base.name())));
+        QCOMPARE(text, editor()->palette().color(QPalette::Active, QPalette::Text));
+        QVERIFY(base != editableBase);
+        typeInto(name, QStringLiteral("Anhang"));
+        QCOMPARE(name->text(), locked);
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::TextInput));
+        QVERIFY(!name->isReadOnly());
+        QCOMPARE(name->palette().color(QPalette::Active, QPalette::Base), editableBase);
+    }
+
+    // The field name takes letters without umlauts, the digits 0 to 7, "_",
+    // "." and "@"; the hint below it says so while the name can be typed.
+    void nameHintSaysWhichCharactersANameHolds()
+    {
+        start();
+        editor()->startNew();
+        editor()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        auto *name = editorControl<QLineEdit>("ed_name");
+        auto *hint = editorControl<QLabel>("lbl_name_hint");
+        // Typed key by key, umlauts as the keyboard sends them.
+        name->setFocus();
+        for (const QChar c : QStringLiteral("Rückruf erwünscht 8.9@_7"))
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(name->text(), QStringLiteral("Rckruferwnscht.@_7"));
+        QVERIFY(hint->isVisible());
+        const QString said = hint->text();
+        for (const char *piece : {"A–Z", "a–z", "0–7", "_", ".", "@", "Umlaute", "Leerzeichen"})
+            QVERIFY2(said.contains(QString::fromUtf8(piece)), piece);
+        // Screen readers hear it with the name.
+        QCOMPARE(name->accessibleDescription(), said);
+        // A locked name needs no hint.
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::Captcha));
+        QVERIFY(!hint->isVisible());
     }
 
     void editingAPresetRowStoresItsTypeCode()

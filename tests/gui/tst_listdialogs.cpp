@@ -144,7 +144,7 @@ private slots:
         } rows[] = {
             {"Turl_list", "FormMailer-Liste", "act_mailer_urls", "btn_open_url", "btn_edit_fmm"},
             {"Tcaptcha_list", "CaptchaScript-Liste", "act_captcha_urls", "btn_open_captcha", "btn_edit_cap"},
-            {"Temail_list", "EMail-Adressverwaltung", "act_email_list", "btn_open_email", "btn_email_list"},
+            {"Temail_list", "E-Mail-Adressverwaltung", "act_email_list", "btn_open_email", "btn_email_list"},
             {"Tmenu_list", "Hinzufügen / Editieren von Menülisten", "act_lists", "btn_open_list", nullptr},
         };
         for (const auto &r : rows) {
@@ -348,7 +348,7 @@ private slots:
     void everyWayOfClosingRefreshesTheChoices_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("Schliessen") << 0;
+        QTest::newRow("Schließen") << 0;
         QTest::newRow("Escape") << 1;
         QTest::newRow("close box") << 2;
     }
@@ -637,7 +637,7 @@ private slots:
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<int>("how");
-        QTest::newRow("save, Schliessen") << QMessageBox::Yes << 0;
+        QTest::newRow("save, Schließen") << QMessageBox::Yes << 0;
         QTest::newRow("drop, Escape") << QMessageBox::No << 1;
         QTest::newRow("stay, close box") << QMessageBox::Cancel << 2;
     }

@@ -69,7 +69,7 @@ QString captionOfCell(int cell)
         caption = QT_TRANSLATE_NOOP("FieldEditor", "Vorgabewert");
         break;
     case Size:
-        caption = QT_TRANSLATE_NOOP("FieldEditor", "Grösse");
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Größe");
         break;
     case MaxLength:
         caption = QT_TRANSLATE_NOOP("FieldEditor", "max. Länge");
@@ -84,7 +84,7 @@ QString captionOfCell(int cell)
         caption = QT_TRANSLATE_NOOP("FieldEditor", "Auswahlliste");
         break;
     case ErrorMessage:
-        caption = QT_TRANSLATE_NOOP("FieldEditor", "erwünschte Meldung");
+        caption = QT_TRANSLATE_NOOP("FieldEditor", "Erwünschte Meldung");
         break;
     default:
         return QString();

@@ -33,6 +33,12 @@ DesignerWindow::DesignerWindow(DocumentController *document, const TextMeasurer 
     ui->ScrollBox1->setWidget(m_surface);
     ui->ScrollBox1->viewport()->installEventFilter(this);
     ui->ScrollBox1->setFocusProxy(m_surface);
+    nameSurface();
+    // Tab starts on the field area at the left, then the side panel.
+    QWidget *order[] = {m_surface,   ui->btn_preview, ui->btn_del_positions, ui->btn_chg_form_width, ui->spn_left,
+                        ui->spn_top, ui->spn_width,   ui->spn_height,        ui->btn_save_close,     ui->btn_cancel};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     connect(m_surface, &DesignSurface::selectionChanged, this, &DesignerWindow::updateInfo);
     connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::updateInfo);
     connect(m_surface, &DesignSurface::controlsMoved, this, &DesignerWindow::followArrangement);
@@ -58,9 +64,18 @@ DesignerWindow::~DesignerWindow() = default;
 
 void DesignerWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameSurface();
+    }
     QWidget::changeEvent(event);
+}
+
+void DesignerWindow::nameSurface()
+{
+    m_surface->setAccessibleName(tr("Formularfläche"));
+    m_surface->setAccessibleDescription(
+        tr("Die Pfeiltasten verschieben die gewählten Elemente, Umschalt und die Pfeiltasten ändern ihre Größe."));
 }
 
 bool DesignerWindow::isShowing() const
@@ -96,7 +111,7 @@ void DesignerWindow::hideEvent(QHideEvent *event)
 
 void DesignerWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Escape closes the window as "Schliessen" does: the arrangement on
+    // Escape closes the window as "Schließen" does: the arrangement on
     // screen is not stored. (During a drag the surface takes Escape first
     // and puts the controls back.)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -23,7 +23,7 @@ class DesignSurface;
 // The positioning designer Tctrl_move: one real control per field, label
 // and button of the form on a field area with the form's width box, where
 // the user arranges them with the mouse. Every show rebuilds the controls
-// from the stored positions; only "Speichern und Schliessen" and the
+// from the stored positions; only "Speichern und schließen" and the
 // preview commands store the arrangement into the document.
 class DesignerWindow : public QWidget, public PositioningDesigner
 {
@@ -55,7 +55,7 @@ signals:
     void formWidthRequested();
     // "Browser-Vorschau": the positioned page built from the arrangement.
     void previewRequested();
-    // "Speichern und Schliessen" stored the arrangement.
+    // "Speichern und schließen" stored the arrangement.
     void arrangementSaved();
 
 protected:
@@ -66,6 +66,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The field area's name and keys for screen readers.
+    void nameSurface();
     void savePositions();
     void deletePositionsCommand();
     void saveAndClose();
