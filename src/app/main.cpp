@@ -5,6 +5,7 @@
 #include "program/programfolders.h"
 #include "startup.h"
 #include "startupsplash.h"
+#include "startuptrace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,8 +16,10 @@
 
 int main(int argc, char **argv)
 {
+    quorvant::startuptrace::mark("main");
     quorvant::prepareBrowserEngine();
     QApplication app(argc, argv);
+    quorvant::startuptrace::mark("app");
     QCoreApplication::setApplicationName(QStringLiteral("quorvant"));
     QCoreApplication::setApplicationVersion(quorvant::versionText());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvant"));
@@ -49,6 +52,8 @@ int main(int argc, char **argv)
         quorvant::StartupSplash splash(quorvant::versionText());
         window = quorvant::startProgram(folders, args.value(0), pauses, &splash);
     }
+    quorvant::startuptrace::mark("window");
+    quorvant::startuptrace::followFirstPreview(window.get());
     window->showMaximized();
     // What is wrong with the program folder is told once the window shows.
     if (!folderProblems.isEmpty())

@@ -38,8 +38,7 @@ FieldEditorDialog::FieldEditorDialog(DocumentController *document, const Program
     ui->ed_name->setValidator(new CharacterValidator(&acceptsFieldNameCharacter, ui->ed_name));
     for (QLineEdit *e : {ui->ed_gross, ui->ed_lang, ui->ed_hoch, ui->ed_breit})
         e->setValidator(new CharacterValidator(&acceptsDigit, e));
-    PreviewSandbox::instance().adopt(ui->web_small_preview);
-    ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
+    ui->box_web_small_preview->setViewName(QStringLiteral("web_small_preview"));
 
     connect(ui->cmb_feldtyp, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_loading)
@@ -269,7 +268,7 @@ void FieldEditorDialog::applyEffectRule()
     if (on)
         rebuildSmallPreview();
     else
-        ui->web_small_preview->setUrl(QUrl(QStringLiteral("about:blank")));
+        ui->box_web_small_preview->navigate(QUrl(QStringLiteral("about:blank")));
 }
 
 void FieldEditorDialog::rebuildSmallPreview()
@@ -282,7 +281,7 @@ void FieldEditorDialog::rebuildSmallPreview()
         showError(this, fileCreateError(file));
         return;
     }
-    ui->web_small_preview->load(
+    ui->box_web_small_preview->load(
         PreviewSandbox::programPageUrl(QStringLiteral("small_preview.html"), ++m_smallPreviewVersion));
 }
 

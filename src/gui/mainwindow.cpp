@@ -22,6 +22,7 @@
 #include "mailer/mailerexport.h"
 #include "maintoolbar.h"
 #include "optionlistdialog.h"
+#include "previewbrowser.h"
 #include "previewpage.h"
 #include "previewpresenter.h"
 #include "previewsandbox.h"

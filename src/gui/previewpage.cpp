@@ -1,6 +1,7 @@
 #include "previewpage.h"
 
 #include "appchoices.h"
+#include "previewbrowser.h"
 
 #include "base/messages.h"
 #include "previewsandbox.h"
@@ -44,8 +45,10 @@ PreviewPage::PreviewPage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->btn_web_forward->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
     ui->AdvToolBarButton5->setIcon(
         QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileDialogDetailedView)));
-    PreviewSandbox::instance().adopt(browser());
-    browser()->setUrl(QUrl(QStringLiteral("about:blank")));
+    // The browser is made when it is first needed; pages rebuilt while one
+    // loads: only the newest is shown after it.
+    ui->box_WebBrowser1->setViewName(QStringLiteral("WebBrowser1"));
+    ui->box_WebBrowser1->setPatience(2000);
     // Nine lines, never more or fewer; the checks set their texts and marks.
     showStatusLines(initialStatusLines());
 }
@@ -65,37 +68,49 @@ void PreviewPage::changeEvent(QEvent *event)
 
 QWebEngineView *PreviewPage::browser() const
 {
-    return ui->WebBrowser1;
+    return ui->box_WebBrowser1->view();
+}
+
+PreviewBrowser *PreviewPage::browserBox() const
+{
+    return ui->box_WebBrowser1;
 }
 
 void PreviewPage::attach(RegenerationController *regeneration, const AppSettings *appSettings)
 {
     m_regen = regeneration;
     m_appSettings = appSettings;
-    connect(ui->btn_web_back, &QAbstractButton::clicked, browser(), &QWebEngineView::back);
-    connect(ui->btn_web_forward, &QAbstractButton::clicked, browser(), &QWebEngineView::forward);
-    // Pages rebuilt while one loads: only the newest is shown after it.
-    m_loader = new NewestPageLoader(browser(), 2000, this);
-    connect(m_loader, &NewestPageLoader::settled, this, [this] {
-        if (m_restoreScroll && !m_restoreScroll->isNull())
+    connect(ui->btn_web_back, &QAbstractButton::clicked, this, [this] {
+        if (QWebEngineView *view = browser())
+            view->back();
+    });
+    connect(ui->btn_web_forward, &QAbstractButton::clicked, this, [this] {
+        if (QWebEngineView *view = browser())
+            view->forward();
+    });
+    connect(ui->box_WebBrowser1, &PreviewBrowser::settled, this, [this] {
+        if (m_restoreScroll && !m_restoreScroll->isNull() && browser())
             browser()->page()->runJavaScript(
                 QStringLiteral("window.scrollTo(%1, %2);").arg(m_restoreScroll->x()).arg(m_restoreScroll->y()));
         m_restoreScroll.reset();
     });
-    connect(browser(), &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-        QWebEngineHistory *h = browser()->history();
-        ui->btn_web_back->setEnabled(h->canGoBack());
-        ui->btn_web_forward->setEnabled(h->canGoForward());
-        // The file a page of the preview comes from, or the address the
-        // page navigated to.
-        const QString shown = PreviewSandbox::instance().displayAddress(url);
-        ui->web_url->setText(shown == url.toDisplayString() ? shown : QUrl::fromLocalFile(shown).toDisplayString());
+    connect(ui->box_WebBrowser1, &PreviewBrowser::viewMade, this, [this](QWebEngineView *view) {
+        connect(view, &QWebEngineView::urlChanged, this, [this, view](const QUrl &url) {
+            QWebEngineHistory *h = view->history();
+            ui->btn_web_back->setEnabled(h->canGoBack());
+            ui->btn_web_forward->setEnabled(h->canGoForward());
+            // The file a page of the preview comes from, or the address the
+            // page navigated to.
+            const QString shown = PreviewSandbox::instance().displayAddress(url);
+            ui->web_url->setText(shown == url.toDisplayString() ? shown : QUrl::fromLocalFile(shown).toDisplayString());
+        });
     });
     connect(ui->AdvToolBarButton5, &QAbstractButton::clicked, this, [this] {
+        QWebEngineView *view = ui->box_WebBrowser1->makeView();
         m_printer = std::make_unique<QPrinter>();
         QPrintDialog dialog(m_printer.get(), this);
         if (dialog.exec() == QDialog::Accepted)
-            browser()->print(m_printer.get());
+            view->print(m_printer.get());
     });
 
     for (QAbstractButton *b :
@@ -131,17 +146,16 @@ void PreviewPage::showPreviewPage()
 {
     // A rebuilt page keeps the place the user scrolled to in the page it
     // replaces.
-    if (m_showingWritten && !m_restoreScroll)
+    if (m_showingWritten && !m_restoreScroll && browser())
         m_restoreScroll = browser()->page()->scrollPosition();
     m_showingWritten = true;
-    m_loader->load(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
+    ui->box_WebBrowser1->load(PreviewSandbox::previewUrl(QStringLiteral("preview.html"), ++m_pageVersion));
 }
 
 void PreviewPage::navigate(const QUrl &url)
 {
-    m_loader->forget();
     m_showingWritten = false;
-    browser()->setUrl(url);
+    ui->box_WebBrowser1->navigate(url);
 }
 
 bool PreviewPage::offlineMessageWanted() const

@@ -20,7 +20,7 @@ class PreviewPage;
 
 namespace quorvant {
 
-class NewestPageLoader;
+class PreviewBrowser;
 
 // The page "Vorschau": the embedded browser with its address line and
 // tools, the status lines of the checks, and the preview choices.
@@ -37,7 +37,9 @@ public:
     // the settings file keeps them.
     void restorePreviewOptions();
 
+    // The embedded browser; none before it is made (see PreviewBrowser).
     QWebEngineView *browser() const;
+    PreviewBrowser *browserBox() const;
     // Shows the page just built (preview.html of the preview sandbox).
     void showPreviewPage();
     void navigate(const QUrl &url);
@@ -70,7 +72,6 @@ private:
     std::optional<QPointF> m_restoreScroll;
     bool m_showingWritten = false;
     int m_pageVersion = 0;
-    NewestPageLoader *m_loader = nullptr;
     QVector<StatusLine> m_statusLines;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/textfile.h"
 #include "document/addresses.h"
+#include "startuptrace.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -184,12 +185,19 @@ PreviewSandbox &PreviewSandbox::instance()
 
 void PreviewSandbox::followLanguage(Language language)
 {
-    if (g_sandbox)
+    if (g_sandbox && g_sandbox->m_profile)
         g_sandbox->m_profile->setHttpAcceptLanguage(browserAcceptLanguages(language));
 }
 
 PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
 {
+    g_sandbox = this;
+}
+
+QWebEngineProfile *PreviewSandbox::profile()
+{
+    if (m_profile)
+        return m_profile;
     // No name: kept in memory only, nothing of a page is stored on disk.
     m_profile = new QWebEngineProfile(this);
     m_profile->installUrlSchemeHandler(kScheme, new SchemeHandler(this, this));
@@ -197,7 +205,6 @@ PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_profile->setHttpAcceptLanguage(browserAcceptLanguages(interfaceLanguage()));
-    g_sandbox = this;
     QWebEngineSettings *s = m_profile->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -220,13 +227,25 @@ PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
     script.setRunsOnSubFrames(true);
     script.setSourceCode(QString::fromLatin1(kNoConnectionsScript));
     m_profile->scripts()->insert(script);
+    return m_profile;
 }
 
 void PreviewSandbox::adopt(QWebEngineView *view)
 {
-    if (view->page() && view->page()->profile() == m_profile)
+    if (view->page() && view->page()->profile() == profile())
         return;
-    view->setPage(new SandboxPage(m_profile, view));
+    view->setPage(new SandboxPage(profile(), view));
+}
+
+QWebEngineView *PreviewSandbox::newView()
+{
+    // With its page from the start: the view never makes a page of the
+    // engine's default profile.
+    auto *page = new SandboxPage(profile());
+    auto *view = new QWebEngineView(page);
+    page->setParent(view);
+    startuptrace::mark("engine");
+    return view;
 }
 
 void PreviewSandbox::setFolders(const QString &previewFolder, const QString &programFolder)

@@ -37,16 +37,21 @@ public:
     // Registers the address scheme and the engine switches; must run before
     // the application object exists.
     static void prepare();
-    // The one sandbox of the program (made at first use).
+    // The one sandbox of the program (made at first use; the browser engine
+    // starts only with its profile).
     static PreviewSandbox &instance();
 
-    QWebEngineProfile *profile() const { return m_profile; }
+    // The profile of every preview page; made at first use, which starts
+    // the browser engine.
+    QWebEngineProfile *profile();
     // Tells the pages the reader's languages (navigator.languages,
     // Accept-Language) in the interface language; the sandbox, once made,
     // follows a switch at once.
     static void followLanguage(Language language);
     // Gives a browser view a page of the sandbox.
     void adopt(QWebEngineView *view);
+    // A new browser view with a page of the sandbox.
+    QWebEngineView *newView();
 
     // The folders it serves: every file of the preview folder, and the
     // program folder's own pages (the error page, the notice of the
@@ -86,7 +91,7 @@ public:
 private:
     PreviewSandbox();
     QString localPath(const QUrl &url) const;
-    QWebEngineProfile *m_profile;
+    QWebEngineProfile *m_profile = nullptr;
     QString m_previewFolder;
     QString m_programFolder;
     QHash<QString, QByteArray> m_files;

@@ -1,6 +1,7 @@
 #include "previewwindows.h"
 
 #include "document/addresses.h"
+#include "previewbrowser.h"
 #include "previewsandbox.h"
 #include "program/appsettings.h"
 #include "startupsplash.h"
@@ -42,14 +43,13 @@ PermanentPreview::PermanentPreview(const AppSettings *appSettings, QWidget *pare
                                                "color: palette(highlighted-text);"));
     m_captionBar->setFixedHeight(23);
     lay->addWidget(m_captionBar);
-    m_browser = new QWebEngineView(panel);
-    m_browser->setObjectName(QStringLiteral("web_prev"));
-    lay->addWidget(m_browser);
-    PreviewSandbox::instance().adopt(m_browser);
-    m_browser->setUrl(QUrl(QStringLiteral("about:blank")));
+    m_box = new PreviewBrowser(panel);
+    m_box->setObjectName(QStringLiteral("box_web_prev"));
+    m_box->setViewName(QStringLiteral("web_prev"));
     // A large page takes the engine seconds: the preview follows with the
     // newest page when one is done.
-    m_loader = new NewestPageLoader(m_browser, 15000, this);
+    m_box->setPatience(15000);
+    lay->addWidget(m_box);
 
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("btn_close"));
@@ -65,15 +65,20 @@ PermanentPreview::PermanentPreview(const AppSettings *appSettings, QWidget *pare
     retranslate();
 }
 
+QWebEngineView *PermanentPreview::browser() const
+{
+    return m_box->view();
+}
+
 void PermanentPreview::showLatest(const QUrl &url)
 {
-    m_loader->load(url);
+    m_box->load(url);
 }
 
 void PermanentPreview::retranslate()
 {
     m_captionBar->setText(tr("Permanent-Vorschau"));
-    m_browser->setAccessibleName(m_captionBar->text());
+    m_box->setAccessibleName(m_captionBar->text());
     m_close->setToolTip(tr("Schließt diesen Dialog"));
     m_close->setAccessibleName(m_close->toolTip());
 }
@@ -202,10 +207,10 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *bar = new QToolBar(this);
     m_close = bar->addAction(QString(), this, &QWidget::hide);
     lay->addWidget(bar);
-    m_browser = new QWebEngineView(this);
-    m_browser->setObjectName(QStringLiteral("web_preview"));
-    PreviewSandbox::instance().adopt(m_browser);
-    lay->addWidget(m_browser);
+    m_box = new PreviewBrowser(this);
+    m_box->setObjectName(QStringLiteral("box_web_preview"));
+    m_box->setViewName(QStringLiteral("web_preview"));
+    lay->addWidget(m_box);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -213,10 +218,15 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     retranslate();
 }
 
+QWebEngineView *BrowserPreview::browser() const
+{
+    return m_box->view();
+}
+
 void BrowserPreview::retranslate()
 {
     setWindowTitle(tr("Browservorschau"));
-    m_browser->setAccessibleName(windowTitle());
+    m_box->setAccessibleName(windowTitle());
     m_close->setText(tr("Schließen"));
 }
 

@@ -12,7 +12,7 @@ class QToolButton;
 namespace quorvant {
 
 class AppSettings;
-class NewestPageLoader;
+class PreviewBrowser;
 
 // The small window that reloads the preview file after every change while
 // the permanent preview is on. It stays on top of the main window (not of
@@ -25,7 +25,8 @@ class PermanentPreview : public QWidget
     Q_OBJECT
 public:
     explicit PermanentPreview(const AppSettings *appSettings = nullptr, QWidget *parent = nullptr);
-    QWebEngineView *browser() const { return m_browser; }
+    // The browser; none before it is first needed (see PreviewBrowser).
+    QWebEngineView *browser() const;
     // Loads the newest page; while one still loads, the newest of those
     // asked for meanwhile follows when it is done.
     void showLatest(const QUrl &url);
@@ -68,11 +69,10 @@ private:
     void placeCloseButton();
     const AppSettings *m_appSettings;
     QRect m_kept; // without a settings file
-    QWebEngineView *m_browser;
+    PreviewBrowser *m_box;
     QToolButton *m_close;
     QSizeGrip *m_grip;
     QLabel *m_captionBar;
-    NewestPageLoader *m_loader;
 };
 
 // The separate browser window "Browservorschau".
@@ -81,14 +81,14 @@ class BrowserPreview : public QWidget
     Q_OBJECT
 public:
     explicit BrowserPreview(QWidget *parent = nullptr);
-    QWebEngineView *browser() const { return m_browser; }
+    QWebEngineView *browser() const;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
-    QWebEngineView *m_browser;
+    PreviewBrowser *m_box;
     QAction *m_close;
 };
 

@@ -13,8 +13,10 @@
 #include "startupsplash.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
-#include <QThread>
+#include <QTimer>
 
 namespace quorvant {
 
@@ -48,9 +50,22 @@ const QVector<StartupRow> &startupRows()
 std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QString &projectPath, bool pauses,
                                          StartupSplash *splash)
 {
-    auto pause = [pauses](int ms) {
-        if (pauses)
-            QThread::msleep(ulong(ms));
+    // The pauses keep the start-up window up as long as they add up to;
+    // the events waiting meanwhile (other than the user's input) are handled
+    // in them, and the time they take counts as pause time.
+    QElapsedTimer paused;
+    qint64 pausedMs = 0, owedMs = 0;
+    auto pause = [&](int ms) {
+        if (!pauses)
+            return;
+        owedMs += ms;
+        while (pausedMs < owedMs) {
+            paused.start();
+            QEventLoop wait;
+            QTimer::singleShot(int(owedMs - pausedMs), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+            pausedMs += paused.elapsed();
+        }
     };
     // The windows are made in the language chosen last.
     applyStoredInterfaceLanguage(folders);

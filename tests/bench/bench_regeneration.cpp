@@ -1,13 +1,16 @@
 // The regeneration path of the running program: a settings change typed
 // into the main window, on a 100-field document with the page "Vorschau"
 // showing, until the new page text is in the source view and the page was
-// handed to the embedded browser, and until the browser has loaded it.
+// handed to the embedded browser, and until the browser has loaded it and
+// painted it (the time per iteration; "loaded_ms" is the part until the
+// load ended).
 #include "benchprogram.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -58,29 +61,36 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
     if (state.range(0) == 1)
         w.findChild<QAbstractButton *>(QStringLiteral("rad_preview_ext"))->click();
     auto *title = w.findChild<QLineEdit *>(QStringLiteral("ed_title"));
-    auto *browser = w.findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+    QWebEngineView *browser = bench::previewView(&w, "WebBrowser1");
     int loads = 0;
     QObject::connect(browser, &QWebEngineView::loadFinished, browser, [&loads] { ++loads; });
+    bench::PaintCounter painted(browser);
     // The first page load starts the browser's renderer.
     QTest::keyClick(title, 'x');
     if (!QTest::qWaitFor([&] { return loads > 0; }, 20000)) {
         state.SkipWithError("the browser loaded no page");
         return;
     }
+    painted.watch();
+    QTest::qWait(200);
+    // The time to the loaded page, and then to its first paint.
+    double loadedMs = 0;
     int i = 0;
     for (auto _ : state) {
         const int before = loads;
+        QElapsedTimer clock;
+        clock.start();
         QTest::keyClick(title, char('a' + (i++ % 26)));
         while (loads == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        loadedMs += double(clock.nsecsElapsed()) / 1e6;
+        const int paints = painted.paints();
+        while (painted.paints() == paints && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
+    state.counters["loaded_ms"] = benchmark::Counter(loadedMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_KeyToLoadedPreview)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyToLoadedPreview)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

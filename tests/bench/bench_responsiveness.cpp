@@ -61,7 +61,7 @@ struct LargeProgram : bench::Program
         auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pg_main"));
         pages->setCurrentIndex(MainWindow::Design);
         window->findChild<QToolButton *>(QStringLiteral("btn_perm_prev"))->click();
-        permanent = window->findChild<QWebEngineView *>(QStringLiteral("web_prev"));
+        permanent = bench::previewView(window.get(), "web_prev");
         QObject::connect(permanent, &QWebEngineView::loadFinished, permanent, [this] { ++loads; });
         if (!QTest::qWaitFor([this] { return loads > 0; }, 60000))
             qWarning("the permanent preview loaded no page");

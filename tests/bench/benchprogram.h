@@ -6,12 +6,14 @@
 
 #include "browserengine.h"
 #include "mainwindow.h"
+#include "previewbrowser.h"
 #include "program/programfolders.h"
 #include "project/projectfile.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,41 @@ struct Program
         window->show();
         QCoreApplication::processEvents();
     }
+};
+
+// A browser view of a preview (the views are made when first needed).
+inline QWebEngineView *previewView(QWidget *root, const char *name)
+{
+    auto *box = root->findChild<PreviewBrowser *>(QStringLiteral("box_") + QLatin1String(name));
+    if (!box)
+        qFatal("no place of the browser view %s", name);
+    return box->makeView();
+}
+
+// Counts the paints of the widgets a browser view draws its page into.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWebEngineView *view) : QObject(view), m_view(view) { watch(); }
+    int paints() const { return m_paints; }
+    // The engine may replace the widget it draws into.
+    void watch()
+    {
+        for (QWidget *w : m_view->findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    QWebEngineView *m_view;
+    int m_paints = 0;
 };
 
 // The benchmark program: the browser engine is prepared before the

@@ -5,6 +5,7 @@
 #include "document/formdocument.h"
 #include "filepermissions.h"
 #include "mainwindow.h"
+#include "previewbrowser.h"
 #include "program/programfolders.h"
 #include "project/projectfile.h"
 #include "startup.h"
@@ -17,6 +18,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <QWebEngineView>
 
 #include <functional>
 #include <memory>
@@ -183,6 +185,16 @@ public:
     }
 
     QTabWidget *pages() { return control<QTabWidget>("pg_main"); }
+    // A browser view of a preview. The views are made when first needed;
+    // a test that reaches for one needs it.
+    QWebEngineView *previewView(const char *name, QWidget *in = nullptr)
+    {
+        QWidget *root = in ? in : window.get();
+        auto *box = root->findChild<PreviewBrowser *>(QStringLiteral("box_") + QLatin1String(name));
+        if (!box)
+            qFatal("no place of the browser view %s", name);
+        return box->makeView();
+    }
     int generations() { return window->regeneration().generationCount(); }
     QString settingsFile() const { return folders.file(QStringLiteral("Einstellungen.ini")); }
 

@@ -99,7 +99,7 @@ class TestChecksExport : public QObject, public test::ProgramFixture
 {
     Q_OBJECT
 
-    QWebEngineView *browser() { return control<QWebEngineView>("WebBrowser1"); }
+    QWebEngineView *browser() { return previewView("WebBrowser1"); }
 
     // The title of the page in the browser, read by the page's script.
     QString browserTitle()
@@ -125,7 +125,7 @@ class TestChecksExport : public QObject, public test::ProgramFixture
             view,
             QStringLiteral("document.body ? getComputedStyle(document.body).%1 : ''").arg(QLatin1String(property)));
     }
-    QWebEngineView *permanentBrowser() { return control<QWebEngineView>("web_prev"); }
+    QWebEngineView *permanentBrowser() { return previewView("web_prev"); }
 
     QTreeWidget *statusTree() { return control<QTreeWidget>("CheckView"); }
     QString lineText(int line) { return statusTree()->topLevelItem(line)->text(0); }

@@ -254,7 +254,7 @@ private slots:
         const QStringList entries = menuEntries(code.get());
         QVERIFY2(entries.contains(QStringLiteral("&Rückgängig")) && entries.contains(QStringLiteral("Alle auswählen")),
                  qPrintable(entries.join(u',')));
-        const QString back = control<QWebEngineView>("WebBrowser1")->pageAction(QWebEnginePage::Back)->text();
+        const QString back = previewView("WebBrowser1")->pageAction(QWebEnginePage::Back)->text();
         QCOMPARE(back, QStringLiteral("Zurück"));
     }
 
@@ -341,7 +341,7 @@ private slots:
     void browserEngineSpeaksTheInterfaceLanguage()
     {
         start();
-        auto *browser = control<QWebEngineView>("WebBrowser1");
+        auto *browser = previewView("WebBrowser1");
         const auto evaluate = [browser](const QString &script) {
             auto answer = std::make_shared<std::optional<QString>>();
             browser->page()->runJavaScript(script, [answer](const QVariant &v) { *answer = v.toString(); });
@@ -489,8 +489,7 @@ private slots:
         expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save form \"untitled.qvt\"?"),
                                {QStringLiteral("Cancel"), QStringLiteral("No"), QStringLiteral("Yes")},
                                {QStringLiteral("&Open"), QStringLiteral("Cancel")}, QStringLiteral("&Undo"));
-        QCOMPARE(control<QWebEngineView>("WebBrowser1")->pageAction(QWebEnginePage::Back)->text(),
-                 QStringLiteral("Back"));
+        QCOMPARE(previewView("WebBrowser1")->pageAction(QWebEnginePage::Back)->text(), QStringLiteral("Back"));
 
         // Clicking the chosen entry keeps it chosen.
         action("act_english")->trigger();

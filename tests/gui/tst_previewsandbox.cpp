@@ -169,7 +169,7 @@ private slots:
         start(hostileProject());
         control<QCheckBox>("chk_error_page")->click(); // the form, not the list of what is missing
         pages()->setCurrentIndex(MainWindow::Preview);
-        auto *view = control<QWebEngineView>("WebBrowser1");
+        auto *view = previewView("WebBrowser1");
         expectNothingGotOut(view);
         QCOMPARE(checkAlert(view), QStringLiteral("alert:Bitte füllen Sie dieses Pflichtfeld aus!"));
     }
@@ -179,14 +179,14 @@ private slots:
         start(hostileProject());
         control<QCheckBox>("chk_error_page")->click();
         control<QToolButton>("btn_perm_prev")->click();
-        auto *permanent = window->findChild<QWebEngineView *>(QStringLiteral("web_prev"));
+        auto *permanent = previewView("web_prev");
         QVERIFY(permanent);
         expectNothingGotOut(permanent);
         QVERIFY(checkAlert(permanent).startsWith(QLatin1String("alert:")));
 
         control<QRadioButton>("rad_preview_ext")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
-        auto *browser = control<QWebEngineView>("WebBrowser1");
+        auto *browser = previewView("WebBrowser1");
         QTRY_VERIFY_WITH_TIMEOUT(browser->url().scheme() == QLatin1String("quorvant-preview"), test::PageLoadTimeout);
         expectNothingGotOut(browser);
     }
@@ -200,7 +200,7 @@ private slots:
         editor->startNew();
         editor->show();
         editor->findChild<QRadioButton *>(QStringLiteral("rad_use_effect_1"))->click();
-        auto *view = editor->findChild<QWebEngineView *>(QStringLiteral("web_small_preview"));
+        auto *view = previewView("web_small_preview", editor);
         QCOMPARE(view->page()->profile(), PreviewSandbox::instance().profile());
         QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == QLatin1String("quorvant-preview"), test::PageLoadTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(!title(view).startsWith(QLatin1String("(no")), test::PageLoadTimeout);
@@ -230,7 +230,7 @@ private slots:
         start(project);
         control<QCheckBox>("chk_error_page")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
-        auto *view = control<QWebEngineView>("WebBrowser1");
+        auto *view = previewView("WebBrowser1");
         auto drawn = [&] {
             auto answer = std::make_shared<std::optional<int>>();
             view->page()->runJavaScript(QStringLiteral("document.images.length ? document.images[0].naturalWidth : -1"),
@@ -322,7 +322,7 @@ private slots:
         start(project);
         control<QCheckBox>("chk_error_page")->click();
         pages()->setCurrentIndex(MainWindow::Preview);
-        auto *view = control<QWebEngineView>("WebBrowser1");
+        auto *view = previewView("WebBrowser1");
         auto found = [&] {
             auto answer = std::make_shared<std::optional<bool>>();
             view->page()->runJavaScript(QStringLiteral("!!document.getElementById('ende')"),
