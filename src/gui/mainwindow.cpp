@@ -22,7 +22,6 @@
 #include "mailer/mailerexport.h"
 #include "maintoolbar.h"
 #include "optionlistdialog.h"
-#include "previewbrowser.h"
 #include "previewpage.h"
 #include "previewpresenter.h"
 #include "previewsandbox.h"

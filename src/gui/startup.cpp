@@ -9,6 +9,8 @@
 #include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "optionlistdialog.h"
+#include "previewbrowser.h"
+#include "previewpage.h"
 #include "previewwindows.h"
 #include "startupsplash.h"
 
@@ -52,7 +54,9 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
 {
     // The pauses keep the start-up window up as long as they add up to;
     // the events waiting meanwhile (other than the user's input) are handled
-    // in them, and the time they take counts as pause time.
+    // in them, and the time they take counts as pause time. The browser
+    // engine starts in them: where the start-up window makes the user wait
+    // anyway, the first preview need not wait for the engine.
     QElapsedTimer paused;
     qint64 pausedMs = 0, owedMs = 0;
     auto pause = [&](int ms) {
@@ -82,6 +86,8 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolders &folders, const QS
         const QString name = QLatin1String(row.window);
         if (name == QLatin1String("TForm1")) {
             main = std::make_unique<MainWindow>(folders);
+            if (splash && pauses)
+                main->previewPage()->browserBox()->makeViewSoon();
         } else if (name == QLatin1String("Tperm_preview")) {
             windows.permanentPreview = new PermanentPreview(&main->appSettings(), main.get());
         } else if (name == QLatin1String("Tcaptcha_list")) {

@@ -450,6 +450,8 @@ private slots:
     void englishEverywhereAndGermanAgain()
     {
         start();
+        // The browser is made when first needed; its texts count too.
+        previewView("WebBrowser1");
         // Every window once shown, so that each has its layout.
         const QStringList german = interfaceTexts();
         QVERIFY(germanAmong(german).size() > 100);

@@ -6,6 +6,7 @@
 #include "previewbrowser.h"
 #include "previewsandbox.h"
 #include "previewwindows.h"
+#include "startupsplash.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -50,6 +51,20 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY2(top->findChildren<QWebEngineView *>().isEmpty(), qPrintable(top->objectName()));
         QVERIFY(window->findChild<PreviewBrowser *>(QStringLiteral("box_WebBrowser1")));
+    }
+
+    // Where the start-up window with its pauses makes the user wait anyway,
+    // the browser engine starts behind it: the pauses handle the events
+    // waiting meanwhile.
+    void theEngineStartsBehindTheStartupWindow()
+    {
+        StartupSplash splash(QStringLiteral("1.2.3"));
+        window = startProgram(folders, QString(), true, &splash);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(splash.position(), 100);
+        QWebEngineView *view = window->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+        QVERIFY(view);
+        QCOMPARE(view->page()->profile(), PreviewSandbox::instance().profile());
     }
 
     // Shown and painted, the window still has no browser; choosing
