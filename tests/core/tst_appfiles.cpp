@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quorvant;
 
 namespace {
@@ -158,6 +161,38 @@ private slots:
         QCOMPARE(settings.lastProjectFolder(), dir.filePath("sub"));
         QCOMPARE(linesOf(settings.filePath()),
                  QStringList({"[Sender]", "fixiert=0", "dynamisch=1", "[History]", "LastFile=" + dir.filePath("sub")}));
+    }
+
+    // A value the file holds already is not written again: the file stays
+    // as it is, even one that could not be replaced now; a new value is.
+    void appSettingsKeepTheFileForAValueItHolds()
+    {
+        QTemporaryDir dir;
+        const AppSettings settings(dir.filePath("Einstellungen.ini"));
+        QVERIFY(settings.writeBool(appkeys::Preview, appkeys::StatusIntern, true));
+        // A file written anew (through a save file) is a new file.
+        const auto inode = [&] {
+            struct stat st
+            {};
+            return ::stat(QFile::encodeName(settings.filePath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t before = inode();
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        Failure error;
+        const bool same = settings.writeBool(appkeys::Preview, appkeys::StatusIntern, true, &error);
+        const ino_t afterSame = inode();
+        const bool other = settings.writeBool(appkeys::Preview, appkeys::StatusIntern, false);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY2(same, qPrintable(error.message));
+        QCOMPARE(afterSame, before);
+        // Root writes into any folder: only without root is the changed
+        // value refused there.
+        if (geteuid() != 0)
+            QVERIFY(!other);
+        QVERIFY(settings.writeBool(appkeys::Preview, appkeys::StatusIntern, false));
+        QVERIFY(!settings.readBool(appkeys::Preview, appkeys::StatusIntern, true));
+        QVERIFY(inode() != before);
+        QCOMPARE(linesOf(settings.filePath()), QStringList({"[Preview]", "Status_intern=0"}));
     }
 
     void appSettingsNonNumbersCountAsMissing_data()

@@ -25,6 +25,10 @@ bool AppSettings::writeString(const QString &section, const QString &key, const 
 {
     bool existed = false;
     IniFile ini = IniFile::load(m_path, &existed);
+    // A value the file already holds is not written again (the windows
+    // store the choices they have just read at every start).
+    if (existed && ini.value(section, key) == IniFile::storedValue(value))
+        return true;
     const bool ok = (existed || !QFileInfo::exists(m_path)) && [&] {
         ini.setValue(section, key, value);
         return ini.save(m_path);
