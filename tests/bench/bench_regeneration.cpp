@@ -46,7 +46,9 @@ void BM_RegenerateAfterTyping(benchmark::State &state)
     }
     state.counters["page_lines"] = double(w.regeneration().lastPage().size());
 }
-BENCHMARK(BM_RegenerateAfterTyping)->Unit(benchmark::kMillisecond);
+// A fixed count of keys: repetitions of the same benchmark must run as
+// many iterations each to be summed up (scripts/bench.sh runs 9).
+BENCHMARK(BM_RegenerateAfterTyping)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_KeyToLoadedPreview(benchmark::State &state)
 {
@@ -65,9 +67,15 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
     int loads = 0;
     QObject::connect(browser, &QWebEngineView::loadFinished, browser, [&loads] { ++loads; });
     bench::PaintCounter painted(browser);
-    // The first page load starts the browser's renderer.
-    QTest::keyClick(title, 'x');
-    if (!QTest::qWaitFor([&] { return loads > 0; }, 20000)) {
+    // The first page load starts the browser's renderer; a key pressed
+    // while the browser was still being made may find no page to follow,
+    // so keys are pressed until a page has loaded.
+    bool loaded = false;
+    for (int attempt = 0; attempt < 10 && !loaded; ++attempt) {
+        QTest::keyClick(title, 'x');
+        loaded = QTest::qWaitFor([&] { return loads > 0; }, 2000);
+    }
+    if (!loaded) {
         state.SkipWithError("the browser loaded no page");
         return;
     }
@@ -90,7 +98,7 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
     }
     state.counters["loaded_ms"] = benchmark::Counter(loadedMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_KeyToLoadedPreview)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToLoadedPreview)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
