@@ -10,6 +10,7 @@
 
 #include "ui_fieldspage.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QShortcut>
 
@@ -25,7 +26,9 @@ FieldsPage::FieldsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     grid->setColumnWidth(4, 135);
     // Whether the visitor must fill the field in.
     grid->setColumnWidth(RequiredColumn, 80);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // Room the window has beyond that goes to the labels, the longest texts.
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 FieldsPage::~FieldsPage() = default;
