@@ -10,6 +10,7 @@
 
 #include "ui_fieldspage.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QShortcut>
 
@@ -22,10 +23,17 @@ FieldsPage::FieldsPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     grid->setColumnWidth(0, 20);
     for (int c = 1; c <= 3; ++c)
         grid->setColumnWidth(c, 159);
-    grid->setColumnWidth(4, 135);
+    // The type column is wide enough for the longest type name.
+    int typeWidth = 135;
+    for (int t = 0; t < FieldTypeCount; ++t)
+        typeWidth = qMax(typeWidth,
+                         grid->fontMetrics().horizontalAdvance(typeNameForDisplay(fieldTypeName(FieldType(t)))) + 16);
+    grid->setColumnWidth(4, typeWidth);
     // Whether the visitor must fill the field in.
     grid->setColumnWidth(RequiredColumn, 80);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // Room the window has beyond that goes to the labels, the longest texts.
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 FieldsPage::~FieldsPage() = default;

@@ -83,24 +83,20 @@ QMessageBox::StandardButton FileCommands::askToSave()
 
 bool FileCommands::maybeSaveChanges()
 {
-    if (!m_document->isModified())
-        return true;
-    switch (askToSave()) {
-    case QMessageBox::Yes:
-        return saveCommand();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return !m_document->isModified() || settleByQuestion();
 }
 
 bool FileCommands::confirmClose()
 {
     // Asked on every close: the user decides even when nothing changed.
+    return settleByQuestion();
+}
+
+bool FileCommands::settleByQuestion()
+{
     switch (askToSave()) {
     case QMessageBox::Yes:
-        // A cancelled save dialog keeps the window open: nothing is lost.
+        // A cancelled save dialog keeps what was there: nothing is lost.
         return saveCommand();
     case QMessageBox::No:
         return true;

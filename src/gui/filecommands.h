@@ -71,6 +71,9 @@ private:
     QString askSaveFileName();
     // Asks whether to save the form, named; Yes, No or Cancel.
     QMessageBox::StandardButton askToSave();
+    // Asks whether to save and does what the answer says: false when the
+    // user cancelled, or a save he chose failed or was cancelled.
+    bool settleByQuestion();
     bool writeProjectTo(const QString &path);
     QString recentFilesPath() const { return m_folders.file(QStringLiteral("mrulist.dat")); }
 

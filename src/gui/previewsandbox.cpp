@@ -373,15 +373,18 @@ QByteArray PreviewSandbox::withPolicy(const QByteArray &html)
 NewestPageLoader::NewestPageLoader(QWebEngineView *view, int patienceMs, QObject *parent)
     : QObject(parent), m_view(view), m_patience(patienceMs)
 {
+    m_patienceTimer.setSingleShot(true);
+    connect(&m_patienceTimer, &QTimer::timeout, this, [this] {
+        m_loading = false;
+        loadWaiting();
+    });
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         m_loading = false;
         if (m_waiting.isEmpty()) {
             emit settled();
             return;
         }
-        const QUrl next = m_waiting;
-        m_waiting.clear();
-        load(next);
+        loadWaiting();
     });
 }
 
@@ -389,17 +392,30 @@ void NewestPageLoader::load(const QUrl &url)
 {
     if (m_loading && m_started.elapsed() < m_patience) {
         m_waiting = url;
+        if (!m_patienceTimer.isActive())
+            m_patienceTimer.start(int(qMax<qint64>(0, m_patience - m_started.elapsed())));
         return;
     }
+    m_patienceTimer.stop();
     m_loading = true;
     m_started.start();
     m_view->load(url);
+}
+
+void NewestPageLoader::loadWaiting()
+{
+    if (m_waiting.isEmpty())
+        return;
+    const QUrl next = m_waiting;
+    m_waiting.clear();
+    load(next);
 }
 
 void NewestPageLoader::forget()
 {
     m_waiting.clear();
     m_loading = false;
+    m_patienceTimer.stop();
 }
 
 } // namespace quorvant

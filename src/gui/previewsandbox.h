@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QWebEngineProfile;
@@ -115,11 +116,16 @@ signals:
     void settled();
 
 private:
+    void loadWaiting();
+
     QWebEngineView *m_view;
     int m_patience;
     bool m_loading = false;
     QElapsedTimer m_started;
     QUrl m_waiting;
+    // A load whose end is never told does not keep the newest page
+    // waiting longer than the patience.
+    QTimer m_patienceTimer;
 };
 
 } // namespace quorvant

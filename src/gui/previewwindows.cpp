@@ -121,22 +121,13 @@ QRect PermanentPreview::keptGeometry() const
 {
     if (!m_appSettings)
         return m_kept;
-    const QStringList parts
-        = m_appSettings->readString(appkeys::PermanentPreview, appkeys::Geometry, QString()).split(u',');
-    if (parts.size() != 4)
-        return {};
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
+    const QRect r = m_appSettings->readRect(appkeys::PermanentPreview, appkeys::Geometry);
     // A size no screen has is no size the user gave.
-    if (v[2] < minimumWidth() || v[3] < minimumHeight() || v[2] > 100000 || v[3] > 100000 || qAbs(v[0]) > 100000
-        || qAbs(v[1]) > 100000)
+    const int far = 100000;
+    if (r.width() < minimumWidth() || r.height() < minimumHeight() || r.width() > far || r.height() > far
+        || qAbs(r.x()) > far || qAbs(r.y()) > far)
         return {};
-    return QRect(v[0], v[1], v[2], v[3]);
+    return r;
 }
 
 void PermanentPreview::placeFor(QWidget *main, QWidget *pagesArea)
@@ -163,9 +154,7 @@ void PermanentPreview::hideEvent(QHideEvent *event)
         const QRect g = geometry();
         m_kept = g;
         if (m_appSettings)
-            m_appSettings->writeString(
-                appkeys::PermanentPreview, appkeys::Geometry,
-                QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+            m_appSettings->writeRect(appkeys::PermanentPreview, appkeys::Geometry, g);
     }
     QWidget::hideEvent(event);
 }

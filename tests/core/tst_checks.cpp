@@ -60,6 +60,14 @@ const QString kNoHostedCaptcha = QStringLiteral(
     "<li>Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur Formulare mit Captcha. Fügen "
     "Sie auf der Seite <b>Formularfelder</b> ein Feld „Captcha“ hinzu.<br>");
 
+// The four names an own CGI script is sent the form's data under.
+void fillCgiFieldNames(FormSettings &s)
+{
+    for (Setting n :
+         {Setting::ed_hd_empfaenger, Setting::ed_hd_subject, Setting::ed_hd_dankepage, Setting::ed_hd_formname})
+        s.setText(n, QStringLiteral("x"));
+}
+
 // The setting a status line with an error stands for, by the document's
 // processing method; none for the separator.
 std::optional<Setting> settingOfStatusLine(int line, int method)
@@ -262,8 +270,7 @@ private slots:
         s.setFlag(Setting::rad_dyn_sender, !fixedSender);
         s.setText(Setting::ed_empfaenger, recipient);
         s.setText(Setting::ed_dankepage, thanks);
-        for (const char *key : {"ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
-            s.setText(*settingByKey(QLatin1String(key)), QStringLiteral("x"));
+        fillCgiFieldNames(s);
         for (const QString &key : cleared)
             s.setText(*settingByKey(key), QString());
 
@@ -373,8 +380,7 @@ private slots:
         FormDocument doc = completeDoc();
         FormSettings &s = doc.settings;
         s.setNumber(Setting::rad_action, method);
-        for (const char *k : {"ed_hd_empfaenger", "ed_hd_subject", "ed_hd_dankepage", "ed_hd_formname"})
-            s.setText(*settingByKey(QLatin1String(k)), QStringLiteral("x"));
+        fillCgiFieldNames(s);
         const Setting setting = *settingByKey(key);
         s.setText(setting, value);
         QVector<FormProblem> problems = formProblems(doc);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QTabWidget>
 #include <QTest>
@@ -113,6 +114,27 @@ public:
 };
 
 // Whether a file can be created in the folder now.
+// Runs `trigger` and hands the first modal dialog of type D it opens to
+// `handle`, which must close it. False when no such dialog came.
+template <class D>
+bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            seen = true;
+            handle(d);
+        }
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    return seen;
+}
+
 inline bool canCreateIn(const QString &folder)
 {
     QFile probe(folder + QStringLiteral("/.probe"));

@@ -37,27 +37,6 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs `trigger` and hands the first modal dialog of type D it opens to
-// `handle`, which must close it. False when no such dialog came.
-template <class D>
-bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            seen = true;
-            handle(d);
-        }
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    return seen;
-}
-
 // HOME and the desktop's folder settings of a user of the test's own, with
 // or without a documents folder; the real ones come back at the end.
 class OwnHomeFolder
@@ -294,14 +273,14 @@ private slots:
         start(project);
         setDialogService(nullptr);
         QString folder, typed;
-        const bool shown
-            = withModal<QFileDialog>([this] { action("act_save_as")->trigger(); },
-                                     [&](QFileDialog *d) {
-                                         folder = d->directory().absolutePath();
-                                         if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                                             typed = edit->text();
-                                         d->reject();
-                                     });
+        const bool shown = test::withModal<QFileDialog>(
+            [this] { action("act_save_as")->trigger(); },
+            [&](QFileDialog *d) {
+                folder = d->directory().absolutePath();
+                if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    typed = edit->text();
+                d->reject();
+            });
         setDialogService(&dialogs);
         QVERIFY(shown);
         QCOMPARE(folder, QFileInfo(project).absolutePath());
@@ -394,12 +373,12 @@ private slots:
         setDialogService(nullptr);
         QString text;
         Qt::TextFormat format = Qt::AutoText;
-        const bool asked = withModal<QMessageBox>([this] { control<QPushButton>("btn_delete_line")->click(); },
-                                                  [&](QMessageBox *box) {
-                                                      text = box->text();
-                                                      format = box->textFormat();
-                                                      box->button(QMessageBox::No)->click();
-                                                  });
+        const bool asked = test::withModal<QMessageBox>([this] { control<QPushButton>("btn_delete_line")->click(); },
+                                                        [&](QMessageBox *box) {
+                                                            text = box->text();
+                                                            format = box->textFormat();
+                                                            box->button(QMessageBox::No)->click();
+                                                        });
         setDialogService(&dialogs);
         QVERIFY(asked);
         QCOMPARE(text, QStringLiteral("Wollen Sie das Formularfeld \"%1\" wirklich löschen?").arg(name));
@@ -473,8 +452,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
 
         const bool exportShown
-            = withModal<ExportDialog>([widget] { QTest::keyClick(widget, Qt::Key_X, Qt::ControlModifier); },
-                                      [](ExportDialog *d) { d->reject(); });
+            = test::withModal<ExportDialog>([widget] { QTest::keyClick(widget, Qt::Key_X, Qt::ControlModifier); },
+                                            [](ExportDialog *d) { d->reject(); });
         QCOMPARE(exportShown, !selected);
         QCOMPARE(current(), selected ? QStringLiteral("Hallo ") : text);
         QCOMPARE(QGuiApplication::clipboard()->text(), selected ? QStringLiteral("Welt") : QString());
@@ -489,8 +468,8 @@ private slots:
         edit->setText(QStringLiteral("geheim"));
         edit->selectAll();
         edit->setFocus();
-        QVERIFY(withModal<ExportDialog>([edit] { QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier); },
-                                        [](ExportDialog *d) { d->reject(); }));
+        QVERIFY(test::withModal<ExportDialog>([edit] { QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier); },
+                                              [](ExportDialog *d) { d->reject(); }));
         QCOMPARE(edit->text(), QStringLiteral("geheim"));
     }
 };

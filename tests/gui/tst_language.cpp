@@ -47,27 +47,6 @@ using namespace quorvant;
 
 namespace {
 
-// Runs `trigger` and hands the first modal dialog of type D that it opens
-// to `handle`, which must close it.
-template <class D>
-bool withModal(const std::function<void()> &trigger, const std::function<void(D *)> &handle)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            seen = true;
-            handle(d);
-        }
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    return seen;
-}
-
 // The captions of a message box's or a button box's buttons, sorted.
 template <class Box>
 QStringList buttonTexts(const Box *box)
@@ -213,19 +192,19 @@ class TestLanguage : public QObject, public test::ProgramFixture
         setDialogService(nullptr);
         QString shownTitle, shownPrompt;
         QStringList shownButtons, shownFileButtons;
-        const bool prompted = withModal<QMessageBox>([this] { window->close(); },
-                                                     [&](QMessageBox *box) {
-                                                         shownTitle = box->windowTitle();
-                                                         shownPrompt = box->text();
-                                                         shownButtons = buttonTexts(box);
-                                                         box->button(QMessageBox::Cancel)->click();
-                                                     });
-        const bool opened = withModal<QFileDialog>([this] { action("act_open")->trigger(); },
-                                                   [&](QFileDialog *d) {
-                                                       shownFileButtons
-                                                           = buttonTexts(d->findChild<QDialogButtonBox *>());
-                                                       d->reject();
-                                                   });
+        const bool prompted = test::withModal<QMessageBox>([this] { window->close(); },
+                                                           [&](QMessageBox *box) {
+                                                               shownTitle = box->windowTitle();
+                                                               shownPrompt = box->text();
+                                                               shownButtons = buttonTexts(box);
+                                                               box->button(QMessageBox::Cancel)->click();
+                                                           });
+        const bool opened = test::withModal<QFileDialog>([this] { action("act_open")->trigger(); },
+                                                         [&](QFileDialog *d) {
+                                                             shownFileButtons
+                                                                 = buttonTexts(d->findChild<QDialogButtonBox *>());
+                                                             d->reject();
+                                                         });
         setDialogService(&dialogs);
         QVERIFY(prompted && opened);
         QVERIFY(window->isVisible());

@@ -146,6 +146,26 @@ private slots:
         });
     }
 
+    // A page asked for while one loads waits for that load; when the end
+    // of that load is never told, it is shown after the loader's patience
+    // all the same, without any further request.
+    void newestPageIsShownWhenALoadNeverEnds()
+    {
+        QWebEngineView view;
+        NewestPageLoader loader(&view, 300);
+        const QUrl first(QStringLiteral("data:text/html,<title>eins</title>"));
+        const QUrl newest(QStringLiteral("data:text/html,<title>drei</title>"));
+        loader.load(first);
+        // The end of the first load does not reach the loader.
+        view.blockSignals(true);
+        loader.load(QUrl(QStringLiteral("data:text/html,<title>zwei</title>")));
+        loader.load(newest);
+        QVERIFY(view.url() != newest);
+        QTRY_COMPARE_WITH_TIMEOUT(view.url(), newest, 5000);
+        view.blockSignals(false);
+        QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("drei"), test::PageLoadTimeout);
+    }
+
     void init()
     {
         setUp();

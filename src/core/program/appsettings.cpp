@@ -21,6 +21,28 @@ QString AppSettings::readString(const QString &section, const QString &key, cons
     return IniFile::load(m_path).value(section, key, fallback);
 }
 
+QRect AppSettings::readRect(const QString &section, const QString &key) const
+{
+    const QStringList parts = readString(section, key, QString()).split(u',');
+    if (parts.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+bool AppSettings::writeRect(const QString &section, const QString &key, const QRect &rect, Failure *failure) const
+{
+    return writeString(section, key,
+                       QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()),
+                       failure);
+}
+
 bool AppSettings::writeString(const QString &section, const QString &key, const QString &value, Failure *failure) const
 {
     bool existed = false;

@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/language.h"
 
+#include <QRect>
 #include <QString>
 
 namespace quorvant {
@@ -25,6 +26,11 @@ public:
     bool writeBool(const QString &section, const QString &key, bool value, Failure *failure = nullptr) const;
     bool writeString(const QString &section, const QString &key, const QString &value,
                      Failure *failure = nullptr) const;
+
+    // A window's place and size as "x,y,width,height"; a null rectangle
+    // when the key is missing or not four whole numbers.
+    QRect readRect(const QString &section, const QString &key) const;
+    bool writeRect(const QString &section, const QString &key, const QRect &rect, Failure *failure = nullptr) const;
 
     // The folder the open dialog starts in: [History] LastFile, by default
     // the user's home folder.

@@ -103,8 +103,7 @@ void DesignerWindow::hideEvent(QHideEvent *event)
     // The size and place the user gave the window hold for the next start.
     if (!event->spontaneous() && m_appSettings && m_placed && !isMaximized()) {
         const QRect g = geometry();
-        m_appSettings->writeString(appkeys::Designer, appkeys::Geometry,
-                                   QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+        m_appSettings->writeRect(appkeys::Designer, appkeys::Geometry, g);
     }
     QWidget::hideEvent(event);
 }
@@ -126,17 +125,7 @@ QRect DesignerWindow::storedGeometry() const
 {
     if (!m_appSettings)
         return {};
-    const QStringList parts = m_appSettings->readString(appkeys::Designer, appkeys::Geometry, QString()).split(u',');
-    if (parts.size() != 4)
-        return {};
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
-    return QRect(v[0], v[1], v[2], v[3]);
+    return m_appSettings->readRect(appkeys::Designer, appkeys::Geometry);
 }
 
 bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
