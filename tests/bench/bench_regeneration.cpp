@@ -75,28 +75,33 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
         QTest::keyClick(title, 'x');
         loaded = QTest::qWaitFor([&] { return loads > 0; }, 2000);
     }
-    if (!loaded) {
-        state.SkipWithError("the browser loaded no page");
-        return;
-    }
+    // Without a first page every key below waits its bound and is counted
+    // in "lost_loads": the repetition still runs its iterations, so that
+    // the repetitions can be summed up.
     painted.watch();
     QTest::qWait(200);
     // The time to the loaded page, and then to its first paint.
     double loadedMs = 0;
+    int lost = loaded ? 0 : 1;
     int i = 0;
     for (auto _ : state) {
         const int before = loads;
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(title, char('a' + (i++ % 26)));
-        while (loads == before)
+        while (loads == before && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (loads == before)
+            ++lost;
         loadedMs += double(clock.nsecsElapsed()) / 1e6;
         const int paints = painted.paints();
         while (painted.paints() == paints && clock.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     state.counters["loaded_ms"] = benchmark::Counter(loadedMs, benchmark::Counter::kAvgIterations);
+    // Keys whose page the browser did not load within five seconds (and a
+    // first page that never came): the engine itself lost them.
+    state.counters["lost_loads"] = lost;
 }
 BENCHMARK(BM_KeyToLoadedPreview)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
