@@ -305,7 +305,7 @@ void SettingsBinder::showProblemMarks()
     // A control is light red exactly while its setting is one of the form's
     // problems, as the status lines and the error page tell them.
     QSet<int> faulty;
-    for (const FormProblem &p : formProblems(m_document->document()))
+    for (const FormProblem &p : settingProblems(m_document->document()))
         if (p.setting)
             faulty.insert(int(*p.setting));
     for (auto it = m_controls.constBegin(); it != m_controls.constEnd(); ++it) {

@@ -160,7 +160,7 @@ QString quoted(const QString &text)
 
 } // namespace
 
-QVector<FormProblem> formProblems(const FormDocument &doc)
+QVector<FormProblem> settingProblems(const FormDocument &doc)
 {
     const FormSettings &s = doc.settings;
     const int method = s.number(Setting::rad_action);
@@ -264,6 +264,16 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
                                     "mit; die Adresse eines eigenen Scripts tragen Sie ")
                      + onSettingsPage("URL des Captcha-Scriptes") + QStringLiteral(" ein.")));
 
+    return out;
+}
+
+QVector<FormProblem> formProblems(const FormDocument &doc)
+{
+    QVector<FormProblem> out = settingProblems(doc);
+    const int method = doc.settings.number(Setting::rad_action);
+    const bool mail = method == int(ProcessingMethod::Mail);
+    auto add = [&out](std::optional<Setting> setting, const QString &line) { out.append({line, setting}); };
+
     // The fields.
     if (!doc.fields[0].isOccupied())
         add(std::nullopt,
@@ -293,7 +303,7 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
 
 bool settingHasProblem(const FormDocument &doc, Setting s)
 {
-    const QVector<FormProblem> problems = formProblems(doc);
+    const QVector<FormProblem> problems = settingProblems(doc);
     return std::any_of(problems.begin(), problems.end(), [s](const FormProblem &p) { return p.setting == s; });
 }
 

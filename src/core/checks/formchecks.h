@@ -52,6 +52,9 @@ struct FormProblem
 // of the settings page, then the fields and the owner's texts. Every status
 // line that shows an error has its problem here.
 QVector<FormProblem> formProblems(const FormDocument &doc);
+// The problems of the settings alone, the first part of formProblems: what
+// marks the settings controls, without reading the owner's texts.
+QVector<FormProblem> settingProblems(const FormDocument &doc);
 bool settingHasProblem(const FormDocument &doc, Setting s);
 
 // Where the problems go into the error page template.
