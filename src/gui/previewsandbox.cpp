@@ -110,6 +110,39 @@ bool isCaptchaScript(const QUrl &url)
     return url.path().endsWith(QLatin1String("captcha.php"), Qt::CaseInsensitive);
 }
 
+// A page with the sample drawn in, where its captcha picture would come
+// from a placeholder address or the script beside the exported page: the
+// page is shown without waiting for a further request. (Pictures the page
+// names otherwise still reach the guard below.)
+QByteArray withSampleCaptcha(const QByteArray &html, const QUrl &pageUrl)
+{
+    static const QByteArray sample = "data:image/svg+xml;base64," + QByteArray(kSampleCaptcha).toBase64();
+    const QByteArray lower = html.toLower();
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype at = lower.indexOf("src=\""); at >= 0; at = lower.indexOf("src=\"", at)) {
+        const qsizetype start = at + 5;
+        const qsizetype end = html.indexOf('"', start);
+        if (end < 0)
+            break;
+        at = end;
+        const QString address
+            = QString::fromLatin1(html.sliced(start, end - start)).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        const QUrl url = pageUrl.resolved(QUrl(address.trimmed()));
+        if (!isCaptchaScript(url))
+            continue;
+        if (url.scheme() == QLatin1String(kScheme) ? url.host() != kPreviewHost : !isPlaceholderAddress(url.toString()))
+            continue;
+        out += html.sliced(copied, start - copied);
+        out += sample;
+        copied = end;
+    }
+    if (copied == 0)
+        return html;
+    out += html.sliced(copied);
+    return out;
+}
+
 class RequestGuard : public QWebEngineUrlRequestInterceptor
 {
 public:
@@ -327,7 +360,7 @@ std::optional<PreviewSandbox::Answer> PreviewSandbox::answer(const QUrl &url) co
     if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
         || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
         mime = "text/html";
-        body = withPolicy(body);
+        body = withPolicy(url.host() == kPreviewHost ? withSampleCaptcha(body, url) : body);
     }
     return Answer{mime, body};
 }

@@ -1,9 +1,9 @@
 // The regeneration path of the running program: a settings change typed
 // into the main window, on a 100-field document with the page "Vorschau"
 // showing, until the new page text is in the source view and the page was
-// handed to the embedded browser, and until the browser has loaded it and
-// painted it (the time per iteration; "loaded_ms" is the part until the
-// load ended).
+// handed to the embedded browser, and until the browser has painted the new
+// page (the time per iteration of BM_KeyToLoadedPreview; "loaded_ms" is the
+// time until its load ended, pictures and scripts included).
 #include "benchprogram.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -80,30 +80,52 @@ void BM_KeyToLoadedPreview(benchmark::State &state)
     // the repetitions can be summed up.
     painted.watch();
     QTest::qWait(200);
-    // The time to the loaded page, and then to its first paint.
+    // The time to the first paint of the new page, and the time until its
+    // load ended. Once the browser has taken the new page it tells a title
+    // (the page's address until the page's own is read): a paint after
+    // that is one of the new page. The old page stays on screen, unchanged
+    // and unpainted, until the new one is drawn.
+    qint64 titled = -1;
+    QObject::connect(browser, &QWebEngineView::titleChanged, browser, [&] {
+        if (titled < 0)
+            titled = painted.nowNs();
+    });
     double loadedMs = 0;
     int lost = loaded ? 0 : 1;
     int i = 0;
     for (auto _ : state) {
         const int before = loads;
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 pressed = painted.nowNs();
+        titled = -1;
         QTest::keyClick(title, char('a' + (i++ % 26)));
-        while (loads == before && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (loads == before)
+        qint64 loadEnd = -1;
+        auto newPagePainted = [&] { return titled < 0 ? -1 : painted.firstPaintSince(titled); };
+        while ((loadEnd < 0 || newPagePainted() < 0) && painted.nowNs() - pressed < 5'000'000'000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            if (loadEnd < 0 && loads != before)
+                loadEnd = painted.nowNs();
+        }
+        const qint64 paint = newPagePainted();
+        if (loadEnd < 0 || paint < 0)
             ++lost;
-        loadedMs += double(clock.nsecsElapsed()) / 1e6;
-        const int paints = painted.paints();
-        while (painted.paints() == paints && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        loadedMs += double((loadEnd < 0 ? painted.nowNs() : loadEnd) - pressed) / 1e6;
+        state.SetIterationTime(double((paint < 0 ? painted.nowNs() : paint) - pressed) / 1e9);
+        // The page settles (a second frame) before the next key.
+        QTest::qWait(100);
     }
     state.counters["loaded_ms"] = benchmark::Counter(loadedMs, benchmark::Counter::kAvgIterations);
-    // Keys whose page the browser did not load within five seconds (and a
-    // first page that never came): the engine itself lost them.
+    // Keys whose page the browser did not load and paint within five
+    // seconds (and a first page that never came): the engine itself lost
+    // them.
     state.counters["lost_loads"] = lost;
 }
-BENCHMARK(BM_KeyToLoadedPreview)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_KeyToLoadedPreview)
+    ->ArgName("from_file")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseManualTime();
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -48,12 +49,26 @@ inline QWebEngineView *previewView(QWidget *root, const char *name)
     return box->makeView();
 }
 
-// Counts the paints of the widgets a browser view draws its page into.
+// Records when the widgets a browser view draws its page into are painted,
+// on a clock started with the counter.
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWebEngineView *view) : QObject(view), m_view(view) { watch(); }
-    int paints() const { return m_paints; }
+    explicit PaintCounter(QWebEngineView *view) : QObject(view), m_view(view)
+    {
+        m_clock.start();
+        watch();
+    }
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
+    int paints() const { return int(m_times.size()); }
+    // The time of the first paint at or after `ns`; -1 while there is none.
+    qint64 firstPaintSince(qint64 ns) const
+    {
+        for (qint64 t : m_times)
+            if (t >= ns)
+                return t;
+        return -1;
+    }
     // The engine may replace the widget it draws into.
     void watch()
     {
@@ -65,13 +80,14 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            ++m_paints;
+            m_times.append(m_clock.nsecsElapsed());
         return false;
     }
 
 private:
     QWebEngineView *m_view;
-    int m_paints = 0;
+    QElapsedTimer m_clock;
+    QList<qint64> m_times;
 };
 
 // The benchmark program: the browser engine is prepared before the

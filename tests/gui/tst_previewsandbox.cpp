@@ -260,6 +260,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(drawn(), 120, test::PageLoadTimeout);
     }
 
+    // The served page carries the sample itself where its picture would
+    // come from a placeholder captcha address or the script beside the
+    // page; any other picture address stays as the page has it.
+    void servedPageDrawsCaptchaSample_data()
+    {
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<bool>("sampled");
+        QTest::newRow("placeholder") << "http://www.example.com/formmailer/captcha.php" << true;
+        QTest::newRow("placeholder with query") << "http://www.example.com/formmailer/captcha.php?a=1&amp;b=2" << true;
+        QTest::newRow("beside the page") << "captcha.php" << true;
+        QTest::newRow("own web space") << "https://www.tischlerei-holz.de/captcha.php" << false;
+        QTest::newRow("other picture") << "http://www.example.com/logo.png" << false;
+        QTest::newRow("program page") << "quorvant-preview://program/captcha.php" << false;
+    }
+    void servedPageDrawsCaptchaSample()
+    {
+        QFETCH(QString, src);
+        QFETCH(bool, sampled);
+        start();
+        const QByteArray img = "<img src=\"" + src.toLatin1() + "\" alt=\"\">";
+        PreviewSandbox::instance().setPreviewFile(QStringLiteral("preview.html"),
+                                                  "<html><body><p>vorher</p>" + img + "<IMG SRC=\"" + src.toLatin1()
+                                                      + "\"><p>nachher</p></body></html>");
+        const auto answer
+            = PreviewSandbox::instance().answer(PreviewSandbox::previewUrl(QStringLiteral("preview.html")));
+        QVERIFY(answer);
+        const QByteArray body = answer->body;
+        QCOMPARE(body.count("data:image/svg+xml;base64,"), sampled ? 2 : 0);
+        QCOMPARE(body.contains(src.toLatin1()), !sampled);
+        QVERIFY(body.endsWith("<p>nachher</p></body></html>"));
+        QVERIFY(body.contains("<p>vorher</p>"));
+    }
+
     // What the sandbox serves: the files of the preview folder and the
     // program's own pages, nothing above or beside them.
     void servedAddresses_data()
