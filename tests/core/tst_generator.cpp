@@ -1150,11 +1150,26 @@ private slots:
                                        << "\"Arial, sans-serif;color:red\""
                                        << "Arial, sans-serif;color:red";
         QTest::newRow("quote inside") << "A\"b, serif"
-                                      << "\"A\"b, serif\""
+                                      << "\"A\\\"b, serif\""
                                       << "A\"b, serif";
         QTest::newRow("unclosed quote") << "\"Arial, serif"
-                                        << "\"\"Arial, serif\""
+                                        << "\"\\\"Arial, serif\""
                                         << "\"Arial, serif";
+        QTest::newRow("quote ending the rule") << "Ar\";} body{color:red"
+                                               << "\"Ar\\\";} body{color:red\""
+                                               << "Ar\";} body{color:red";
+        QTest::newRow("backslash") << "A\\3C b"
+                                   << "\"A\\\\3C b\""
+                                   << "A\\3C b";
+        QTest::newRow("quoted name") << "\"Open Sans\""
+                                     << "\"Open Sans\""
+                                     << "Open Sans";
+        QTest::newRow("single-quoted name") << "'Open Sans'"
+                                            << "'Open Sans'"
+                                            << "Open Sans";
+        QTest::newRow("quoted, more inside") << "\"Open\" Sans\""
+                                             << "\"\\\"Open\\\" Sans\\\"\""
+                                             << "\"Open\" Sans\"";
         QTest::newRow("brace") << "Arial}, serif"
                                << "\"Arial}, serif\""
                                << "Arial}, serif";

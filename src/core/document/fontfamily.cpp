@@ -33,6 +33,12 @@ bool isFamilyEntry(const QString &entry)
                        [](QChar c) { return c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_'; });
 }
 
+// One family name already in quotes, as CSS writes it ("Open Sans").
+bool isQuotedFamily(const QString &value)
+{
+    return isQuoted(value) && isFamilyEntry(value);
+}
+
 } // namespace
 
 const QVector<WebFont> &webFonts()
@@ -62,11 +68,19 @@ bool isFontStack(const QString &value)
 
 QString cssFontFamily(const QString &value)
 {
-    return isFontStack(value) ? value : u'"' + value + u'"';
+    if (isFontStack(value) || isQuotedFamily(value))
+        return value;
+    // Inside the CSS string a quote or a backslash of the name is escaped:
+    // unescaped, it would end the string and take the rules after it along.
+    QString name = value;
+    name.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return u'"' + name + u'"';
 }
 
 QString primaryFontFamily(const QString &value)
 {
+    if (isQuotedFamily(value))
+        return value.mid(1, value.size() - 2);
     if (!isFontStack(value))
         return value;
     const QString first = value.section(u',', 0, 0).trimmed();

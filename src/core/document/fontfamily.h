@@ -26,12 +26,14 @@ const QVector<WebFont> &webFonts();
 // bare or in quotes. Anything else is one family name.
 bool isFontStack(const QString &value);
 
-// The value as the style sheet writes it after "font-family:": a stack as
-// it is, a family name in double quotes.
+// The value as the style sheet writes it after "font-family:": a stack or
+// a family name already in quotes as it is, any other family name in
+// double quotes, its own quotes and backslashes escaped.
 QString cssFontFamily(const QString &value);
 
 // The family the program draws and measures a value in: the first family
-// of a stack (without its quotes), a family name as it is.
+// of a stack or a quoted family name (without its quotes), a family name
+// as it is.
 QString primaryFontFamily(const QString &value);
 
 // The installed families as the font lists offer them after the web
