@@ -505,6 +505,10 @@ private slots:
             window->regeneration().regenerate();
         }
         QCOMPARE(generations(), before + 4);
+        // The newest page shows, and it is still there once the browser
+        // has settled (a script asked while a page is being replaced gets
+        // no title back).
+        QVERIFY(QTest::qWaitFor([&] { return browserTitle() == QLatin1String("Kontaktabcd"); }, test::PageLoadTimeout));
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontaktabcd"), test::PageLoadTimeout);
     }
 
