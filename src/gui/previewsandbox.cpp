@@ -110,6 +110,15 @@ bool isCaptchaScript(const QUrl &url)
     return url.path().endsWith(QLatin1String("captcha.php"), Qt::CaseInsensitive);
 }
 
+// Whether the preview shows the sample for a captcha picture of this
+// address: the script beside the page, or one on a placeholder address.
+bool showsSampleCaptcha(const QUrl &url)
+{
+    if (!isCaptchaScript(url))
+        return false;
+    return url.scheme() == QLatin1String(kScheme) ? url.host() == kPreviewHost : isPlaceholderAddress(url.toString());
+}
+
 // A page with the sample drawn in, where its captcha picture would come
 // from a placeholder address or the script beside the exported page: the
 // page is shown without waiting for a further request. (Pictures the page
@@ -128,10 +137,7 @@ QByteArray withSampleCaptcha(const QByteArray &html, const QUrl &pageUrl)
         at = end;
         const QString address
             = QString::fromLatin1(html.sliced(start, end - start)).replace(QLatin1String("&amp;"), QLatin1String("&"));
-        const QUrl url = pageUrl.resolved(QUrl(address.trimmed()));
-        if (!isCaptchaScript(url))
-            continue;
-        if (url.scheme() == QLatin1String(kScheme) ? url.host() != kPreviewHost : !isPlaceholderAddress(url.toString()))
+        if (!showsSampleCaptcha(pageUrl.resolved(QUrl(address.trimmed()))))
             continue;
         out += html.sliced(copied, start - copied);
         out += sample;
@@ -156,7 +162,7 @@ public:
         }
         // A captcha script on a placeholder address draws nothing: the
         // preview shows the sample instead.
-        if (url.scheme() != QLatin1String(kScheme) && isCaptchaScript(url) && isPlaceholderAddress(url.toString()))
+        if (url.scheme() != QLatin1String(kScheme) && showsSampleCaptcha(url))
             info.redirect(PreviewSandbox::previewUrl(QStringLiteral("captcha.php")));
     }
 };
@@ -343,7 +349,7 @@ std::optional<PreviewSandbox::Answer> PreviewSandbox::answer(const QUrl &url) co
     QByteArray body;
     if (url.host() == kPreviewHost && m_files.contains(name)) {
         body = m_files.value(name);
-    } else if (url.host() == kPreviewHost && isCaptchaScript(url)) {
+    } else if (showsSampleCaptcha(url)) {
         // The script beside an exported page runs on the web space only.
         return Answer{"image/svg+xml", QByteArray(kSampleCaptcha)};
     } else {

@@ -113,7 +113,6 @@ public:
     }
 };
 
-// Whether a file can be created in the folder now.
 // Runs `trigger` and hands the first modal dialog of type D it opens to
 // `handle`, which must close it. False when no such dialog came.
 template <class D>
@@ -135,6 +134,7 @@ bool withModal(const std::function<void()> &trigger, const std::function<void(D 
     return seen;
 }
 
+// Whether a file can be created in the folder now.
 inline bool canCreateIn(const QString &folder)
 {
     QFile probe(folder + QStringLiteral("/.probe"));

@@ -272,22 +272,20 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
     QVector<FormProblem> out = settingProblems(doc);
     const int method = doc.settings.number(Setting::rad_action);
     const bool mail = method == int(ProcessingMethod::Mail);
-    auto add = [&out](std::optional<Setting> setting, const QString &line) { out.append({line, setting}); };
+    // What follows names no setting to fill in.
+    auto add = [&out](const QString &line) { out.append({line, std::nullopt}); };
 
     // The fields.
     if (!doc.fields[0].isOccupied())
-        add(std::nullopt,
-            item(QStringLiteral("Das Formular hat noch keine Felder: Legen Sie sie auf der Seite "
+        add(item(QStringLiteral("Das Formular hat noch keine Felder: Legen Sie sie auf der Seite "
                                 "<b>Formularfelder</b> an.")));
     if (!mail && !hasSenderMailField(doc.fields))
-        add(std::nullopt,
-            hintItem(QStringLiteral("<b>Kein Feld „SenderMail“:</b> Nennen Sie das Feld für die E-Mail-Adresse des "
+        add(hintItem(QStringLiteral("<b>Kein Feld „SenderMail“:</b> Nennen Sie das Feld für die E-Mail-Adresse des "
                                     "Besuchers auf der Seite <b>Formularfelder</b> „SenderMail“ (genau so "
                                     "geschrieben); dann können Sie auf jede E-Mail aus dem Formular direkt dem "
                                     "Besucher antworten.")));
     if (!mail && !hasCaptchaField(doc.fields))
-        add(std::nullopt,
-            item(method == int(ProcessingMethod::HostedPhp)
+        add(item(method == int(ProcessingMethod::HostedPhp)
                      ? QStringLiteral("Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur "
                                       "Formulare mit Captcha. Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
                                       "„Captcha“ hinzu.")
@@ -297,7 +295,7 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
 
     const QString risky = markupWarning(doc);
     if (!risky.isEmpty())
-        add(std::nullopt, risky);
+        add(risky);
     return out;
 }
 
