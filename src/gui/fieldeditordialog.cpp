@@ -173,6 +173,13 @@ void FieldEditorDialog::clearInputs()
     applyEffectRule();
 }
 
+void FieldEditorDialog::setVisible(bool visible)
+{
+    if (visible)
+        PreviewBrowser::makeViewsBeforeFirstShow(this);
+    QDialog::setVisible(visible);
+}
+
 void FieldEditorDialog::showEvent(QShowEvent *event)
 {
     ui->pag_field->setCurrentIndex(0);

@@ -41,6 +41,8 @@ public:
     QString smallPreviewFile() const { return m_folders.file(QStringLiteral("small_preview.html")); }
     // The option list editor the button beside the options opens.
     void setOptionListEditor(OptionListDialog *editor);
+    // Shown the first time, the dialog comes with its preview's view.
+    void setVisible(bool visible) override;
 
 signals:
     // A field was written into this slot.

@@ -65,6 +65,17 @@ void PreviewBrowser::makeViewSoon()
     });
 }
 
+void PreviewBrowser::makeViewsBeforeFirstShow(QWidget *window)
+{
+    if (window->testAttribute(Qt::WA_WState_Created))
+        return;
+    const auto boxes = window->findChildren<PreviewBrowser *>();
+    for (PreviewBrowser *box : boxes) {
+        if (box->window() == window)
+            box->makeView();
+    }
+}
+
 void PreviewBrowser::load(const QUrl &url)
 {
     if (m_view) {

@@ -12,10 +12,12 @@ class NewestPageLoader;
 // The place of a preview browser in a window. The browser engine starts
 // with the first view and takes long to, so the windows are there before
 // it: the view is made when it is first needed (its place is shown, or a
-// page is asked of it), or ahead of that once the main window is painted.
-// Until then the place shows a plain background, and the newest page asked
-// for waits and is shown once the view is there. Every view is a page of
-// the preview sandbox, set up there before it loads anything.
+// page is asked of it), when a dialog or preview window holding it is
+// first shown (see makeViewsBeforeFirstShow), or for the main window
+// behind the start-up window. Until then the place shows a plain
+// background, and the newest page asked for waits and is shown once the
+// view is there. Every view is a page of the preview sandbox, set up there
+// before it loads anything.
 class PreviewBrowser : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,12 @@ public:
     QWebEngineView *makeView();
     // Makes the view once the events waiting now are handled.
     void makeViewSoon();
+    // Makes the views of the places in `window` that have none yet, if the
+    // window is not yet created: a window is made anew, and jumps or
+    // flashes on the screen, when it gets its first view once it is there,
+    // as it then draws through the view's texture. A window with a preview
+    // place calls this when it is about to be shown.
+    static void makeViewsBeforeFirstShow(QWidget *window);
 
     // Loads a page when the one loading now is done, the newest of those
     // asked for meanwhile; before the view is there, the newest waits for

@@ -173,6 +173,13 @@ void PermanentPreview::resizeEvent(QResizeEvent *event)
     placeCloseButton();
 }
 
+void PermanentPreview::setVisible(bool visible)
+{
+    if (visible)
+        PreviewBrowser::makeViewsBeforeFirstShow(this);
+    QWidget::setVisible(visible);
+}
+
 void PermanentPreview::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -210,6 +217,13 @@ BrowserPreview::BrowserPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 QWebEngineView *BrowserPreview::browser() const
 {
     return m_box->view();
+}
+
+void BrowserPreview::setVisible(bool visible)
+{
+    if (visible)
+        PreviewBrowser::makeViewsBeforeFirstShow(this);
+    QWidget::setVisible(visible);
 }
 
 void BrowserPreview::retranslate()

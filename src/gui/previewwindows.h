@@ -25,8 +25,10 @@ class PermanentPreview : public QWidget
     Q_OBJECT
 public:
     explicit PermanentPreview(const AppSettings *appSettings = nullptr, QWidget *parent = nullptr);
-    // The browser; none before it is first needed (see PreviewBrowser).
+    // The browser; none before a page is asked of it or the window is
+    // first shown.
     QWebEngineView *browser() const;
+    void setVisible(bool visible) override;
     // Loads the newest page; while one still loads, the newest of those
     // asked for meanwhile follows when it is done.
     void showLatest(const QUrl &url);
@@ -81,7 +83,10 @@ class BrowserPreview : public QWidget
     Q_OBJECT
 public:
     explicit BrowserPreview(QWidget *parent = nullptr);
+    // The browser; none before a page is asked of it or the window is
+    // first shown.
     QWebEngineView *browser() const;
+    void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent *event) override;
