@@ -62,18 +62,12 @@ private slots:
     {
         QFETCH(QString, name);
         start();
-        QWidget *top = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name)
-                top = w;
-        }
-        QVERIFY(top);
+        auto *top = window->findChild<QWidget *>(name);
+        QVERIFY(top && top->isWindow());
         QVERIFY(!top->testAttribute(Qt::WA_WState_Created));
         auto *counter = new NativeWindowCounter(top);
         auto *box = top->findChild<PreviewBrowser *>();
         QVERIFY(box);
-        PreviewSandbox::instance().setPreviewFile(QStringLiteral("probe.html"), "<title>probe</title><p>probe");
-        const QUrl page = PreviewSandbox::previewUrl(QStringLiteral("probe.html"));
 
         if (name == QLatin1String("Tnew_field")) {
             auto *editor = qobject_cast<FieldEditorDialog *>(top);
@@ -89,7 +83,8 @@ private slots:
         } else {
             top->show();
             QVERIFY(QTest::qWaitForWindowExposed(top));
-            box->load(page);
+            PreviewSandbox::instance().setPreviewFile(QStringLiteral("probe.html"), "<title>probe</title><p>probe");
+            box->load(PreviewSandbox::previewUrl(QStringLiteral("probe.html")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(box->view() && box->view()->isVisible(), test::PageLoadTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(box->view()->url().scheme().startsWith(QLatin1String("quorvant-")),
