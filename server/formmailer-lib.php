@@ -140,8 +140,12 @@ function qfm_page_html(string $title, string $bodyHtml): string
         . "</main>\n</body>\n</html>\n";
 }
 
-/** Sends a refusal (or any answer page) with its status and headers. */
-function qfm_send_page(QfmAnswer $page): void
+/**
+ * Sends a refusal (or any answer page) with its status and headers. A
+ * refusal leads back to the form by the browser's history, which keeps
+ * what the visitor typed; `$thanks` links the thank-you page to the form.
+ */
+function qfm_send_page(QfmAnswer $page, bool $thanks = false): void
 {
     $body = '<p>' . qfm_h($page->text) . "</p>\n";
     if ($page->problems !== []) {
@@ -152,7 +156,10 @@ function qfm_send_page(QfmAnswer $page): void
         $body .= "</ul>\n";
     }
     if ($page->backLink) {
-        $body .= "<p><a href=\"#\" onclick=\"history.back(); return false;\">Zurück zum Formular</a></p>\n";
+        $body .= '<p><a href="' . qfm_h(qfm_form_address() ?? '#')
+            . "\" onclick=\"history.back(); return false;\">Zurück zum Formular</a></p>\n";
+    } elseif ($thanks && ($form = qfm_form_address()) !== null) {
+        $body .= '<p><a href="' . qfm_h($form) . "\">Zurück zum Formular</a></p>\n";
     }
     if (!headers_sent()) {
         http_response_code($page->status);
@@ -165,6 +172,33 @@ function qfm_send_page(QfmAnswer $page): void
         }
     }
     echo qfm_page_html($page->title, $body);
+}
+
+/**
+ * The address of the form's page, for a link back without scripts: the
+ * page the request came from when it is on this site, else the page the
+ * configuration names beside the scripts; null when neither is known.
+ */
+function qfm_form_address(?string $configuredPage = null): ?string
+{
+    static $page = null;
+    if ($configuredPage !== null) {
+        $page = $configuredPage;
+        return null;
+    }
+    $referer = (string) ($_SERVER['HTTP_REFERER'] ?? '');
+    $parts = $referer !== '' && !qfm_has_controls($referer) ? parse_url($referer) : false;
+    if (is_array($parts) && in_array(strtolower($parts['scheme'] ?? ''), ['http', 'https'], true)
+        && isset($parts['host'])) {
+        $origin = strtolower($parts['host'] . (isset($parts['port']) ? ':' . $parts['port'] : ''));
+        if ($origin === strtolower((string) ($_SERVER['HTTP_HOST'] ?? ''))) {
+            return $referer;
+        }
+    }
+    if (is_string($page) && $page !== '') {
+        return rawurlencode($page);
+    }
+    return null;
 }
 
 /** The configuration written by Quorvant, with the defaults for keys it lacks. */
@@ -180,6 +214,7 @@ function qfm_config(): array
     }
     $config += [
         'form_name' => 'Kontakt',
+        'page' => '',
         'page_charset' => 'UTF-8',
         'recipients' => [],
         'subject' => 'Nachricht über das Formular',
@@ -206,24 +241,35 @@ function qfm_config(): array
         if ($address === '') {
             continue;
         }
-        if (!qfm_valid_address($address)) {
+        $ascii = qfm_ascii_address($address);
+        if ($ascii === null) {
             throw qfm_config_error('invalid recipient address');
         }
-        $recipients[] = $address;
+        $recipients[] = $ascii;
     }
     if ($recipients === []) {
         throw qfm_config_error('no recipient address');
     }
     $config['recipients'] = array_slice($recipients, 0, 2);
 
-    foreach (['form_name', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address'] as $key) {
+    foreach (['form_name', 'page', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address'] as $key) {
         $config[$key] = trim(qfm_strip_controls((string) $config[$key]));
     }
     foreach (['sender', 'from_address'] as $key) {
-        if ($config[$key] !== '' && !qfm_valid_address($config[$key])) {
+        if ($config[$key] === '') {
+            continue;
+        }
+        $ascii = qfm_ascii_address($config[$key]);
+        if ($ascii === null) {
             throw qfm_config_error("invalid address in '$key'");
         }
+        $config[$key] = $ascii;
     }
+    // Only a page beside the scripts.
+    if (str_contains($config['page'], '/') || str_contains($config['page'], '\\') || str_starts_with($config['page'], '.')) {
+        $config['page'] = '';
+    }
+    qfm_form_address($config['page']);
     $config['page_charset'] = strcasecmp((string) $config['page_charset'], 'Windows-1252') === 0 ? 'Windows-1252' : 'UTF-8';
     $config['mail_format'] = $config['mail_format'] === 'html' ? 'html' : 'text';
     $config['copy_to_visitor'] = (bool) $config['copy_to_visitor'];
@@ -244,7 +290,7 @@ function qfm_config(): array
             continue;
         }
         $field += ['name' => '', 'label' => '', 'type' => 'text', 'required' => false, 'email' => false,
-            'max_length' => 0, 'choices' => [], 'value' => '', 'multiple' => false];
+            'max_length' => 0, 'choices' => [], 'value' => '', 'caption' => null, 'multiple' => false];
         $field['name'] = (string) $field['name'];
         $field['type'] = (string) $field['type'];
         // Free text, the captcha and the file input are no fields of the mail.
@@ -260,6 +306,8 @@ function qfm_config(): array
         $field['max_length'] = max(0, (int) $field['max_length']);
         $field['choices'] = array_map('strval', array_values((array) $field['choices']));
         $field['value'] = (string) $field['value'];
+        // What the mail says of a ticked box: its caption as text.
+        $field['caption'] = trim(qfm_strip_controls((string) ($field['caption'] ?? $field['value'])));
         $field['multiple'] = (bool) $field['multiple'];
         $fields[] = $field;
     }
@@ -284,7 +332,116 @@ function qfm_config(): array
 
 function qfm_valid_address(string $address): bool
 {
-    return filter_var($address, FILTER_VALIDATE_EMAIL) !== false;
+    return qfm_ascii_address($address) !== null;
+}
+
+/**
+ * A valid address as mail headers take it, with a domain in another script
+ * (anne@müller-holz.de) in its ASCII form (anne@xn--mller-holz-thb.de);
+ * null for anything that is no address. Works without PHP's intl.
+ */
+function qfm_ascii_address(string $address): ?string
+{
+    $at = strrpos($address, '@');
+    if ($at === false || !mb_check_encoding($address, 'UTF-8')) {
+        return null;
+    }
+    $domain = substr($address, $at + 1);
+    if (preg_match('/[^\x00-\x7F]/', $domain) === 1) {
+        $domain = qfm_ascii_domain($domain);
+        if ($domain === null) {
+            return null;
+        }
+    }
+    $ascii = substr($address, 0, $at) . '@' . $domain;
+    return filter_var($ascii, FILTER_VALIDATE_EMAIL) !== false ? $ascii : null;
+}
+
+/** Each label of a domain that holds other characters as "xn--" and its Punycode (RFC 3492). */
+function qfm_ascii_domain(string $domain): ?string
+{
+    $domain = mb_strtolower($domain, 'UTF-8');
+    if (class_exists('Normalizer')) {
+        $normal = Normalizer::normalize($domain, Normalizer::FORM_C);
+        $domain = is_string($normal) ? $normal : $domain;
+    }
+    $labels = explode('.', $domain);
+    foreach ($labels as $i => $label) {
+        if (preg_match('/[^\x00-\x7F]/', $label) === 1) {
+            $label = 'xn--' . qfm_punycode($label);
+        }
+        if ($label === '' || strlen($label) > 63) {
+            return null;
+        }
+        $labels[$i] = $label;
+    }
+    return implode('.', $labels);
+}
+
+function qfm_punycode(string $label): string
+{
+    $base = 36;
+    $tMin = 1;
+    $tMax = 26;
+    $codes = array_map(static fn(string $c): int => (int) mb_ord($c, 'UTF-8'), mb_str_split($label, 1, 'UTF-8'));
+    $out = '';
+    foreach ($codes as $code) {
+        if ($code < 0x80) {
+            $out .= chr($code);
+        }
+    }
+    $basic = strlen($out);
+    $handled = $basic;
+    if ($basic > 0) {
+        $out .= '-';
+    }
+    $digit = static fn(int $d): string => chr($d < 26 ? $d + 97 : $d + 22);
+    $n = 0x80;
+    $delta = 0;
+    $bias = 72;
+    $count = count($codes);
+    while ($handled < $count) {
+        $next = PHP_INT_MAX;
+        foreach ($codes as $code) {
+            if ($code >= $n && $code < $next) {
+                $next = $code;
+            }
+        }
+        $delta += ($next - $n) * ($handled + 1);
+        $n = $next;
+        foreach ($codes as $code) {
+            if ($code < $n) {
+                $delta++;
+            }
+            if ($code !== $n) {
+                continue;
+            }
+            $q = $delta;
+            for ($k = $base; ; $k += $base) {
+                $t = $k <= $bias ? $tMin : ($k >= $bias + $tMax ? $tMax : $k - $bias);
+                if ($q < $t) {
+                    break;
+                }
+                $out .= $digit($t + ($q - $t) % ($base - $t));
+                $q = intdiv($q - $t, $base - $t);
+            }
+            $out .= $digit($q);
+            // Bias adaptation.
+            $d = $handled === $basic ? intdiv($delta, 700) : intdiv($delta, 2);
+            $d += intdiv($d, $handled + 1);
+            $k = 0;
+            while ($d > intdiv(($base - $tMin) * $tMax, 2)) {
+                $d = intdiv($d, $base - $tMin);
+                $k += $base;
+            }
+            $bias = $k + intdiv(($base - $tMin + 1) * $d, $d + 38);
+            $delta = 0;
+            $handled++;
+        }
+        $delta++;
+        $n++;
+    }
+    return $out;
 }
 
 /** True when the text holds a character that must never reach a mail header. */

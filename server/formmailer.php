@@ -95,14 +95,18 @@ function qfm_handle(): void
         $captchaPassed = true;
     }
 
-    $visitorValid = $visitor !== '' && qfm_valid_address($visitor);
+    // The visitor's address as mail headers take it: an umlaut domain in
+    // its ASCII form (PHPMailer refuses the other without PHP's intl).
+    $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
+    $visitorValid = $visitorAscii !== null;
     $text = qfm_text_body($rows, $attachments);
     $mail = qfm_mailer($config);
     foreach ($config['recipients'] as $recipient) {
         $mail->addAddress($recipient);
     }
-    if ($config['sender'] === '' && $visitorValid) {
-        $mail->addReplyTo($visitor);
+    // A reply goes to the visitor, whoever the mail comes from.
+    if ($visitorValid) {
+        $mail->addReplyTo($visitorAscii);
     }
     $mail->Subject = $config['subject'];
     qfm_set_body($mail, $config, $config['subject'], $rows, $text);
@@ -120,7 +124,7 @@ function qfm_handle(): void
     // sent only when the form has a captcha and it was solved.
     if ($config['copy_to_visitor'] && $config['captcha'] && $captchaPassed && $visitorValid) {
         $copy = qfm_mailer($config);
-        $copy->addAddress($visitor);
+        $copy->addAddress($visitorAscii);
         $copy->addReplyTo($config['recipients'][0]);
         $subject = 'Kopie: ' . $config['subject'];
         $copy->Subject = $subject;
@@ -140,7 +144,7 @@ function qfm_handle(): void
             . "\">Weiter</a></p>\n");
         return;
     }
-    qfm_send_page(new QfmAnswer(200, 'Vielen Dank!', 'Ihre Nachricht wurde gesendet.', [], [], false));
+    qfm_send_page(new QfmAnswer(200, 'Vielen Dank!', 'Ihre Nachricht wurde gesendet.', [], [], false), true);
 }
 
 /** Sends; a failure (no mail server, login refused, ...) is logged, never shown. */
@@ -264,9 +268,12 @@ function qfm_check_fields(array $config, array $post, array &$problems): array
 
         switch ($type) {
             case 'checkbox':
-                $expected = $field['value'] !== '' ? $field['value'] : 'on';
-                $ticked = $raw !== null && $value !== '';
-                if ($ticked && $value !== $expected && trim($value) !== trim($expected)) {
+                // A ticked box is sent, an unticked one is not: its value
+                // may be empty (a box without a caption sends "").
+                $ticked = $raw !== null;
+                $fits = $value === $field['value'] || trim($value) === trim($field['value'])
+                    || ($field['value'] === '' && $value === 'on');
+                if ($ticked && !$fits) {
                     $problems[] = "„{$label}“ enthält einen ungültigen Wert.";
                     continue 2;
                 }
@@ -274,7 +281,7 @@ function qfm_check_fields(array $config, array $post, array &$problems): array
                     $problems[] = "„{$label}“ muss angekreuzt werden.";
                     continue 2;
                 }
-                $rows[] = [$label, $ticked ? ($field['value'] !== '' ? $field['value'] : 'ja') : ''];
+                $rows[] = [$label, $ticked ? ($field['caption'] !== '' ? $field['caption'] : 'ja') : 'nein'];
                 continue 2;
 
             case 'radio':
@@ -496,8 +503,8 @@ function qfm_check_captcha(array $config, string $typed): void
         session_write_close();
     }
     $refusal = new QfmAnswer(400, 'Sicherheitscode falsch',
-        'Der Sicherheitscode ist falsch oder abgelaufen. '
-        . 'Bitte laden Sie die Seite neu und geben Sie den neuen Code ein.');
+        'Der Sicherheitscode ist falsch oder abgelaufen. Bitte gehen Sie zurück zum Formular, '
+        . 'wo Ihre Eingaben erhalten sind, geben Sie den Code des neuen Bildes ein und senden Sie es noch einmal.');
     if (!is_array($entry) || !is_string($entry['code'] ?? null) || !is_int($entry['created'] ?? null)) {
         throw $refusal;
     }
@@ -510,7 +517,8 @@ function qfm_check_captcha(array $config, string $typed): void
     if ($config['min_fill_seconds'] > 0 && $age < $config['min_fill_seconds']) {
         throw new QfmAnswer(400, 'Zu schnell gesendet',
             'Das Formular wurde schneller abgeschickt, als ein Mensch es ausfüllen kann. '
-            . 'Bitte laden Sie die Seite neu und senden Sie das Formular noch einmal.');
+            . 'Bitte gehen Sie zurück zum Formular, geben Sie den Code des neuen Bildes ein und senden Sie es '
+            . 'noch einmal.');
     }
 }
 

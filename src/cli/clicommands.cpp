@@ -4,6 +4,7 @@
 #include "base/textfile.h"
 #include "base/version.h"
 #include "checks/formchecks.h"
+#include "document/fieldqueries.h"
 #include "document/formdocument.h"
 #include "generator/codeexport.h"
 #include "generator/pageassembly.h"
@@ -25,22 +26,24 @@ const char *const kUsage = "Usage:\n"
                            "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
                            "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
                            "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
-                           "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [-o OUT]\n"
+                           "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [--table | --positioned] [-o OUT]\n"
                            "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
-                           "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--positioned]\n"
+                           "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--table | --positioned]\n"
                            "  quorvant-cli --version | --help\n"
                            "\n"
                            "  new      writes a new document with the default settings\n"
                            "  resave   reads a project and writes it again, as the program saves it\n"
                            "  page     the HTML page of the project (table layout)\n"
                            "  positioned  the page with the fields at their designer positions\n"
-                           "  export   the head or the body part of the code export\n"
+                           "  export   the head or the body part of the code export, in the layout\n"
+                           "           the project chose (--table, --positioned: in that layout)\n"
                            "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
                            "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
                            "           the error page and exit 1\n"
                            "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
-                           "           configuration, PHPMailer and LIESMICH.txt, into FOLDER\n"
-                           "           (--positioned: the page with the designer's positions)\n"
+                           "           configuration, PHPMailer and LIESMICH.txt, into FOLDER; the page\n"
+                           "           in the layout the project chose (--table, --positioned: in that\n"
+                           "           layout); says what it wrote\n"
                            "  -o       write to a file instead of standard output\n"
                            "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
                            "           the folder of the program, or the per-user data folder)\n";
@@ -143,7 +146,7 @@ GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, c
 
 // Writes the folder for the user's web space: page, form mailer, captcha,
 // configuration and PHPMailer.
-int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *err)
+int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *out, FILE *err)
 {
     const int method = ctx.number(Setting::rad_action);
     if (method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
@@ -165,7 +168,17 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
         print(err, failure.message + u'\n');
         return 2;
     }
-    return 0;
+    print(out, QStringLiteral("%1 (%2 layout) and the form mailer written to %3\n")
+                   .arg(request.pageFileName, QLatin1String(positioned ? "positioned" : "table"), folder));
+    if (!report.thanksPageWritten.isEmpty())
+        print(out, QStringLiteral("%1 written as the thank-you page\n").arg(report.thanksPageWritten));
+    if (!report.thanksPageNote.isEmpty())
+        print(err, report.thanksPageNote + u'\n');
+    if (!report.stalePage.isEmpty())
+        print(err, QStringLiteral("%1 of an earlier export is still in the folder; the form is now %2: remove %1 "
+                                  "before you upload the folder\n")
+                       .arg(report.stalePage, request.pageFileName));
+    return outputWritten(out, err, 0);
 }
 
 } // namespace
@@ -230,8 +243,12 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     const bool head = args.removeAll(QStringLiteral("--head")) > 0;
     const bool body = args.removeAll(QStringLiteral("--body")) > 0;
     const bool positioned = args.removeAll(QStringLiteral("--positioned")) > 0;
-    if (command != QLatin1String("mailer") && positioned)
-        return usageError(err, QStringLiteral("--positioned goes with mailer"));
+    const bool table = args.removeAll(QStringLiteral("--table")) > 0;
+    if (command != QLatin1String("mailer") && command != QLatin1String("export") && (positioned || table))
+        return usageError(err, QStringLiteral("--%1 goes with mailer and export")
+                                   .arg(QLatin1String(positioned ? "positioned" : "table")));
+    if (positioned && table)
+        return usageError(err, QStringLiteral("one of --table and --positioned"));
     if (command == QLatin1String("mailer") && !toFile)
         return usageError(err, QStringLiteral("mailer needs -o FOLDER"));
     if (command == QLatin1String("export") && head == body)
@@ -268,9 +285,17 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
             print(err, failure.message + u'\n');
         return written ? 0 : 2;
     }
+    // The layout the project chose, unless the command line names one.
+    const bool inPositions = positioned || (!table && isPositionedLayout(doc.settings));
     if (command == QLatin1String("mailer"))
-        return mailerCommand(ctx, outPath, positioned, err);
+        return mailerCommand(ctx, outPath, inPositions, out, err);
     if (command == QLatin1String("export")) {
+        if (inPositions) {
+            const PositionedExport parts = positionedExportParts(ctx);
+            for (const QString &w : parts.warnings)
+                print(err, w + u'\n');
+            return writeOutput(head ? parts.head : parts.body, doc.settings, outPath, toFile, out, err);
+        }
         const QStringList headPart = exportHeadPart(ctx);
         return writeOutput(head ? headPart : exportBodyPart(ctx), doc.settings, outPath, toFile, out, err);
     }

@@ -1,7 +1,9 @@
 #include "exportdialog.h"
 
 #include "codeeditor.h"
+#include "document/fieldqueries.h"
 #include "generator/codeexport.h"
+#include "positioning/positionedpage.h"
 #include "settingsbinder.h"
 
 #include "ui_exportdialog.h"
@@ -50,8 +52,11 @@ ExportDialog::~ExportDialog() = default;
 
 void ExportDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (isVisible())
+            rebuild();
+    }
     QDialog::changeEvent(event);
 }
 
@@ -69,9 +74,19 @@ void ExportDialog::showEvent(QShowEvent *event)
 
 void ExportDialog::rebuild()
 {
+    // The parts of the layout the project chose; the title names it.
+    GenerationContext ctx = m_inputs.context();
+    const bool positioned = isPositionedLayout(ctx.settings());
+    setWindowTitle(positioned ? tr("Formular-Export – positioniertes Layout")
+                              : tr("Formular-Export – Tabellen-Layout"));
+    if (positioned) {
+        const PositionedExport parts = positionedExportParts(ctx);
+        ui->SynHeadLines->setText(editorText(parts.head));
+        ui->SynBodyLines->setText(editorText(parts.body));
+        return;
+    }
     // The head part decides whether the form checks its fields: it is
     // built first.
-    GenerationContext ctx = m_inputs.context();
     ui->SynHeadLines->setText(editorText(exportHeadPart(ctx)));
     ui->SynBodyLines->setText(editorText(exportBodyPart(ctx)));
 }

@@ -116,6 +116,7 @@ void FieldEditorDialog::startEdit(int slot)
     ui->chk_checkbox->setChecked(isStrictFlagSet(row[Preselected]));
     ui->chk_count_signs->setChecked(row.countsChars());
     ui->chk_multi_select->setChecked(row.isMultiSelect());
+    ui->chk_choice_prompt->setChecked(row.hasChoicePrompt());
     const int colourCells[] = {OverBackground, OverColor, OutBackground, OutColor};
     bool effect = row.hasHoverEffect();
     if (effect) {
@@ -163,6 +164,8 @@ void FieldEditorDialog::clearInputs()
           static_cast<QAbstractButton *>(ui->chk_field_row), static_cast<QAbstractButton *>(ui->chk_checkbox),
           static_cast<QAbstractButton *>(ui->chk_count_signs), static_cast<QAbstractButton *>(ui->chk_multi_select)})
         b->setChecked(false);
+    // A new drop-down sends nothing until the visitor chooses.
+    ui->chk_choice_prompt->setChecked(true);
     ui->chk_use_mouseout->setChecked(true);
     ui->rad_use_effect_0->setChecked(true);
     for (int i = 0; i < 4; ++i)
@@ -243,6 +246,7 @@ void FieldEditorDialog::applyTypeRules()
     ui->chk_email->setVisible(r.email);
     ui->chk_checkbox->setVisible(r.preselected);
     ui->chk_count_signs->setVisible(r.countChars);
+    ui->chk_choice_prompt->setVisible(r.choicePrompt);
     applyMessageGroup();
 
     // A locked name stays readable and reachable by Tab: read-only on the
@@ -348,6 +352,7 @@ FieldEditorValues FieldEditorDialog::values() const
     row.setCountsChars(ui->chk_count_signs->isChecked());
     row[CountCharsCopy] = row[CountChars];
     row.setMultiSelect(ui->chk_multi_select->isChecked());
+    row.setChoicePrompt(typeRules(v.typeCode).choicePrompt && ui->chk_choice_prompt->isChecked());
     row.setHoverEffect(ui->rad_use_effect_1->isChecked());
     row[OverBackground] = ui->ed_cod_Mover->text();
     row[OverColor] = ui->ed_cod_Mover_F->text();

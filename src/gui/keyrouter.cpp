@@ -84,8 +84,6 @@ bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
         && (routeUndoKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event))
             || routeCutKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event))))
         return true;
-    if (event->type() == QEvent::KeyPress)
-        emit keyPressed();
     return false;
 }
 

@@ -12,17 +12,13 @@ namespace quorvant {
 // own typing to undo; only then do they reach the document's history
 // through the window's actions. Ctrl+X cuts in a text input that has
 // selected text to cut; anywhere else it reaches the window's action
-// (the code export). Every key press is told, so that the page can follow
-// what was typed.
+// (the code export).
 class KeyRouter : public QObject
 {
     Q_OBJECT
 public:
     explicit KeyRouter(QWidget *window);
     ~KeyRouter() override;
-
-signals:
-    void keyPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

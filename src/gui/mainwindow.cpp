@@ -12,6 +12,7 @@
 #include "document/fieldqueries.h"
 #include "document/fontfamily.h"
 #include "editing/settingrules.h"
+#include "exportcommands.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "fieldspage.h"
@@ -67,7 +68,6 @@ namespace quorvant {
 
 namespace {
 
-const char *const kExportFilter = QT_TRANSLATE_NOOP("quorvant::MainWindow", "Html-Datei|*.html;*.htm");
 
 // The five pages with their tab captions.
 const char *const kPageCaptions[] = {
@@ -130,6 +130,9 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     PreviewSandbox::instance().setFolders(m_folders.preview, m_folders.program);
     m_regen = new RegenerationController(m_presenter, m_inputs, m_folders, this);
     m_previewPage->attach(m_regen, &m_appSettings);
+    m_exports = new ExportCommands(this, m_document, m_regen, m_files, this);
+    m_exports->setShowSource([this] { ui->pg_main->setCurrentIndex(Source); });
+    m_exports->setStatusMessage([this](const QString &text) { ui->statusb->showMessage(text, 15000); });
     connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
         dialogs().message(this, QMessageBox::Warning,
                           tr("Im Programmordner \"%1\" kann keine Sicherungskopie ungespeicherter Änderungen "
@@ -148,15 +151,15 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     m_previewPage->restorePreviewOptions();
-    m_regen->setPreviewLayout(PreviewLayout::Standard);
 
     // Tool-tips stay long enough to be read.
     for (QWidget *w : findChildren<QWidget *>())
         w->setToolTipDuration(100000);
 
-    // Every key the window sees rebuilds the page (when a page is showing).
-    auto *keys = new KeyRouter(this);
-    connect(keys, &KeyRouter::keyPressed, m_regen, [this] { m_regen->requestRegenerate(); });
+    // Undo, redo and cut keys go where the user means them. A key alone
+    // rebuilds nothing: what changes the document rebuilds the page, and
+    // what is typed into the previewed form stays there.
+    new KeyRouter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -348,97 +351,12 @@ void MainWindow::redoCommand()
 
 void MainWindow::exportPageCommand()
 {
-    if (!hasCaptchaField(m_document->fields())) {
-        const QString window = QStringLiteral("TForm1");
-        dialogs().message(this, QMessageBox::NoIcon,
-                          namedString(window, QStringLiteral("str_no_captcha")) + u'\n'
-                              + namedString(window, QStringLiteral("str_set_captcha")) + u'\n'
-                              + namedString(window, QStringLiteral("str_ts_captcha")),
-                          QMessageBox::Ok);
-    }
-    // The page is written in the layout the preview shows: the dialog and
-    // the confirmation say which.
-    const bool positioned = m_regen->previewLayout() == PreviewLayout::Special;
-    const QString path
-        = dialogs().saveFileName(this,
-                                 positioned ? tr("Exportieren als HTML-Datei – positioniertes Layout")
-                                            : tr("Exportieren als HTML-Datei – Tabellen-Layout"),
-                                 m_files->proposedFile(QStringLiteral("html")), qtFileFilter(tr(kExportFilter)),
-                                 QStringLiteral("html"), DialogService::ConfirmOverwrite);
-    if (path.isEmpty())
-        return;
-    // The page of the source view, rebuilt now.
-    ui->pg_main->setCurrentIndex(Source);
-    m_regen->regenerate();
-    Failure error;
-    Failure styleSheet;
-    if (!exportPageFiles(m_document->document(), m_regen->lastPage(), path, &error, &styleSheet)) {
-        showError(this, error.message);
-        return;
-    }
-    // The page is there; a linked style sheet that did not come along is
-    // told, or the page would look unstyled on the web without a word.
-    const QString file = QDir::toNativeSeparators(path);
-    if (!styleSheet.message.isEmpty())
-        dialogs().message(this, QMessageBox::Warning,
-                          tr("Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:").arg(file) + u'\n'
-                              + styleSheet.message,
-                          QMessageBox::Ok);
-    ui->statusb->showMessage(positioned ? tr("Seite im positionierten Layout exportiert nach %1").arg(file)
-                                        : tr("Seite im Tabellen-Layout exportiert nach %1").arg(file),
-                             15000);
+    m_exports->exportPage();
 }
 
 void MainWindow::exportMailerCommand()
 {
-    const int method = m_document->settings().number(Setting::rad_action);
-    if ((method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
-        && dialogs().message(this, QMessageBox::Question,
-                             tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
-                                "Soll das Formular auf \"php-FormMailer (selbst gehosted)\" umgestellt werden?"),
-                             QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
-        return;
-    const QString folder
-        = dialogs().existingFolder(this, tr("Ordner für den Formmailer wählen"), m_files->startFolder());
-    if (folder.isEmpty())
-        return;
-    const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
-    QStringList present;
-    for (const QString &f : mailerExportFiles(pageFile))
-        if (QFileInfo::exists(QDir(folder).filePath(f)))
-            present << f;
-    if (!present.isEmpty()
-        && dialogs().message(this, QMessageBox::Question,
-                             tr("Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?")
-                                 .arg(QDir::toNativeSeparators(folder), present.join(QStringLiteral(", "))),
-                             QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
-        return;
-
-    MailerExportRequest request;
-    request.folder = folder;
-    request.pageFileName = pageFile;
-    request.positioned = m_regen->previewLayout() == PreviewLayout::Special;
-    MailerExportReport report;
-    Failure error;
-    if (!exportFormMailer(m_regen->context(), request, &report, &error)) {
-        showError(this, error.message);
-        return;
-    }
-    if (report.styleSheet)
-        dialogs().message(this, QMessageBox::Warning, report.styleSheet->message, QMessageBox::Ok);
-    // The form now is the one beside the mailer: the settings say so, and
-    // the checks no longer report placeholder addresses.
-    if (needsSelfHostedSettings(m_document->document())) {
-        const FormSettings settings = selfHostedMailerDocument(m_document->document()).settings;
-        m_document->changeSettings(tr("Formmailer exportieren"),
-                                   {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha},
-                                   [&](FormSettings &s) { s = settings; });
-        m_regen->regenerate();
-    }
-    ui->statusb->showMessage(
-        tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, QDir::toNativeSeparators(folder)), 15000);
+    m_exports->exportMailer();
 }
 
 void MainWindow::exportCodeCommand()

@@ -40,6 +40,7 @@ class SourcePage;
 class PreviewPage;
 class DesignerWindow;
 class PreviewPresenter;
+class ExportCommands;
 
 // The main window TForm1: the five pages, the menus and the tool bar, the
 // commands on the whole document, and the wiring between the document's
@@ -164,6 +165,7 @@ private:
     DocumentHistory *m_history = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     FileCommands *m_files = nullptr;
+    ExportCommands *m_exports = nullptr;
     PreviewPresenter *m_presenter = nullptr;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;

@@ -130,15 +130,8 @@ void PreviewPage::attach(RegenerationController *regeneration, const AppSettings
         applyStatusOption();
     });
     connect(ui->chk_error_page, &QAbstractButton::clicked, this, &PreviewPage::writeErrorPageKeys);
-    connect(ui->btn_preview_standard, &QAbstractButton::clicked, this, [this] {
-        m_regen->setPreviewLayout(PreviewLayout::Standard);
-        m_regen->runChecks();
-        m_regen->refreshPreview(PreviewRequest::Show);
-    });
-    connect(ui->btn_preview_special, &QAbstractButton::clicked, this, [this] {
-        m_regen->setPreviewLayout(PreviewLayout::Special);
-        m_regen->refreshPreview(PreviewRequest::Show);
-    });
+    // The layout ("cmb_layout") is a setting of the document: its control
+    // is bound with the settings, and a change rebuilds the page.
     connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/messages.h"
 #include "base/textfile.h"
+#include "document/fieldqueries.h"
 #include "document/formdocument.h"
 #include "generator/pageassembly.h"
 #include "generator/stylesheet.h"
@@ -135,7 +136,7 @@ void RegenerationController::refreshPreview(PreviewRequest request)
     if (m_inProgress)
         return;
     m_runRequest = request;
-    if (m_layout == PreviewLayout::Standard) {
+    if (previewLayout() == PreviewLayout::Standard) {
         CheckOutcome checks;
         {
             InProgress guard(m_inProgress);
@@ -172,10 +173,19 @@ void RegenerationController::refreshPreview(PreviewRequest request)
     m_runRequest = PreviewRequest::Update;
 }
 
+PreviewLayout RegenerationController::previewLayout() const
+{
+    return isPositionedLayout(document().settings) ? PreviewLayout::Special : PreviewLayout::Standard;
+}
+
 void RegenerationController::designerPreview(PreviewRequest request)
 {
     if (m_inProgress || !m_designer)
         return;
+    // The page the designer shows is the positioned one: the layout of the
+    // form, as the preview page shows and every export writes it.
+    if (previewLayout() != PreviewLayout::Special)
+        m_inputs.document->changeSetting(Setting::cmb_layout, [](FormSettings &s) { s.setNumber(Setting::cmb_layout, 1); });
     InProgress guard(m_inProgress);
     m_runRequest = request;
     runDesignerPreview();

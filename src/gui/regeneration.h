@@ -98,7 +98,8 @@ public:
     // user asked for the preview either way.
     void writePreview(const QStringList &lines, bool showInBrowser = true);
     // The designer's "Browser-Vorschau": stores the arrangement on screen,
-    // builds the positioned page from it, shows it and closes the designer.
+    // chooses the positioned layout, builds the page from it, shows it and
+    // closes the designer.
     void designerPreview(PreviewRequest request = PreviewRequest::Show);
     // The window the Special layout builds its page through; without one
     // the page is built from the stored positions alone.
@@ -112,8 +113,8 @@ public:
 
     void setPreviewMode(PreviewMode mode) { m_mode = mode; }
     PreviewMode previewMode() const { return m_mode; }
-    void setPreviewLayout(PreviewLayout layout) { m_layout = layout; }
-    PreviewLayout previewLayout() const { return m_layout; }
+    // The layout the document chose ("Layout der Seite").
+    PreviewLayout previewLayout() const;
 
     bool generationInProgress() const { return m_inProgress; }
     // How many pages were built since start: lets tests and benchmarks see
@@ -150,7 +151,6 @@ private:
     GenerationInputs m_inputs;
     ProgramFolders m_folders;
     PreviewMode m_mode = PreviewMode::Internal;
-    PreviewLayout m_layout = PreviewLayout::Standard;
     bool m_inProgress = false;
     bool m_requested = false;
     // A large page (in characters) is rebuilt and loaded when typing

@@ -8,7 +8,10 @@
 
 #include "base/textfile.h"
 #include "dialogs.h"
+#include "document/fieldqueries.h"
 #include "document/formdocument.h"
+#include "document/processingmethod.h"
+#include "generator/escaping.h"
 #include "fontlists.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
@@ -61,8 +64,43 @@ void SettingsPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         fontlists::retranslate(ui->cmb_fonts_inp);
+        if (m_document)
+            showReplyTarget();
     }
     QWidget::changeEvent(event);
+}
+
+void SettingsPage::showReplyTarget()
+{
+    const FormDocument &doc = m_document->document();
+    const int method = doc.settings.number(Setting::rad_action);
+    const bool fixed = doc.settings.flag(Setting::rad_fix_sender);
+    QString text;
+    if (method == int(ProcessingMethod::OwnPhp)) {
+        // The form mailer Quorvant exports: the sender is never the
+        // visitor (mail providers refuse mails in other people's names);
+        // a reply goes to the visitor's address wherever the form has one.
+        const QString field = visitorAddressField(doc.fields);
+        QString shown = field;
+        if (const std::optional<int> slot = doc.fields.slotOfName(field))
+            if (const QString label = plainTextOfHtml(doc.fields[*slot].label()).trimmed(); !label.isEmpty())
+                shown = label;
+        const QString from = fixed && !doc.settings.text(Setting::ed_sender).trimmed().isEmpty()
+            ? tr("Die E-Mails kommen von der Adresse des Absenders.")
+            : tr("Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers).");
+        text = field.isEmpty()
+            ? from + u' '
+                + tr("Das Formular hat kein E-Mail-Feld: Eine Antwort ginge an diesen Absender, nicht an den "
+                     "Besucher. Legen Sie ein Feld „E-Mail“ an.")
+            : from + u' '
+                + tr("Antworten gehen an die Adresse, die der Besucher in „%1“ einträgt.").arg(shown);
+    } else if (method == int(ProcessingMethod::HostedPhp)) {
+        text = fixed ? tr("Die E-Mails kommen von der Adresse des Absenders; Antworten gehen dorthin.")
+                     : tr("Die E-Mails kommen von der Adresse, die der Besucher ins Feld „SenderMail“ einträgt; "
+                          "Antworten gehen an ihn.");
+    }
+    ui->lbl_reply_to->setText(text);
+    ui->lbl_reply_to->setVisible(!text.isEmpty());
 }
 
 void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder, const ProgramFolders &folders,
@@ -76,7 +114,12 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
     connect(m_document, &DocumentController::settingChanged, this, [this](Setting s) {
         if (s == Setting::rad_use_css_type)
             styleSheetSourceChanged();
+        showReplyTarget();
     });
+    connect(m_document, &DocumentController::settingsChanged, this, &SettingsPage::showReplyTarget);
+    connect(m_document, &DocumentController::fieldsChanged, this, &SettingsPage::showReplyTarget);
+    connect(m_document, &DocumentController::documentReset, this, &SettingsPage::showReplyTarget);
+    showReplyTarget();
     // Choosing where the style sheet comes from shows its page, and the
     // other way round.
     connect(ui->pag_css, &QTabWidget::currentChanged, this, [this](int index) {

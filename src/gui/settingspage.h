@@ -53,6 +53,9 @@ protected:
 
 private:
     void showExternalStyleSheet();
+    // Says under "Senderinfos" whom the mails come from and where a reply
+    // goes, for the form as it is.
+    void showReplyTarget();
     // Links a style sheet file (none: the link goes).
     void setStyleSheetFile(const QString &path);
     // The source of the style sheet changed: its page follows.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/textfile.h"
+#include "document/addresses.h"
 #include "document/formdocument.h"
+#include "document/processingmethod.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"
 
@@ -50,13 +52,20 @@ inline NewDocumentSources plainSources()
 }
 
 // The document "Neu" makes, with the plain Windows-1252 page (no
-// accessible output, no UTF-8) that most tests pin; a new form has both on.
+// accessible output, no UTF-8) that most tests pin, sent to the maker's
+// form mailer at its placeholder addresses with the maker's home page as
+// the thank-you page; a new form has both page options on and is sent to
+// the form mailer beside its page (see DocumentTest::newDocumentValues).
 inline FormDocument newDoc()
 {
     FormDocument d;
     d.newDocument(plainSources());
     d.settings.setFlag(Setting::chk_accessible, false);
     d.settings.setNumber(Setting::cmb_charset, 0);
+    d.settings.setNumber(Setting::rad_action, int(ProcessingMethod::HostedPhp));
+    d.settings.setText(Setting::ed_action, defaultMailerUrl());
+    d.settings.setText(Setting::cmb_url_captcha, defaultCaptchaUrl());
+    d.settings.setText(Setting::ed_dankepage, makerHomeUrl());
     return d;
 }
 

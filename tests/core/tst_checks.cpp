@@ -347,10 +347,18 @@ private slots:
                                                        << ""
                                                        << "";
         QTest::newRow("thank-you page")
-            << 3 << "ed_dankepage"
+            << 2 << "ed_dankepage"
             << ""
             << "<li>Es fehlt die Seite, die der Besucher nach dem Absenden sieht: Tragen Sie auf der Seite "
                "<b>Einstellungen</b> unter <b>URL der Danke- oder Folgeseite</b> ihre Adresse ein.<br>";
+        QTest::newRow("thank-you page left to the own mailer") << 3 << "ed_dankepage"
+                                                               << ""
+                                                               << "";
+        QTest::newRow("thank-you page at the example address, own mailer")
+            << 3 << "ed_dankepage" << makerHomeUrl()
+            << "<li>Als Danke- oder Folgeseite steht noch die Beispieladresse „http://www.example.com/“: Tragen Sie "
+               "auf der Seite <b>Einstellungen</b> unter <b>URL der Danke- oder Folgeseite</b> die Adresse Ihrer "
+               "eigenen Seite ein, oder lassen Sie das Feld leer: Dann dankt der Formmailer dem Besucher selbst.<br>";
         QTest::newRow("form name")
             << 0 << "ed_formname"
             << ""

@@ -65,8 +65,11 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err.constData());
         const IniFile ini = IniFile::parse(fileBytes(out));
-        QCOMPARE(ini.value("Design", "ed_action", {}), QStringLiteral("http://mailer.example.net/m.php"));
+        // The recipient comes from the list; the form is sent to the form
+        // mailer beside its page, whatever the script list offers.
         QCOMPARE(ini.value("Design", "ed_empfaenger", {}), QStringLiteral("team@example.net"));
+        QCOMPARE(ini.value("Design", "ed_action", {}), QStringLiteral("formmailer.php"));
+        QCOMPARE(ini.value("Design", "rad_action", {}), QStringLiteral("3"));
         QCOMPARE(ini.value("CSS-Code", "row1", {}), QStringLiteral("p { }"));
         // The installed data files the home folder lacked were copied in.
         QVERIFY(QFileInfo::exists(home + "/fehler.dat"));
@@ -77,13 +80,13 @@ private slots:
     void environmentChoosesTheHomeFolder()
     {
         QTemporaryDir dir;
-        writeTextLines(dir.filePath("captchas.dat"), {"http://captcha.example.net/c.php"});
+        writeTextLines(dir.filePath("email_adresses.dat"), {"post@example.net"});
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QUORVANT_HOME", dir.path());
         const Run r = cli({"new", dir.filePath("b.qvt")}, env);
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("b.qvt"))).value("Design", "cmb_url_captcha", {}),
-                 QStringLiteral("http://captcha.example.net/c.php"));
+        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("b.qvt"))).value("Design", "ed_empfaenger", {}),
+                 QStringLiteral("post@example.net"));
     }
 
     void resaveGivesTheSameFile()
@@ -300,7 +303,8 @@ private slots:
         QVERIFY(lines.size() > 9);
         QCOMPARE(lines[0], QStringLiteral("0\tok\tFormname vorhanden"));
         QCOMPARE(lines[1], QStringLiteral("1\terror\tkein eigener Empf\u00e4nger!"));
-        QCOMPARE(lines[2], QStringLiteral("2\terror\tkeine eigene Folgeseite"));
+        // The form mailer beside the page thanks the visitor itself.
+        QCOMPARE(lines[2], QStringLiteral("2\tok\tEigene Folgeseite"));
         QCOMPARE(lines[4], QStringLiteral("4\tnone\t- - - - - - - - - - - - - - - - - - - "));
         QCOMPARE(lines[6], QStringLiteral("6\tnone\t"));
         const QByteArray page = fileBytes(dir.filePath("fehler.html"));
@@ -311,12 +315,14 @@ private slots:
         const QStringList reasons = lines.mid(9);
         for (const QString &reason : reasons)
             QVERIFY2(reason.startsWith(QStringLiteral("reason\t")), qPrintable(reason));
-        QVERIFY(reasons.contains(QStringLiteral(
-            "reason\tDas Formular hat noch keine Felder: Legen Sie sie auf der Seite Formularfelder an.")));
-        QVERIFY(reasons.contains(QStringLiteral(
-            "reason\tAls Danke- oder Folgeseite steht noch die Beispieladresse \u201ehttp://www.example.com/\u201c: "
-            "Tragen Sie auf der Seite Einstellungen unter URL der Danke- oder Folgeseite die Adresse Ihrer eigenen "
-            "Seite ein.")));
+        // A new form lacks only what the owner has to give: his address and
+        // the fields; its scripts stand beside its page.
+        QCOMPARE(reasons,
+                 QStringList({QStringLiteral("reason\tEs fehlt die Adresse, an die die Formulardaten gehen: Tragen Sie "
+                                             "auf der Seite Einstellungen unter E-Mail-Adresse des Empf\u00e4ngers "
+                                             "eine E-Mail-Adresse ein."),
+                              QStringLiteral("reason\tDas Formular hat noch keine Felder: Legen Sie sie auf der Seite "
+                                             "Formularfelder an.")}));
 
         // A complete document: no report, no error page, exit 0.
         FormDocument doc = completeDoc();
@@ -557,16 +563,16 @@ private slots:
         // document.
         const QString junkHome = dir.filePath("junk");
         QDir().mkpath(junkHome);
-        writeFileAsIs(junkHome + "/scripts.dat",
+        writeFileAsIs(junkHome + "/email_adresses.dat",
                       QByteArray("\x7F"
                                  "ELF\x02\x01\0\0\x03\0\x3E\0",
                                  12));
         const Run r = cli({"--home", junkHome, "new", dir.filePath("neu.qvt")});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(QString::fromUtf8(r.err),
-                 QStringLiteral("Datei %1/scripts.dat ist keine Textdatei und wird nicht gelesen\n").arg(junkHome));
-        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("neu.qvt"))).value("Design", "ed_action", {}),
-                 QStringLiteral("http://www.example.com/formmailer/formmailer.php"));
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("Datei %1/email_adresses.dat ist keine Textdatei und wird nicht gelesen\n").arg(junkHome));
+        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("neu.qvt"))).value("Design", "ed_empfaenger", {}), QString());
     }
 
     void versionAndHelp()

@@ -341,6 +341,7 @@ private slots:
         NewDocumentSources src = plainSources();
         src.recipients = QStringList{"info@example.org", "b@example.org"};
         src.captchaUrls = QStringList{"http://captcha.example.org/c.php"};
+        src.mailerUrls = QStringList{"http://mailer.example.org/m.php"};
         FormDocument doc = fullyChangedDocument();
         doc.currentFileName = "/x/y.qvt";
         const FormDocument before = doc;
@@ -353,11 +354,15 @@ private slots:
         QCOMPARE(s.text(Setting::cmb_ein_frm_width), QStringLiteral("pt"));
         QCOMPARE(s.text(Setting::ed_formname), QStringLiteral("Kontakt"));
         QCOMPARE(s.text(Setting::ed_betreff), QStringLiteral("Formular"));
-        QCOMPARE(s.number(Setting::rad_action), 2);
+        // A new form is sent to the form mailer exported beside its page,
+        // whatever the stored script lists offer first, and the mailer
+        // thanks the visitor itself.
+        QCOMPARE(s.number(Setting::rad_action), int(ProcessingMethod::OwnPhp));
         QCOMPARE(s.text(Setting::ed_empfaenger), QStringLiteral("info@example.org"));
-        QCOMPARE(s.text(Setting::ed_action), defaultMailerUrl());
-        QCOMPARE(s.text(Setting::cmb_url_captcha), QStringLiteral("http://captcha.example.org/c.php"));
-        QCOMPARE(s.text(Setting::ed_dankepage), makerHomeUrl());
+        QCOMPARE(s.text(Setting::ed_action), QStringLiteral("formmailer.php"));
+        QCOMPARE(s.text(Setting::cmb_url_captcha), QStringLiteral("captcha.php"));
+        QCOMPARE(s.text(Setting::ed_dankepage), QString());
+        QCOMPARE(s.number(Setting::cmb_layout), 0);
         QCOMPARE(s.swatch(Setting::ed_codhg_button), Swatch::menu());
         QCOMPARE(s.text(Setting::ed_codhg_button), QStringLiteral("#CCCCCC"));
         QCOMPARE(s.swatch(Setting::ed_cod_body), Swatch::of(Qt::white));
@@ -385,9 +390,17 @@ private slots:
 
     void emptyListsGiveDefaultAddresses()
     {
-        const FormDocument doc = newDoc();
+        FormDocument doc;
+        doc.newDocument(plainSources());
         QCOMPARE(doc.settings.text(Setting::ed_empfaenger), QString());
-        QCOMPARE(doc.settings.text(Setting::cmb_url_captcha), defaultCaptchaUrl());
+        QCOMPARE(doc.settings.text(Setting::cmb_url_captcha), QStringLiteral("captcha.php"));
+        // A project file without the keys still reads the maker's addresses.
+        const FormDocument read = readFromBytes(QByteArray("[Design]\r\ned_formname=X\r\n"));
+        QCOMPARE(read.settings.text(Setting::ed_action), defaultMailerUrl());
+        QCOMPARE(read.settings.text(Setting::cmb_url_captcha), defaultCaptchaUrl());
+        QCOMPARE(read.settings.number(Setting::rad_action), int(ProcessingMethod::HostedPhp));
+        QCOMPARE(read.settings.text(Setting::ed_dankepage), makerHomeUrl());
+        QCOMPARE(read.settings.number(Setting::cmb_layout), 0);
     }
 
     void programStartValuesOfKeptSettings()

@@ -260,56 +260,91 @@ private slots:
         QTest::addColumn<QStringList>("cells"); // "index=value"
         QTest::addColumn<int>("editInp");
         QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("method"); // the processing method, 2 where a row does not say
         QTest::newRow("text") << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 0
-                              << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\">";
+                              << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\">" << 2;
         QTest::newRow("text css")
             << "Eingabefeld (einzeilig)" << QStringList{"3=20", "4=40"} << 1
-            << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\"class=\"feld\" >";
+            << "<input type=\"text\" name=\"X\" value=\"\" size=\"20\" MaxLength=\"40\"class=\"feld\" >" << 2;
         QTest::newRow("textarea plain") << "Eingabefeld (mehrzeilig)" << QStringList{"5=5", "6=15", "2=Hallo"} << 0
-                                        << "<textarea name=\"X\" cols=\"15\" rows=\"5\">Hallo</textarea>";
+                                        << "<textarea name=\"X\" cols=\"15\" rows=\"5\">Hallo</textarea>" << 2;
         QTest::newRow("textarea length without flag") << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=0"} << 0
-                                                      << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
+                                                      << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>" << 2;
         QTest::newRow("textarea counted")
             << "Eingabefeld (mehrzeilig)" << QStringList{"4=400", "31=-1", "5=5", "6=15"} << 0
             << "<textarea name=\"X\" cols=\"15\" rows=\"5\" onkeyup=\"count(event)\"></textarea><br><label "
-               "id=\"lab_X\"></label>";
-        QTest::newRow("textarea length not a number") << "Eingabefeld (mehrzeilig)" << QStringList{"4=viel", "31=-1"}
-                                                      << 0 << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>";
+               "id=\"lab_X\"></label>"
+            << 2;
+        QTest::newRow("textarea length not a number")
+            << "Eingabefeld (mehrzeilig)" << QStringList{"4=viel", "31=-1"} << 0
+            << "<textarea name=\"X\" cols=\"\" rows=\"\"></textarea>" << 2;
         QTest::newRow("password css") << "Eingabefeld (Password)" << QStringList{} << 1
-                                      << "<input type=\"password\" class=\"feld\" name=\"X\">";
+                                      << "<input type=\"password\" class=\"feld\" name=\"X\">" << 2;
         QTest::newRow("file") << "Dateianhang" << QStringList{"3=20"} << 0
-                              << "<input type=\"file\" name=\"X\" size=\"20\" MaxLength=\"110000\">";
+                              << "<input type=\"file\" name=\"X\" size=\"20\" MaxLength=\"110000\">" << 2;
         QTest::newRow("checkbox preselected") << "Checkbox" << QStringList{"2=Ja", "30=-1"} << 0
-                                              << "<input type=\"checkbox\" name=\"X\" value=\"Ja\" checked>Ja";
-        QTest::newRow("checkbox not preselected")
-            << "Checkbox" << QStringList{"2=Ja", "30=0"} << 0 << "<input type=\"checkbox\" name=\"X\" value=\"Ja\">Ja";
+                                              << "<input type=\"checkbox\" name=\"X\" value=\"Ja\" checked>Ja" << 2;
+        QTest::newRow("checkbox not preselected") << "Checkbox" << QStringList{"2=Ja", "30=0"} << 0
+                                                  << "<input type=\"checkbox\" name=\"X\" value=\"Ja\">Ja" << 2;
         QTest::newRow("radio")
             << "Radiobutton" << QStringList{"7=Herr#Frau"} << 0
             << "<span ><input type=\"radio\"  name=\"X\" value=\"Herr\">Herr<br><input type=\"radio\"  "
-               "name=\"X\" value=\"Frau\">Frau<br></span>";
+               "name=\"X\" value=\"Frau\">Frau<br></span>"
+            << 2;
         QTest::newRow("list default size") << "Liste" << QStringList{"7=a##b"} << 0
                                            << "<select size=\"3\" name=\"X\">"
                                               "<option value=\"a\">a</option><option value=\"\"></option>"
-                                              "<option value=\"b\">b</option></select>";
+                                              "<option value=\"b\">b</option></select>"
+                                           << 2;
         QTest::newRow("list multiple") << "Liste" << QStringList{"3=5", "34=-1", "7=a#"} << 1
-                                       << "<select multiple size=\"5\" class=\"feld\" name=\"X\">"
-                                          "<option value=\"a\">a</option></select>";
+                                       << "<select multiple size=\"5\" class=\"feld\" name=\"X[]\">"
+                                          "<option value=\"a\">a</option></select>"
+                                       << 2;
         QTest::newRow("list from file")
             << "Liste" << QStringList{"7=Farben.men"} << 0
             << "<select size=\"3\" name=\"X\"><option value=\"rot\">rot</option>"
-               "<option value=\"grün\">grün</option><option value=\"blau\">blau</option></select>";
+               "<option value=\"grün\">grün</option><option value=\"blau\">blau</option></select>"
+            << 2;
         QTest::newRow("list file name in upper case") << "DropdownMenue" << QStringList{"7=Farben.MEN"} << 0
                                                       << "<select size=\"1\" name=\"X\" >"
-                                                         "<option value=\"Farben.MEN\">Farben.MEN</option></select>";
+                                                         "<option value=\"Farben.MEN\">Farben.MEN</option></select>"
+                                                      << 2;
         QTest::newRow("list file missing") << "DropdownMenue" << QStringList{"7=Laender.men"} << 1
                                            << "<select size=\"1\" name=\"X\" >"
-                                              "<option value=\"Laender.men\">Laender.men</option></select>";
+                                              "<option value=\"Laender.men\">Laender.men</option></select>"
+                                           << 2;
         QTest::newRow("captcha") << "Captcha" << QStringList{} << 1
                                  << "<div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
                                     "title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" "
-                                    "size=\"4\"class=\"feld\" ></div>";
-        QTest::newRow("free text") << "Text ohne Formularfeld" << QStringList{"2=Wert"} << 0 << "";
-        QTest::newRow("unknown type copied") << "Schieberegler" << QStringList{} << 0 << "Schieberegler";
+                                    "size=\"4\"class=\"feld\" ></div>"
+                                 << 2;
+        QTest::newRow("list multiple, CGI") << "Liste" << QStringList{"34=-1", "7=a#"} << 0
+                                            << "<select multiple size=\"3\" name=\"X\">"
+                                               "<option value=\"a\">a</option></select>"
+                                            << 1;
+        QTest::newRow("list multiple, own mailer")
+            << "Liste" << QStringList{"34=-1", "7=a#b"} << 0
+            << "<select multiple size=\"3\" name=\"X[]\"><option value=\"a\">a</option><option "
+               "value=\"b\">b</option></select>"
+            << 3;
+        QTest::newRow("list multiple, brackets named") << "Liste" << QStringList{"0=Y[]", "34=-1", "7=a"} << 0
+                                                       << "<select multiple size=\"3\" name=\"Y[]\">"
+                                                          "<option value=\"a\">a</option></select>"
+                                                       << 3;
+        QTest::newRow("drop-down with prompt")
+            << "DropdownMenue" << QStringList{"7=früh#spät", "35=-1"} << 0
+            << "<select size=\"1\" name=\"X\" ><option value=\"\">Bitte wählen</option><option "
+               "value=\"früh\">früh</option><option value=\"spät\">spät</option></select>"
+            << 3;
+        QTest::newRow("captcha, own mailer")
+            << "Captcha" << QStringList{} << 1
+            << "<div ><img src=\"http://www.example.com/formmailer/captcha.php\" border=\"0\" "
+               "title=\"Sicherheitscode\" id=\"sicherheitscode-bild\"><input type=\"text\" name=\"sicherheitscode\" "
+               "size=\"6\" autocomplete=\"off\"class=\"feld\" > <button type=\"button\" "
+               "onclick=\"neuesCaptcha()\">Neues Bild</button></div>"
+            << 3;
+        QTest::newRow("free text") << "Text ohne Formularfeld" << QStringList{"2=Wert"} << 0 << "" << 2;
+        QTest::newRow("unknown type copied") << "Schieberegler" << QStringList{} << 0 << "Schieberegler" << 2;
     }
     void fieldMarkupTable()
     {
@@ -317,8 +352,10 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(int, editInp);
         QFETCH(QString, markup);
+        QFETCH(int, method);
         Gen g;
         g.doc.settings.setNumber(Setting::rad_edit_inp, editInp);
+        g.doc.settings.setNumber(Setting::rad_action, method);
         FieldRow &row = g.addField("X", type);
         for (const QString &c : cells)
             row[c.section(u'=', 0, 0).toInt()] = c.section(u'=', 1);

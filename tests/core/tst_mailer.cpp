@@ -304,11 +304,14 @@ private slots:
         MailerExportReport report;
         Failure failure;
         QVERIFY2(exportFormMailer(contextOf(doc), request, &report, &failure), qPrintable(failure.message));
-        QStringList expected = mailerExportFiles(QStringLiteral("kontakt.html"));
+        // With the thank-you page "danke.html" the form names, which the
+        // folder does not hold yet.
+        QStringList expected = mailerExportFiles(QStringLiteral("kontakt.html")) << QStringLiteral("danke.html");
         expected.sort();
         QStringList written = report.written;
         written.sort();
         QCOMPARE(written, expected);
+        QCOMPARE(report.thanksPageWritten, QStringLiteral("danke.html"));
         QVERIFY(!report.styleSheet);
         QCOMPARE(filesUnder(request.folder), expected);
         QVERIFY(expected.contains(QStringLiteral("formmailer.php")));

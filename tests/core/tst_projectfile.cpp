@@ -72,12 +72,12 @@ private slots:
         for (const SettingDef &d : settingDefs())
             if (d.stored)
                 expected << d.key;
-        // The 99 keys every reader knows come first; the page options follow
-        // as extra keys.
-        QCOMPARE(expected.size(), 101);
+        // The 99 keys every reader knows come first; the page options and
+        // the layout follow as extra keys.
+        QCOMPARE(expected.size(), 102);
         QCOMPARE(expected.first(), QStringLiteral("rad_fix_sender"));
         QCOMPARE(expected.at(98), QStringLiteral("cmb_btn_width"));
-        QCOMPARE(expected.mid(99), QStringList({"chk_accessible", "cmb_charset"}));
+        QCOMPARE(expected.mid(99), QStringList({"chk_accessible", "cmb_charset", "cmb_layout"}));
         expected << QStringLiteral("ed_annotation_lines") << QStringLiteral("mem_head_lines");
         QCOMPARE(designKeys, expected);
 

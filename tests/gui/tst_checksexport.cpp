@@ -194,23 +194,19 @@ private slots:
         QCOMPARE(lineMark(0), QStringLiteral("ok"));
         QCOMPARE(lineText(1), QStringLiteral("kein eigener Empfänger!"));
         QCOMPARE(lineMark(1), QStringLiteral("error"));
-        QCOMPARE(lineText(2), QStringLiteral("keine eigene Folgeseite"));
-        QCOMPARE(lineMark(2), QStringLiteral("error"));
+        // The form mailer beside the page thanks the visitor and sends from
+        // the owner's own address: only what the owner has to give is
+        // missing.
+        QCOMPARE(lineText(2), QStringLiteral("Eigene Folgeseite"));
+        QCOMPARE(lineMark(2), QStringLiteral("ok"));
         QCOMPARE(lineText(3), QStringLiteral("Betreff vorhanden"));
         QCOMPARE(lineMark(3), QStringLiteral("ok"));
-        QCOMPARE(lineMark(4), QStringLiteral("none"));
-        QCOMPARE(lineText(5), QStringLiteral("fixer Absender fehlt"));
-        QCOMPARE(lineMark(5), QStringLiteral("error"));
-        for (int line = 6; line < 9; ++line) {
-            QCOMPARE(lineText(line), QString());
+        for (int line = 4; line < 9; ++line)
             QCOMPARE(lineMark(line), QStringLiteral("none"));
-        }
-        // The page names what is missing, the fixed sender of line 5 too.
-        const QString page = QString::fromLatin1(fileBytes(folders.file(QStringLiteral("fehler.html"))));
+        const QString page = QString::fromUtf8(fileBytes(folders.file(QStringLiteral("fehler.html"))));
+        QCOMPARE(page.count(QStringLiteral("<li")), 2);
         QVERIFY(page.contains(QStringLiteral("Das Formular hat noch keine Felder")));
-        QVERIFY(page.contains(QStringLiteral("Auf dem Formular fehlt ein Captcha")));
-        QVERIFY(page.contains(QStringLiteral("Als Danke- oder Folgeseite steht noch die Beispieladresse")));
-        QVERIFY(page.contains(QStringLiteral("Der fixierte Absender fehlt")));
+        QVERIFY(page.contains(QStringLiteral("Es fehlt die Adresse, an die die Formulardaten gehen")));
     }
 
     // The status lines, the error page and the marks on the settings page
@@ -220,6 +216,8 @@ private slots:
     {
         start();
         completeTheDocument();
+        // The maker's form mailer needs the fixed sender it is told.
+        control<QComboBox>("cmb_action")->setCurrentIndex(2);
         typeInto("ed_sender", QString());
         pages()->setCurrentIndex(MainWindow::Preview);
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
@@ -359,10 +357,13 @@ private slots:
                                        << (common
                                            + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
                                                          "error fixer Absender fehlt", cleared, cleared, cleared});
+        // Without a thank-you page or a fixed sender, the form mailer
+        // beside the page thanks the visitor and sends from the owner's
+        // address.
         QTest::newRow("own mailer") << 3 << QString()
                                     << (common
-                                        + QStringList{"error keine eigene Folgeseite", "ok Betreff vorhanden",
-                                                      "error fixer Absender fehlt", cleared, cleared, cleared});
+                                        + QStringList{"ok Eigene Folgeseite", "ok Betreff vorhanden", cleared, cleared,
+                                                      cleared, cleared});
     }
 
     void eachMethodFillsItsLines()
@@ -382,18 +383,22 @@ private slots:
             QCOMPARE(lineMark(index[i]) + u' ' + lineText(index[i]), lines[i]);
     }
 
-    void standardPreviewRunsTheChecksAndShowsTheTablePage()
+    void tableLayoutRunsTheChecksAndShowsTheTablePage()
     {
         start();
         pages()->setCurrentIndex(MainWindow::Preview);
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), kErrorTitle, test::PageLoadTimeout);
-        // Filled on another page, not yet checked...
-        completeTheDocument();
-        control<QCheckBox>("chk_error_page")->click();
-        pages()->setCurrentIndex(MainWindow::Preview);
+        // The positioned layout shows the form without the checks...
+        control<QComboBox>("cmb_layout")->setCurrentIndex(1);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QStringLiteral("class=\"kasten\"")));
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
-        control<QPushButton>("btn_preview_standard")->click();
-        QCOMPARE(lineMark(1), QStringLiteral("ok"));
+        completeTheDocument();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QCOMPARE(lineMark(1), QStringLiteral("error"));
+        // ...the table layout checks them again and shows the table.
+        control<QComboBox>("cmb_layout")->setCurrentIndex(0);
+        QTRY_COMPARE(lineMark(1), QStringLiteral("ok"));
+        QVERIFY(!window->regeneration().lastPage().join(u'\n').contains(QStringLiteral("class=\"kasten\"")));
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
     }
 
@@ -596,7 +601,21 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         dialogs.folders = {folder};
         control<QAction>("act_export_mailer")->trigger();
-        QVERIFY(dialogs.messages.isEmpty());
+        // One box says where the form went, in which layout, what else is
+        // there, which addresses changed and what is left to do.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
+        const QString told = dialogs.messages[0].text;
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("kontakt.html: das Formular im Tabellen-Layout")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Als Adresse des Formmailers steht unter \"Einstellungen\" jetzt "
+                                              "formmailer.php.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Als Adresse des Captcha-Bildes steht unter \"Einstellungen\" jetzt "
+                                              "captcha.php.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Laden Sie den ganzen Ordner auf Ihren Webspace")), qPrintable(told));
+        dialogs.messages.clear();
         const QString cliFolder = home->filePath(QStringLiteral("cli"));
         QProcess cli;
         cli.start(QStringLiteral(QUORVANT_CLI),
@@ -667,18 +686,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // Only the maker's form mailer insists on a captcha; a form for the one
+    // beside the page exports without a word.
+    void exportWithoutCaptchaWarnsAndStillExports_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << true;
+        QTest::newRow("own mailer") << int(ProcessingMethod::OwnPhp) << false;
+    }
     void exportWithoutCaptchaWarnsAndStillExports()
     {
+        QFETCH(int, method);
+        QFETCH(bool, warned);
         start();
+        control<QComboBox>("cmb_action")->setCurrentIndex(method);
         const QString target = home->filePath(QStringLiteral("ohne.html"));
         dialogs.saveFiles = {target};
         window->exportPageCommand();
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].text,
-                 QStringLiteral("Achtung, Sie haben kein Captcha im Formular platziert!\n"
-                                "Bitte fügen Sie dem Formular ein Captcha hinzu!\n"
-                                "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha "
-                                "beinhalten."));
+        QCOMPARE(dialogs.messages.size(), warned ? 1 : 0);
+        if (warned)
+            QCOMPARE(dialogs.messages[0].text,
+                     QStringLiteral("Achtung, Sie haben kein Captcha im Formular platziert!\n"
+                                    "Bitte fügen Sie dem Formular ein Captcha hinzu!\n"
+                                    "Der Formmailer von Velmora verarbeitet ausschließlich Formular, die ein Captcha "
+                                    "beinhalten."));
         // A new form is accessible: the page starts with its doctype.
         QVERIFY(fileBytes(target).startsWith("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n"));
     }

@@ -666,11 +666,12 @@ private slots:
         QCOMPARE(narrow.height(), 400);
     }
 
-    void specialPreviewThenStandard()
+    void positionedLayoutThenTable()
     {
         startWithFields();
         pages()->setCurrentIndex(MainWindow::Preview);
-        control<QPushButton>("btn_preview_special")->click();
+        control<QComboBox>("cmb_layout")->setCurrentIndex(1);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QLatin1String("class=\"kasten\"")));
         QStringList page = window->regeneration().lastPage();
         QVERIFY(page.contains(
             QStringLiteral(" <div class=\"kasten\" style=\"position:relative;width:400pt;height:627;\">")));
@@ -682,9 +683,9 @@ private slots:
         QVERIFY(!designer()->isVisible());
         QCOMPARE(cellsOf(window->document().fields[0], FieldPlaced), QStringLiteral("1,120,10,121,21"));
 
-        control<QPushButton>("btn_preview_standard")->click();
+        control<QComboBox>("cmb_layout")->setCurrentIndex(0);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QLatin1String("<table")));
         page = window->regeneration().lastPage();
-        QVERIFY(page.join(u'\n').contains(QLatin1String("<table")));
         QVERIFY(!page.join(u'\n').contains(QLatin1String("class=\"kasten\"")));
     }
 
@@ -698,8 +699,8 @@ private slots:
         // The arrangement on screen is stored, shown and the designer
         // closes.
         pages()->setCurrentIndex(MainWindow::Preview);
-        control<QPushButton>("btn_preview_special")->click();
-        QVERIFY(!designer()->isVisible());
+        control<QComboBox>("cmb_layout")->setCurrentIndex(1);
+        QTRY_VERIFY(!designer()->isVisible());
         QCOMPARE(window->document().fields[0][FieldTop], QStringLiteral("408"));
         QVERIFY(window->regeneration().lastPage().join(u'\n').contains(
             QLatin1String("position:absolute;left:180px;top:408px;")));
@@ -719,12 +720,14 @@ private slots:
         QCOMPARE(window->document().fields[0][FieldLeft], QStringLiteral("144"));
         QVERIFY(
             control<QsciScintilla>("Memo1")->text().contains(QLatin1String("position:absolute;left:204px;top:12px;")));
-        // The preview file holds the positioned page; the layout choice
-        // stays as it was.
+        // The preview file holds the positioned page, and the form is now
+        // laid out so: the preview page and every export say it.
         QFile file(window->regeneration().previewFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("left:204px;top:12px;"));
-        QCOMPARE(window->regeneration().previewLayout(), PreviewLayout::Standard);
+        QCOMPARE(window->regeneration().previewLayout(), PreviewLayout::Special);
+        QCOMPARE(control<QComboBox>("cmb_layout")->currentIndex(), 1);
+        QVERIFY(window->documentController().isModified());
     }
 
     void changeWidthLandsOnFormWidth()

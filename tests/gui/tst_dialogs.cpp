@@ -130,13 +130,14 @@ private slots:
         const QString project = projectWithCaptcha(QStringLiteral("kontakt.qvt"));
         start(project);
         pages()->setCurrentIndex(MainWindow::Preview);
-        // "Spezial-Vorschau" after "Standard-Vorschau": the export follows
-        // the last one chosen.
-        control<QPushButton>("btn_preview_special")->click();
+        // The positioned layout, then the table again: the export follows
+        // the layout chosen last.
+        control<QComboBox>("cmb_layout")->setCurrentIndex(1);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QStringLiteral("class=\"kasten\"")));
         if (!positioned)
-            control<QPushButton>("btn_preview_standard")->click();
-        // The special preview stores the arrangement: saved, the command-line
-        // tool builds the same page.
+            control<QComboBox>("cmb_layout")->setCurrentIndex(0);
+        // The positioned preview stores the arrangement: saved, the
+        // command-line tool builds the same page.
         QVERIFY(window->saveCommand());
 
         const QString target = home->filePath(QStringLiteral("web/seite.html"));

@@ -43,7 +43,11 @@ private slots:
         start();
         QCOMPARE(control<QLineEdit>("ed_title")->text(), QStringLiteral("Kontaktformular"));
         QCOMPARE(control<QLineEdit>("ed_formname")->text(), QStringLiteral("Kontakt"));
-        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), 2);
+        // Sent to the form mailer exported beside the page, in the table.
+        QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), 3);
+        QCOMPARE(control<QComboBox>("ed_action")->currentText(), QStringLiteral("formmailer.php"));
+        QCOMPARE(control<QComboBox>("cmb_url_captcha")->currentText(), QStringLiteral("captcha.php"));
+        QCOMPARE(control<QComboBox>("cmb_layout")->currentIndex(), 0);
         QCOMPARE(control<QComboBox>("cmb_valign")->currentIndex(), 2);
         QCOMPARE(control<QLineEdit>("ed_frm_width")->text(), QStringLiteral("400"));
         QCOMPARE(control<QComboBox>("cmb_ein_frm_width")->currentText(), QStringLiteral("pt"));

@@ -115,10 +115,16 @@ QVector<StatusLine> statusLines(const FormDocument &doc)
     if (method == int(ProcessingMethod::Mail))
         return lines;
 
+    // The form mailer Quorvant exports shows a thank-you page of its own
+    // where none is given.
     const QString thanks = s.text(Setting::ed_dankepage);
-    lines[2] = check(!thanks.isEmpty() && thanks != makerHomeUrl(), 954, 955);
-    if (s.flag(Setting::rad_fix_sender))
-        lines[5] = check(!s.text(Setting::ed_sender).isEmpty(), 959, 958);
+    const bool ownThanks = thanks.isEmpty() && method == int(ProcessingMethod::OwnPhp);
+    lines[2] = check(ownThanks || (!thanks.isEmpty() && thanks != makerHomeUrl()), 954, 955);
+    // Without a fixed sender, the form mailer Quorvant exports sends from
+    // the recipient's own address.
+    const bool noSender = s.text(Setting::ed_sender).isEmpty();
+    if (s.flag(Setting::rad_fix_sender) && !(noSender && method == int(ProcessingMethod::OwnPhp)))
+        lines[5] = check(!noSender, 959, 958);
 
     if (method == int(ProcessingMethod::OwnCgi)) {
         lines[5] = check(!s.text(Setting::ed_hd_formname).isEmpty(), 960, 961);
@@ -218,8 +224,10 @@ QVector<FormProblem> settingProblems(const FormDocument &doc)
                  + QStringLiteral(" einen Betreff ein.")));
 
     if (!mail) {
+        // Empty, the form mailer Quorvant exports thanks the visitor itself.
+        const bool ownMailer = method == int(ProcessingMethod::OwnPhp);
         const QString thanks = s.text(Setting::ed_dankepage);
-        if (thanks.isEmpty())
+        if (thanks.isEmpty() && !ownMailer)
             add(Setting::ed_dankepage,
                 item(QStringLiteral("Es fehlt die Seite, die der Besucher nach dem Absenden sieht: Tragen Sie ")
                      + onSettingsPage("URL der Danke- oder Folgeseite") + QStringLiteral(" ihre Adresse ein.")));
@@ -227,10 +235,13 @@ QVector<FormProblem> settingProblems(const FormDocument &doc)
             add(Setting::ed_dankepage,
                 item(QStringLiteral("Als Danke- oder Folgeseite steht noch die Beispieladresse ") + quoted(thanks)
                      + QStringLiteral(": Tragen Sie ") + onSettingsPage("URL der Danke- oder Folgeseite")
-                     + QStringLiteral(" die Adresse Ihrer eigenen Seite ein.")));
+                     + (ownMailer ? QStringLiteral(" die Adresse Ihrer eigenen Seite ein, oder lassen Sie das Feld "
+                                                   "leer: Dann dankt der Formmailer dem Besucher selbst.")
+                                  : QStringLiteral(" die Adresse Ihrer eigenen Seite ein."))));
     }
 
-    if (php && s.flag(Setting::rad_fix_sender) && s.text(Setting::ed_sender).isEmpty())
+    if (method == int(ProcessingMethod::HostedPhp) && s.flag(Setting::rad_fix_sender)
+        && s.text(Setting::ed_sender).isEmpty())
         add(Setting::ed_sender,
             item(QStringLiteral("Der fixierte Absender fehlt: Tragen Sie ")
                  + onSettingsPage("E-Mail-Adresse des Absenders")
@@ -279,19 +290,25 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
     if (!doc.fields[0].isOccupied())
         add(item(QStringLiteral("Das Formular hat noch keine Felder: Legen Sie sie auf der Seite "
                                 "<b>Formularfelder</b> an.")));
-    if (!mail && !hasSenderMailField(doc.fields))
+    if (method == int(ProcessingMethod::OwnPhp)) {
+        // The form mailer Quorvant exports answers to any e-mail field.
+        if (doc.fields[0].isOccupied() && visitorAddressField(doc.fields).isEmpty())
+            add(hintItem(QStringLiteral("<b>Kein E-Mail-Feld:</b> Legen Sie auf der Seite <b>Formularfelder</b> ein "
+                                        "Feld für die E-Mail-Adresse des Besuchers an (Vorlage „E-Mail“, oder "
+                                        "„Feld ist E-Mail-Feld“); dann geht Ihre Antwort auf eine E-Mail aus dem "
+                                        "Formular direkt an den Besucher.")));
+    } else if (!mail && !hasSenderMailField(doc.fields)) {
         add(hintItem(QStringLiteral("<b>Kein Feld „SenderMail“:</b> Nennen Sie das Feld für die E-Mail-Adresse des "
                                     "Besuchers auf der Seite <b>Formularfelder</b> „SenderMail“ (genau so "
                                     "geschrieben); dann können Sie auf jede E-Mail aus dem Formular direkt dem "
                                     "Besucher antworten.")));
-    if (!mail && !hasCaptchaField(doc.fields))
-        add(item(method == int(ProcessingMethod::HostedPhp)
-                     ? QStringLiteral("Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur "
-                                      "Formulare mit Captcha. Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
-                                      "„Captcha“ hinzu.")
-                     : QStringLiteral("Auf dem Formular fehlt ein Captcha, das es vor automatisch gesendeten "
-                                      "E-Mails schützt: Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
-                                      "„Captcha“ hinzu.")));
+    }
+    // Only the maker's form mailer insists on a captcha; for the others it
+    // is the owner's choice.
+    if (method == int(ProcessingMethod::HostedPhp) && !hasCaptchaField(doc.fields))
+        add(item(QStringLiteral("Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur "
+                                "Formulare mit Captcha. Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
+                                "„Captcha“ hinzu.")));
 
     const QString risky = markupWarning(doc);
     if (!risky.isEmpty())

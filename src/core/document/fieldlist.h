@@ -45,6 +45,9 @@ enum Cell : int {
     TypeCode = 32,
     CountCharsCopy = 33,
     MultiSelect = 34,
+    // A drop-down starts with the empty entry "Bitte wählen", which a
+    // required one does not take. Empty in files that never set it.
+    ChoicePrompt = 35,
 };
 
 constexpr int CellCount = 41;
@@ -111,6 +114,7 @@ public:
     bool countsChars() const { return isStrictFlagSet(cell(CountChars)); }
     bool isMultiSelect() const { return isStrictFlagSet(cell(MultiSelect)); }
     bool usesMouseOut() const { return isStrictFlagSet(cell(UseMouseOut)); }
+    bool hasChoicePrompt() const { return isStrictFlagSet(cell(ChoicePrompt)); }
     void setRequired(bool on) { setCell(Required, flagText(on)); }
     void setEmail(bool on) { setCell(IsEmail, flagText(on)); }
     void setWholeRow(bool on) { setCell(WholeRow, flagText(on)); }
@@ -118,6 +122,9 @@ public:
     void setCountsChars(bool on) { setCell(CountChars, flagText(on)); }
     void setMultiSelect(bool on) { setCell(MultiSelect, flagText(on)); }
     void setUsesMouseOut(bool on) { setCell(UseMouseOut, flagText(on)); }
+    // Written only where it is on, so that rows without it keep their
+    // empty cell.
+    void setChoicePrompt(bool on) { setCell(ChoicePrompt, on ? flagText(true) : QString()); }
 
     // A check box's preselection, read loosely: any text but "0" and an
     // empty cell checks the box. The setter writes "-1" or "0".

@@ -10,7 +10,12 @@ bool hasUploadField(const FieldList &fields);
 bool hasCaptchaField(const FieldList &fields);
 // Some slot's name is exactly "SenderMail".
 bool hasSenderMailField(const FieldList &fields);
-// The dynamic sender is chosen but no field carries the sender's address.
+// The field that carries the visitor's address, as the form mailer Quorvant
+// exports reads it: "SenderMail", or else the first text input flagged as
+// an e-mail field; empty when there is none.
+QString visitorAddressField(const FieldList &fields);
+// The dynamic sender is chosen but no field carries the sender's address
+// (for the self-hosted form mailer: no visitor address field).
 bool lacksSenderField(const FormDocument &doc);
 
 // Some slot's field is required.
@@ -22,4 +27,7 @@ bool rendersCaptchaInput(const FieldList &fields);
 // The page is written in UTF-8 (the setting "Zeichensatz der Seite"), not
 // in Windows-1252.
 bool isUtf8Page(const FormSettings &s);
+// The form's page is laid out with the designer's positions (the setting
+// "Layout der Seite"), not in the table.
+bool isPositionedLayout(const FormSettings &s);
 } // namespace quorvant

@@ -41,6 +41,10 @@ QString resolveSettingValue(const QString &value, const NewDocumentSources *sour
         return firstOr(src.mailerUrls, defaultMailerUrl());
     if (value == QLatin1String("@captcha-list"))
         return firstOr(src.captchaUrls, defaultCaptchaUrl());
+    if (value == QLatin1String("@self-mailer"))
+        return selfHostedMailerScript();
+    if (value == QLatin1String("@self-captcha"))
+        return selfHostedCaptchaScript();
     if (value == QLatin1String("@recipient-list"))
         return firstOr(src.recipients, QString());
     if (value == QLatin1String("@upload-notice"))

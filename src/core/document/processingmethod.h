@@ -16,4 +16,11 @@ struct MethodVisibility
 };
 MethodVisibility methodVisibility(int method);
 
+// The form is sent to a PHP form mailer: the maker's (2) or the one
+// Quorvant exports beside the page (3).
+inline bool sendsToPhpMailer(int method)
+{
+    return method == int(ProcessingMethod::HostedPhp) || method == int(ProcessingMethod::OwnPhp);
+}
+
 } // namespace quorvant

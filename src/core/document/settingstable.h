@@ -23,7 +23,7 @@
     X(rad_tr_height, Index, "0", false, "0", true)                                                                     \
     X(rad_use_css_type, Index, "0", false, "0", true)                                                                  \
     X(rad_mail_format, Index, "0", true, "0", true)                                                                    \
-    X(ed_action, Address, "@mailer-list", false, "@mailer", true)                                                      \
+    X(ed_action, Address, "@self-mailer", false, "@mailer", true)                                                      \
     X(ed_sender, Address, "", false, "", true)                                                                         \
     X(ed_pic_link, Address, "", false, "", true)                                                                       \
     X(ed_formname, Text, "Kontakt", false, "Kontakt", true)                                                            \
@@ -32,13 +32,13 @@
     X(ed_hd_subject, Text, "subject", false, "", true)                                                                 \
     X(ed_hd_dankepage, Text, "redirect", false, "", true)                                                              \
     X(ed_hd_formname, Text, "realname", false, "", true)                                                               \
-    X(rad_action, Index, "2", false, "2", true)                                                                        \
+    X(rad_action, Index, "3", false, "2", true)                                                                        \
     X(ed_pic_path, Address, "", false, "", true)                                                                       \
     X(ed_ext_css_path, Address, "", false, "", true)                                                                   \
     X(spn_border, Count, "0", false, "0", true)                                                                        \
     X(spn_spacing, Count, "3", false, "3", true)                                                                       \
     X(spn_padding, Count, "3", false, "3", true)                                                                       \
-    X(cmb_url_captcha, Address, "@captcha-list", false, "@captcha", true)                                              \
+    X(cmb_url_captcha, Address, "@self-captcha", false, "@captcha", true)                                              \
     X(ed_count_sign_post, Text, "Zeichen verfügbar", false, "", true)                                                  \
     X(ed_inh_senden_hint, Text, "", false, "", true)                                                                   \
     X(ed_inh_loeschen_hint, Text, "", false, "", true)                                                                 \
@@ -52,7 +52,7 @@
     X(ed_cod_anno, Colour, "#000000", false, "", true)                                                                 \
     X(ed_cod_title, Colour, "#000000", false, "", true)                                                                \
     X(ed_annotation, Lines, "Mit diesem Formular können Sie uns erreichen.", false, "", true)                          \
-    X(ed_dankepage, Address, "@home", false, "@home", true)                                                            \
+    X(ed_dankepage, Address, "", false, "@home", true)                                                            \
     X(ed_empfaenger, Address, "@recipient-list", false, "", true)                                                      \
     X(ed_empfaenger2, Address, "", false, "", true)                                                                    \
     X(ed_border_width, Number, "1", false, "", true)                                                                   \
@@ -114,6 +114,7 @@
     X(cmb_btn_width, Unit, "%", true, "%", true)                                                                       \
     X(chk_accessible, Flag, "1", false, "0", true)                                                                     \
     X(cmb_charset, Index, "1", false, "0", true)                                                                       \
+    X(cmb_layout, Index, "0", false, "0", true)                                                                        \
     X(cmb_halign, Index, "-1", true, "", false)                                                                        \
     X(ed_td_width, Number, "50", true, "", false)                                                                      \
     X(cmb_ein_td_width, Unit, "", true, "", false)

@@ -25,7 +25,7 @@ QString asciiLower(const QString &text)
 constexpr int kEditorCells[] = {
     FieldName,   LabelText, DefaultValue, Size,           MaxLength, Rows,           Cols,       Options,     TypeName,
     Required,    Prototype, ErrorMessage, OverBackground, OverColor, OutBackground,  OutColor,   HoverEffect, IsEmail,
-    UseMouseOut, WholeRow,  Preselected,  CountChars,     TypeCode,  CountCharsCopy, MultiSelect};
+    UseMouseOut, WholeRow,  Preselected,  CountChars,     TypeCode,  CountCharsCopy, MultiSelect, ChoicePrompt};
 
 // The inputs that hold cells a row could not store, by cell.
 const char *inputOfCell(int cell)
@@ -116,8 +116,10 @@ TypeRules typeRules(int typeCode)
         r.defaultValue = r.required = r.preselected = true;
         break;
     case FieldType::Radio:
-    case FieldType::Dropdown:
         r.options = r.required = true;
+        break;
+    case FieldType::Dropdown:
+        r.options = r.required = r.choicePrompt = true;
         break;
     case FieldType::List:
         r.size = r.options = r.required = true;

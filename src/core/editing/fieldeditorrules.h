@@ -21,6 +21,7 @@ struct TypeRules
     bool email = false;        // chk_email
     bool preselected = false;  // chk_checkbox
     bool countChars = false;   // chk_count_signs
+    bool choicePrompt = false; // chk_choice_prompt
     bool maxFileSize = false;  // ed_max_filesize
     QString fixedName;         // the locked name of the type, or empty: editable
 };

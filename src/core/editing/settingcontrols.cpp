@@ -109,6 +109,7 @@ const SettingControl kControls[] = {
     {Setting::cmb_btn_width, "cmb_btn_width", OnChange::Rebuild, TypingFilter::None},
     {Setting::chk_accessible, "chk_accessible", OnChange::Rebuild, TypingFilter::None},
     {Setting::cmb_charset, "cmb_charset", OnChange::Rebuild, TypingFilter::None},
+    {Setting::cmb_layout, "cmb_layout", OnChange::Rebuild, TypingFilter::None},
     {Setting::cmb_halign, "cmb_halign", OnChange::Rebuild, TypingFilter::None},
     {Setting::ed_td_width, "ed_td_width", OnChange::Rebuild, TypingFilter::None},
     {Setting::cmb_ein_td_width, "cmb_ein_td_width", OnChange::Rebuild, TypingFilter::None},

@@ -147,6 +147,7 @@ QStringList exportBodyPart(const GenerationContext &ctx)
     // The counted text areas call the counter at every key: it comes with
     // them, as on the page.
     counterScript(ctx, b);
+    captchaScript(ctx, b);
     b << QStringLiteral("</form>");
     if (accessible)
         b << QStringLiteral("</div>");

@@ -2,6 +2,7 @@
 
 #include "base/textfile.h"
 #include "document/fieldtype.h"
+#include "document/processingmethod.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
@@ -225,7 +226,8 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     }
     if (slot.prototype() == captchaPrototype())
         return QLatin1String("<div") + style + u'>' + accessibleCaptchaImage(ctx, QString())
-            + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + ownMark + QLatin1String("</div>");
+            + accessibleCaptchaInput(ctx, m.slotIndex, named, cls) + ownMark + captchaRefreshButton(ctx)
+            + QLatin1String("</div>");
     if (p == QLatin1String("nothing"))
         return QString();
     if (p == QLatin1String("Text ohne Formularfeld"))
@@ -233,11 +235,12 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     if (p == QLatin1String("Liste"))
         return QLatin1String(slot.isMultiSelect() ? "<select multiple" : "<select")
             + attribute("size", slot.sizeText().isEmpty() ? QStringLiteral("3") : slot.sizeText()) + idAttr + cls
-            + attribute("name", slotName) + aria(slotName) + style + u'>' + optionTags(ctx, slot.options())
+            + attribute("name", postedName(ctx, slot)) + aria(slotName) + style + u'>' + optionTags(ctx, slot.options())
             + QLatin1String("</select>") + ownMark;
     if (p == QLatin1String("DropdownMenue"))
         return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style
-            + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>") + ownMark;
+            + u'>' + (slot.hasChoicePrompt() ? choicePromptTag() : QString()) + optionTags(ctx, slot.options())
+            + QLatin1String("</select>") + ownMark;
     return plainContentText(p);
 }
 
@@ -246,16 +249,58 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
 QString accessibleCaptchaImage(const GenerationContext &ctx, const QString &more)
 {
     return QLatin1String("<img") + attribute("src", ctx.text(Setting::cmb_url_captcha))
-        + QLatin1String(" border=\"0\" title=\"Sicherheitscode\" alt=\"Sicherheitscode\"") + more + u'>';
+        + QLatin1String(" border=\"0\" title=\"Sicherheitscode\" alt=\"Sicherheitscode\"") + captchaImageId(ctx) + more
+        + u'>';
 }
 
 QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool named, const QString &classAttr)
 {
     const bool required = ctx.fields()[slot].isRequired();
     return QLatin1String("<input type=\"text\"") + attribute("id", controlId(ctx.fields(), slot))
-        + QLatin1String(" name=\"sicherheitscode\" size=\"4\"")
+        + QLatin1String(drawsOwnCaptcha(ctx) ? " name=\"sicherheitscode\" size=\"6\" autocomplete=\"off\""
+                                             : " name=\"sicherheitscode\" size=\"4\"")
         + (required ? attribute("aria-required", QStringLiteral("true")) : QString())
         + (named ? QString() : attribute("aria-label", QStringLiteral("Sicherheitscode"))) + classAttr + u'>';
+}
+
+bool drawsOwnCaptcha(const GenerationContext &ctx)
+{
+    return ctx.number(Setting::rad_action) == int(ProcessingMethod::OwnPhp);
+}
+
+QString captchaImageId(const GenerationContext &ctx)
+{
+    return drawsOwnCaptcha(ctx) ? QStringLiteral(" id=\"sicherheitscode-bild\"") : QString();
+}
+
+QString plainCaptchaInput(const GenerationContext &ctx, const QString &classPart)
+{
+    // The code has five characters; the input shows them all.
+    return QLatin1String(drawsOwnCaptcha(ctx)
+                             ? "<input type=\"text\" name=\"sicherheitscode\" size=\"6\" autocomplete=\"off\""
+                             : "<input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
+        + classPart + u'>';
+}
+
+QString captchaRefreshButton(const GenerationContext &ctx)
+{
+    return drawsOwnCaptcha(ctx)
+        ? QStringLiteral(" <button type=\"button\" onclick=\"neuesCaptcha()\">Neues Bild</button>")
+        : QString();
+}
+
+QString postedName(const GenerationContext &ctx, const FieldRow &row)
+{
+    const QString &name = row.name();
+    if (row.prototype() == QLatin1String("Liste") && row.isMultiSelect()
+        && sendsToPhpMailer(ctx.number(Setting::rad_action)) && !name.endsWith(QLatin1String("[]")))
+        return name + QLatin1String("[]");
+    return name;
+}
+
+QString choicePromptTag()
+{
+    return QStringLiteral("<option value=\"\">Bitte wählen</option>");
 }
 
 bool isTextAreaPrototype(const QString &prototype)
@@ -343,10 +388,9 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
             + QLatin1String("</span>");
     } else if (slot.prototype() == captchaPrototype()) {
         e = QLatin1String("<div ") + style + QLatin1String("><img src=\"")
-            + attributeText(ctx.text(Setting::cmb_url_captcha))
-            + QLatin1String(
-                "\" border=\"0\" title=\"Sicherheitscode\"><input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
-            + cls + QLatin1String("></div>");
+            + attributeText(ctx.text(Setting::cmb_url_captcha)) + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"")
+            + captchaImageId(ctx) + u'>' + plainCaptchaInput(ctx, cls) + captchaRefreshButton(ctx)
+            + QLatin1String("</div>");
     } else if (p == QLatin1String("nothing")) {
         e.clear();
     } else if (p == QLatin1String("Text ohne Formularfeld")) {
@@ -354,11 +398,12 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     } else if (p == QLatin1String("Liste")) {
         const QString listSize = slot.sizeText().isEmpty() ? QStringLiteral("3") : attributeText(slot.sizeText());
         e = (slot.isMultiSelect() ? QLatin1String("<select multiple size=\"") : QLatin1String("<select size=\""))
-            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(slotName) + u'"' + style
-            + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
+            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(postedName(ctx, slot)) + u'"'
+            + style + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {
         e = QLatin1String("<select size=\"1\" name=\"") + attributeText(slotName) + QLatin1String("\" ") + style + u'>'
-            + optionTags(ctx, slot.options()) + QLatin1String("</select>");
+            + (slot.hasChoicePrompt() ? choicePromptTag() : QString()) + optionTags(ctx, slot.options())
+            + QLatin1String("</select>");
     } else {
         // A prototype of no known type shows as the text it is.
         e = plainContentText(p);

@@ -57,6 +57,29 @@ bool isCountedTextArea(const FieldRow &row);
 QString accessibleCaptchaImage(const GenerationContext &ctx, const QString &more);
 QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool named, const QString &classAttr);
 
+// The name a field's element sends under: its name, and "[]" after it for
+// a multiple list sent to a PHP form mailer, which keeps every choice of
+// such a name (and only the last one of a name without it).
+QString postedName(const GenerationContext &ctx, const FieldRow &row);
+
+// The first entry of a drop-down whose row asks for it: empty, so that a
+// visitor who chooses nothing sends nothing.
+QString choicePromptTag();
+
+// The captcha of the form mailer Quorvant exports (the self-hosted
+// method): its input takes the whole code and is not filled in by the
+// browser, a button beside it draws a new picture, and the picture has an
+// id for that. Other methods' pages keep the plain captcha.
+bool drawsOwnCaptcha(const GenerationContext &ctx);
+// " id=\"sicherheitscode-bild\"" for the own captcha, else empty.
+QString captchaImageId(const GenerationContext &ctx);
+// The captcha input of a plain page (`classPart` as the field markup has
+// it, directly after the attributes).
+QString plainCaptchaInput(const GenerationContext &ctx, const QString &classPart);
+// The button that draws a new picture, with a blank before it; empty but
+// for the own captcha.
+QString captchaRefreshButton(const GenerationContext &ctx);
+
 // "<textarea>", with blanks and control characters around it or not.
 bool isTextAreaPrototype(const QString &prototype);
 

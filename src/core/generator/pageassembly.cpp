@@ -122,6 +122,7 @@ PageResult assemblePage(GenerationContext &ctx)
     buttonRow(ctx, page);
     page << QStringLiteral("</table>");
     counterScript(ctx, page);
+    captchaScript(ctx, page);
     page << QStringLiteral("</form>");
     if (upload)
         page << QStringLiteral("</div>");

@@ -1,6 +1,7 @@
 #include "scripts.h"
 
 #include "base/messages.h"
+#include "document/fieldqueries.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
@@ -123,7 +124,7 @@ void submitCheckScript(GenerationContext &ctx, QStringList &page, bool callShowD
             continue;
         // A name that is no script identifier is reached through the
         // form's elements, so that the script still runs.
-        const QString n = fieldMember(row.name());
+        const QString n = fieldMember(postedName(ctx, row));
         const QString doc = formReference(form) + n;
         const QString bare = bareFormReference(form);
         const QString &proto = row.prototype();
@@ -228,7 +229,34 @@ void showDivScript(const GenerationContext &ctx, QStringList &page, const QStrin
             + QLatin1String(".value>\"\") {")
          << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
          << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
-         << QStringLiteral("    }") << QStringLiteral("  }") << QStringLiteral("</script>");
+         << QStringLiteral("    }") << QStringLiteral("  }")
+         // Back from the answer of the form mailer (a wrong captcha, a
+         // missing field), the browser may show the page as it was left:
+         // the form comes back with what was typed.
+         << QStringLiteral("  window.addEventListener(\"pageshow\", function () {")
+         << QStringLiteral("    document.getElementById(\"div_upload\").style.display = \"none\";")
+         << QStringLiteral("    document.getElementById(\"div_form\").style.display = \"\";")
+         << QStringLiteral("  });") << QStringLiteral("</script>");
+}
+
+void captchaScript(const GenerationContext &ctx, QStringList &page)
+{
+    if (!drawsOwnCaptcha(ctx) || !rendersCaptchaInput(ctx.fields()))
+        return;
+    // Every call of the captcha script draws a new code; the address of the
+    // page's picture, not the one the browser shows, is asked again.
+    const QString address = scriptText(ctx, ctx.text(Setting::cmb_url_captcha), ScriptQuote::Double);
+    page << QStringLiteral("<script type=\"text/javascript\"><!--") << QStringLiteral("function neuesCaptcha() {")
+         << QLatin1String("  var adresse = \"") + address + QLatin1String("\";")
+         << QStringLiteral("  document.getElementById(\"sicherheitscode-bild\").src = adresse + "
+                           "(adresse.indexOf(\"?\") < 0 ? \"?\" : \"&\") + \"neu=\" + new Date().getTime();")
+         << QLatin1String("  ") + formReference(scriptFormName(ctx)) + QLatin1String(".sicherheitscode.value = \"\";")
+         << QStringLiteral("}")
+         // A code the form mailer has checked is gone: back on the page,
+         // the visitor gets a new picture.
+         << QStringLiteral("window.addEventListener(\"pageshow\", function (e) {")
+         << QStringLiteral("  if (e.persisted) neuesCaptcha();") << QStringLiteral("});")
+         << QStringLiteral("//--></script>");
 }
 
 } // namespace quorvant

@@ -33,8 +33,13 @@ void counterScript(const GenerationContext &ctx, QStringList &page);
 // The switch that hides the form behind the upload notice once the input
 // it tests holds something (`testedInput` as fieldMember gives it): the
 // captcha code on a table-layout page that has one, the upload field
-// otherwise.
+// otherwise. A page shown again from the browser's history shows the form.
 void showDivScript(const GenerationContext &ctx, QStringList &page, const QString &testedInput);
+// The script of the own captcha (the self-hosted form mailer's, see
+// drawsOwnCaptcha): neuesCaptcha() draws a new picture and empties the
+// input, as a page shown again from the browser's history does. Nothing
+// for other pages.
+void captchaScript(const GenerationContext &ctx, QStringList &page);
 // The name of the first field named "upload" or "upload[]"; empty when
 // there is none.
 QString uploadFieldName(const FieldList &fields);

@@ -141,13 +141,15 @@ void tableRows(const GenerationContext &ctx, QStringList &page)
                             + accessibleCaptchaImage(ctx, QStringLiteral(" align=\"right\"")) + QLatin1String("</td> ")
                          << QLatin1String("<td class=\"td\">") + tiedLabel(ctx, r) + QLatin1String("<br>")
                             + accessibleCaptchaInput(ctx, r, !row.label().isEmpty(), QString())
-                            + QLatin1String("</td> ");
+                            + captchaRefreshButton(ctx) + QLatin1String("</td> ");
                 else
                     page << QLatin1String("<td class=\"td\"><img src=\"")
                             + attributeText(ctx.text(Setting::cmb_url_captcha))
-                            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\" align=\"right\"></td> ")
-                         << QLatin1String("<td class=\"td\">") + row.label() + QLatin1String("<br>") + row.prototype()
-                            + QLatin1String("</td> ");
+                            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"") + captchaImageId(ctx)
+                            + QLatin1String(" align=\"right\"></td> ")
+                         << QLatin1String("<td class=\"td\">") + row.label() + QLatin1String("<br>")
+                            + (drawsOwnCaptcha(ctx) ? plainCaptchaInput(ctx, QString()) : row.prototype())
+                            + captchaRefreshButton(ctx) + QLatin1String("</td> ");
             } else {
                 const QString markup = fieldMarkup(ctx, tableMarkupArgs(row));
                 if (row.hasHoverEffect())

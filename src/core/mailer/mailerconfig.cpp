@@ -9,6 +9,8 @@
 #include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
 
+#include <QRegularExpression>
+
 namespace quorvant {
 
 namespace {
@@ -80,26 +82,19 @@ QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QStr
         choices = optionChoices(ctx, row.options());
     // The page writes names, choices and the check box's value escaped:
     // the browser sends the owner's text exactly.
-    const QString value = type == QLatin1String("checkbox") ? row.defaultValue() : QString();
+    const bool checkbox = type == QLatin1String("checkbox");
+    const QString value = checkbox ? row.defaultValue() : QString();
     return QLatin1String("        ['name' => ") + phpString(name) + QLatin1String(", 'label' => ") + phpString(label)
         + QLatin1String(", 'type' => ") + phpString(type) + QLatin1String(",\n         'required' => ")
         + phpBool(row.isRequired()) + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
         + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
         + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row.isMultiSelect())
-        + QLatin1String(",\n         'value' => ") + phpString(value) + QLatin1String(", 'choices' => ")
+        + QLatin1String(",\n         'value' => ") + phpString(value)
+        // The mail names a ticked box by its caption as text, without the
+        // markup the caption may hold (a link to the privacy statement).
+        + (checkbox ? QLatin1String(", 'caption' => ") + phpString(plainTextOfHtml(value)) : QString())
+        + QLatin1String(", 'choices' => ")
         + phpList(choices) + QLatin1String("],\n");
-}
-
-// The field that carries the visitor's address: "SenderMail", or else the
-// first e-mail field.
-QString senderField(const FieldList &fields)
-{
-    if (hasSenderMailField(fields))
-        return QStringLiteral("SenderMail");
-    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
-        if (fields[slot].isEmail() && !mailerFieldType(fields[slot]).isEmpty())
-            return fields[slot].name();
-    return QString();
 }
 
 // The file input's name as PHP lists its uploads ("upload[]" as "upload").
@@ -117,6 +112,25 @@ QString attachmentField(const FieldList &fields)
 
 } // namespace
 
+QString configuredPageFile(const QString &configText)
+{
+    // The line as formMailerConfig writes it: a single-quoted literal with
+    // "\\" and "\'" as its only escapes.
+    static const QRegularExpression line(QStringLiteral("^    'page' => '((?:[^'\\\\]|\\\\.)*)',$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = line.match(configText);
+    if (!m.hasMatch())
+        return QString();
+    QString out;
+    const QString quoted = m.captured(1);
+    for (qsizetype i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == u'\\' && i + 1 < quoted.size())
+            ++i;
+        out += quoted[i];
+    }
+    return out;
+}
+
 QString phpString(const QString &text)
 {
     QString out = QStringLiteral("'");
@@ -128,7 +142,7 @@ QString phpString(const QString &text)
     return out + u'\'';
 }
 
-QString formMailerConfig(const GenerationContext &ctx)
+QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName)
 {
     const FormSettings &s = ctx.settings();
     const FieldList &fields = ctx.fields();
@@ -167,12 +181,13 @@ QString formMailerConfig(const GenerationContext &ctx)
         out += QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value + QLatin1String(",\n");
     };
     line("form_name", phpString(text(Setting::ed_formname)));
+    line("page", phpString(pageFileName));
     line("page_charset", phpString(isUtf8Page(s) ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252")));
     line("recipients", phpList(recipients));
     line("subject", phpString(text(Setting::ed_betreff)));
     line("thanks_url", phpString(thanks));
     line("sender", phpString(sender));
-    line("sender_field", phpString(senderField(fields)));
+    line("sender_field", phpString(visitorAddressField(fields)));
     line("copy_to_visitor", phpBool(s.flag(Setting::chk_copyto_sender)));
     line("mail_format",
          phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")));

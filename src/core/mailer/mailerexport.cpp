@@ -6,6 +6,7 @@
 #include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "generator/pageassembly.h"
+#include "generator/escaping.h"
 #include "generator/pagefile.h"
 #include "generator/stylesheet.h"
 #include "mailer/mailerconfig.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -93,6 +96,73 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
                           "\r\n"
                           "Geschrieben von Quorvant %2.\r\n")
         .arg(pageFileName, versionText, charsetNote);
+}
+
+// The first line of a thank-you page the export wrote: a later export
+// writes it anew, a page of the owner's it leaves alone.
+const QString kThanksMark = QStringLiteral("<!-- Dankeseite, geschrieben von Quorvant -->");
+
+// The thank-you page in the look of the form: its style, colours and
+// fonts, the heading and introduction replaced by the thanks, and a link
+// back to the form.
+QStringList thanksPageLines(const GenerationContext &ctxIn, const QString &pageFileName)
+{
+    FormDocument doc = *ctxIn.doc;
+    doc.settings.setText(Setting::ed_formname, QStringLiteral("Vielen Dank"));
+    GenerationContext ctx = ctxIn;
+    ctx.doc = &doc;
+    QStringList page{kThanksMark};
+    page << pageHeadLines(ctx) << styleLines(ctx) << QStringLiteral("</head>") << bodyTag(ctx);
+    const bool accessible = ctx.flag(Setting::chk_accessible);
+    if (accessible)
+        page << QStringLiteral("<main>");
+    page << alignmentStart(ctx) << QStringLiteral("<h1 class=\"farbig\">Vielen Dank!</h1>")
+         << QStringLiteral("<p class=\"anno\">Ihre Nachricht wurde gesendet. Wir melden uns so bald wie möglich bei "
+                           "Ihnen.</p>")
+         << QLatin1String("<p class=\"anno\"><a href=\"")
+            + attributeText(QString::fromLatin1(QUrl::toPercentEncoding(pageFileName, "/")))
+            + QLatin1String("\">Zurück zum Formular</a></p>")
+         << QStringLiteral("</div>");
+    if (accessible)
+        page << QStringLiteral("</main>");
+    page << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return page;
+}
+
+// What becomes of the thank-you address of the exported form: empty and
+// the example address leave it to the mailer; an address on the web is
+// the owner's; a page beside the form is written unless the owner's own
+// is there; anything else on the same site is told.
+struct ThanksPlan
+{
+    QString write; // the file to write beside the page
+    QString note;  // what the owner has to see to
+};
+
+ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QString &pageFileName)
+{
+    const QString address = resolveCharacterReferences(doc.settings.text(Setting::ed_dankepage).trimmed());
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    if (isPlaceholderAddress(address) || scheme.match(address).hasMatch() || address.startsWith(QLatin1String("//")))
+        return {};
+    QString path = address.section(u'#', 0, 0).section(u'?', 0, 0);
+    path = QUrl::fromPercentEncoding(path.toUtf8());
+    const QString lower = path.toLower();
+    const bool plainFile = !path.contains(u'/') && !path.contains(u'\\') && !path.startsWith(u'.')
+        && (lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")));
+    if (!plainFile)
+        return {QString(),
+                QCoreApplication::translate("Mailer",
+                                            "Die Dankeseite \"%1\" gehört nicht zum exportierten Ordner: Legen Sie "
+                                            "sie selbst auf Ihrem Webspace an, sonst landen Ihre Besucher nach dem "
+                                            "Absenden auf einer Fehlerseite.")
+                    .arg(address)};
+    if (path == pageFileName || mailerExportFiles(pageFileName).contains(path))
+        return {};
+    QFile existing(QDir(folder).filePath(path));
+    if (existing.exists() && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
+        return {}; // the owner's own page
+    return {path, QString()};
 }
 
 bool cannotWrite(Failure *failure, const QString &path)
@@ -177,6 +247,20 @@ QStringList mailerExportFiles(const QString &pageFileName)
     return files;
 }
 
+QString stalePageIn(const QString &folder, const QString &pageFileName)
+{
+    const std::optional<QByteArray> config
+        = readFileBytes(QDir(folder).filePath(QStringLiteral("formmailer-config.php")));
+    if (!config)
+        return QString();
+    const QString earlier = configuredPageFile(QString::fromUtf8(*config));
+    // Only a page beside the configuration, by a plain name.
+    if (earlier.isEmpty() || earlier == pageFileName || earlier.contains(u'/') || earlier.contains(u'\\')
+        || earlier.startsWith(u'.') || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
+        return QString();
+    return earlier;
+}
+
 QString mailerPageFileName(const QString &projectPath)
 {
     const QString base = QFileInfo(projectPath).completeBaseName();
@@ -237,7 +321,12 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     const PageResult page = request.positioned ? positionedPageOfDocument(ctx) : assemblePage(ctx);
     report->warnings = page.warnings;
     files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
-    files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx).toUtf8()});
+    files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx, request.pageFileName).toUtf8()});
+    const ThanksPlan thanks = thanksPlan(doc, request.folder, request.pageFileName);
+    report->thanksPageNote = thanks.note;
+    if (!thanks.write.isEmpty())
+        files.append({thanks.write, encodePage(thanksPageLines(ctx, request.pageFileName), doc.settings)});
+    const QString stale = stalePageIn(request.folder, request.pageFileName);
     files.append({QStringLiteral("LIESMICH.txt"),
                   readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
 
@@ -265,6 +354,10 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
 
     if (!moveIntoPlace(staging.path(), request.folder, report->written, failure))
         return false;
+    report->thanksPageWritten = thanks.write;
+    report->stalePage = stale;
+    if (!stale.isEmpty() && request.removeStalePage)
+        report->stalePageRemoved = QFile::remove(QDir(request.folder).filePath(stale));
     // A new folder was the staging folder, which only its owner could
     // read: the web server must read it too.
     QFile::setPermissions(request.folder,

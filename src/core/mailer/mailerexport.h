@@ -39,6 +39,9 @@ struct MailerExportRequest
     QString folder;       // written (created when missing)
     QString pageFileName; // "kontakt.html"
     bool positioned = false;
+    // A page an earlier export into the folder wrote under another name
+    // (see stalePageIn) is removed.
+    bool removeStalePage = false;
     PhpMailerSource phpMailer = phpMailerSource();
 };
 
@@ -49,7 +52,21 @@ struct MailerExportReport
     QStringList warnings;              // messages of the page generation
     std::optional<Failure> styleSheet; // a linked style sheet that was not copied
     QStringList written;               // the files written, relative to the folder
+    // The thank-you page: the file the export wrote for it, or what the
+    // owner has to see to (a page outside the folder); both empty where
+    // the mailer thanks the visitor itself or the page is the owner's.
+    QString thanksPageWritten;
+    QString thanksPageNote;
+    // The page of an earlier export under another name, and whether it
+    // was removed.
+    QString stalePage;
+    bool stalePageRemoved = false;
 };
+
+// The page an earlier export into the folder wrote under another name than
+// `pageFileName`, as its configuration names it, when that file is still
+// there; empty otherwise.
+QString stalePageIn(const QString &folder, const QString &pageFileName);
 
 // The files the export writes into its folder, relative to it.
 QStringList mailerExportFiles(const QString &pageFileName);

@@ -248,6 +248,8 @@ DesignerLayout buildDesignerControls(const FormDocument &doc, const TextMeasurer
             break;
         case DesignerKind::ComboBox:
             field.items = splitChoices(row.options());
+            if (row.hasChoicePrompt())
+                field.items.prepend(QStringLiteral("Bitte wählen"));
             field.text = row.name();
             break;
         default:

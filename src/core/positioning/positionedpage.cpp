@@ -36,47 +36,40 @@ QString containerHeight(const QVector<DesignerItem> &items, const QString &unit)
     return QLatin1String("height:") + QString::number(lowest->rect.top() + lowest->rect.height() + 10) + unit + u';';
 }
 
-PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerItem> &items)
+namespace {
+
+// The scripts of the positioned page's head.
+QStringList positionedHeadScripts(GenerationContext &ctx)
 {
-    PageResult result;
-    const FormSettings &s = ctx.settings();
-    QStringList &page = result.lines;
-    page.reserve(256);
-    const bool accessible = isAccessible(ctx);
-    const QString unit = accessible ? QStringLiteral("px") : QString();
-    page << pageHeadLines(ctx);
-    page << styleLines(ctx) << pageStyleEnd(ctx, LayoutKind::Positioned);
-
-    const bool upload = hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div);
+    QStringList lines;
+    const bool upload = hasUploadField(ctx.fields()) && ctx.flag(Setting::chk_upload_div);
     if (upload)
-        showDivScript(ctx, page, fieldMember(uploadFieldName(ctx.fields())));
-
+        showDivScript(ctx, lines, fieldMember(uploadFieldName(ctx.fields())));
     // The check also runs for the upload notice alone: it is what shows it.
     ctx.onSubmit.clear();
     if (hasRequiredField(ctx.fields()) || upload)
-        submitCheckScript(ctx, page, upload);
+        submitCheckScript(ctx, lines, upload);
+    return lines;
+}
 
-    page << QStringLiteral("</head>") << QString() << bodyTag(ctx) << QString();
-    if (accessible)
-        page << QStringLiteral("<main>");
-    page << alignmentStart(ctx);
-
-    const QString formWidth = tableWidthStyle(ctx);
-    if (!s.text(Setting::ed_title).isEmpty())
-        page << QLatin1String(" <div style=\"position:relative;") + formWidth
-                + QLatin1String("height:30px;\"><h1 class=\"farbig\">") + s.text(Setting::ed_title)
-                + QLatin1String("</h1></div>");
-    if (!s.text(Setting::ed_annotation).isEmpty())
-        page << QLatin1String(" <div style=\"position:relative;") + formWidth
-                + QLatin1String("height:15px;\"><p class=\"anno\">") + s.text(Setting::ed_annotation)
-                + QLatin1String("</p></div>");
-    if (upload)
+// The form itself: the upload notice (which opens the wrapper of the form
+// that the caller closes), the hint on required fields and the box with the
+// form at the designer's positions.
+QStringList positionedFormLines(GenerationContext &ctx, const QVector<DesignerItem> &items,
+                                MethodVisibility *visibility)
+{
+    const FormSettings &s = ctx.settings();
+    const QString unit = isAccessible(ctx) ? QStringLiteral("px") : QString();
+    QStringList page;
+    if (hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div))
         page << uploadNoticeLines(ctx);
 
     page << requiredHintLines(ctx);
-    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + formWidth
+    page << QLatin1String(" <div class=\"kasten\" style=\"position:relative;") + tableWidthStyle(ctx)
             + containerHeight(items, unit) + QLatin1String("\">");
-    result.visibility = formElement(ctx, page);
+    const MethodVisibility shown = formElement(ctx, page);
+    if (visibility)
+        *visibility = shown;
     for (int slot = 0; slot < SlotCount; ++slot)
         if (ctx.fields()[slot].isOccupied())
             page << QLatin1String("  ") + fieldMarkup(ctx, absoluteMarkupArgs(ctx.fields()[slot], true));
@@ -100,14 +93,72 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
                 + positionedButtonStyle(items, QStringLiteral("btn_print_content"), unit) + u'>';
 
     counterScript(ctx, page);
-    page << QStringLiteral("</form>") << QStringLiteral(" </div>") << QStringLiteral("</div>");
-    if (upload)
+    captchaScript(ctx, page);
+    page << QStringLiteral("</form>") << QStringLiteral(" </div>");
+    return page;
+}
+
+} // namespace
+
+PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerItem> &items)
+{
+    PageResult result;
+    const FormSettings &s = ctx.settings();
+    QStringList &page = result.lines;
+    page.reserve(256);
+    const bool accessible = isAccessible(ctx);
+    page << pageHeadLines(ctx);
+    page << styleLines(ctx) << pageStyleEnd(ctx, LayoutKind::Positioned);
+    page << positionedHeadScripts(ctx);
+
+    page << QStringLiteral("</head>") << QString() << bodyTag(ctx) << QString();
+    if (accessible)
+        page << QStringLiteral("<main>");
+    page << alignmentStart(ctx);
+
+    const QString formWidth = tableWidthStyle(ctx);
+    if (!s.text(Setting::ed_title).isEmpty())
+        page << QLatin1String(" <div style=\"position:relative;") + formWidth
+                + QLatin1String("height:30px;\"><h1 class=\"farbig\">") + s.text(Setting::ed_title)
+                + QLatin1String("</h1></div>");
+    if (!s.text(Setting::ed_annotation).isEmpty())
+        page << QLatin1String(" <div style=\"position:relative;") + formWidth
+                + QLatin1String("height:15px;\"><p class=\"anno\">") + s.text(Setting::ed_annotation)
+                + QLatin1String("</p></div>");
+    page << positionedFormLines(ctx, items, &result.visibility);
+    // The alignment, then the wrapper of the upload notice.
+    page << QStringLiteral("</div>");
+    if (hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div))
         page << QStringLiteral("</div>");
     if (accessible)
         page << QStringLiteral("</main>");
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     result.warnings = ctx.warnings;
     return result;
+}
+
+PositionedExport positionedExportParts(const GenerationContext &ctxIn)
+{
+    // The positions go into a copy: the export leaves the document as it is.
+    FormDocument doc = *ctxIn.doc;
+    GenerationContext ctx = ctxIn;
+    ctx.doc = &doc;
+    const DesignerLayout layout = buildDesignerControls(doc, ctx.measurer);
+    storePositions(doc, layout.items);
+    PositionedExport parts;
+    parts.head << styleLines(ctx) << pageStyleEnd(ctx, LayoutKind::Positioned) << positionedHeadScripts(ctx);
+    // The part goes into a page of the user's, which has its own landmarks:
+    // a plain block, in German whatever language that page is in.
+    const bool accessible = isAccessible(ctx);
+    if (accessible)
+        parts.body << QStringLiteral("<div lang=\"de\">");
+    parts.body << positionedFormLines(ctx, layout.items, nullptr);
+    if (hasUploadField(ctx.fields()) && ctx.flag(Setting::chk_upload_div))
+        parts.body << QStringLiteral("</div>");
+    if (accessible)
+        parts.body << QStringLiteral("</div>");
+    parts.warnings = ctx.warnings;
+    return parts;
 }
 
 PageResult positionedPageOfDocument(GenerationContext &ctx)

@@ -22,4 +22,16 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
 // from the document, stores their positions and builds the page from them.
 PageResult positionedPageOfDocument(GenerationContext &ctx);
 
+// The positioned form as the code export gives it, for pasting into a page
+// of the user's: the head part (style sheet and scripts) and the body part
+// (the form in its positioned box), with the fields where the designer
+// puts them; the document is not changed.
+struct PositionedExport
+{
+    QStringList head;
+    QStringList body;
+    QStringList warnings;
+};
+PositionedExport positionedExportParts(const GenerationContext &ctx);
+
 } // namespace quorvant
