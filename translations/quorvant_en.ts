@@ -474,6 +474,14 @@
         <source>Mouse-over-Effekt benutzen</source>
         <translation>Use mouse-over effect</translation>
     </message>
+    <message>
+        <source>Mit leerem Eintrag „Bitte wählen“ beginnen</source>
+        <translation>Start with an empty “Please choose” entry</translation>
+    </message>
+    <message>
+        <source>Wer nichts wählt, sendet nichts; ist das Feld ein Pflichtfeld, muss der Besucher einen Eintrag wählen.</source>
+        <translation>A visitor who chooses nothing sends nothing; if the field is required, the visitor must choose an entry.</translation>
+    </message>
 </context>
 <context>
     <name>FieldList</name>
@@ -675,6 +683,10 @@
     <message>
         <source>Die Lizenz von PHPMailer fehlt (%1): bitte das Debian-Paket libphp-phpmailer installieren.</source>
         <translation>The licence of PHPMailer is missing (%1): please install the Debian package libphp-phpmailer.</translation>
+    </message>
+    <message>
+        <source>Die Dankeseite &quot;%1&quot; gehört nicht zum exportierten Ordner: Legen Sie sie selbst auf Ihrem Webspace an, sonst landen Ihre Besucher nach dem Absenden auf einer Fehlerseite.</source>
+        <translation>The thank-you page &quot;%1&quot; is not part of the exported folder: put it on your web space yourself, or your visitors land on an error page after sending.</translation>
     </message>
 </context>
 <context>
@@ -995,14 +1007,6 @@
         <translation>Preview in browser</translation>
     </message>
     <message>
-        <source>Standard-Vorschau</source>
-        <translation>Standard preview</translation>
-    </message>
-    <message>
-        <source>Spezial-Vorschau</source>
-        <translation>Special preview</translation>
-    </message>
-    <message>
         <source>Formularfelder verschieben</source>
         <translation>Move form fields</translation>
     </message>
@@ -1013,6 +1017,22 @@
     <message>
         <source>Status der Formularprüfung</source>
         <translation>Status of the form check</translation>
+    </message>
+    <message>
+        <source>Layout der Seite:</source>
+        <translation>Page layout:</translation>
+    </message>
+    <message>
+        <source>Wie die Felder auf der Seite stehen: in einer Tabelle untereinander, oder dort, wo Sie sie mit „Formularfelder verschieben“ hingesetzt haben. Vorschau und alle Exporte zeigen dieses Layout; es wird mit dem Projekt gespeichert.</source>
+        <translation>How the fields stand on the page: one below the other in a table, or where you placed them with “Move form fields”. The preview and every export show this layout; it is saved with the project.</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Frei positioniert</source>
+        <translation>Freely positioned</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1600,116 @@
     </message>
 </context>
 <context>
+    <name>quorvant::ExportCommands</name>
+    <message>
+        <source>Html-Datei|*.html;*.htm</source>
+        <translation>HTML file|*.html;*.htm</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei – positioniertes Layout</source>
+        <translation>Export as HTML file – positioned layout</translation>
+    </message>
+    <message>
+        <source>Exportieren als HTML-Datei – Tabellen-Layout</source>
+        <translation>Export as HTML file – table layout</translation>
+    </message>
+    <message>
+        <source>Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:</source>
+        <translation>The page is exported to %1, but not its style sheet:</translation>
+    </message>
+    <message>
+        <source>Seite im positionierten Layout exportiert nach %1</source>
+        <translation>Page in positioned layout exported to %1</translation>
+    </message>
+    <message>
+        <source>Seite im Tabellen-Layout exportiert nach %1</source>
+        <translation>Page in table layout exported to %1</translation>
+    </message>
+    <message>
+        <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
+        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to &quot;PHP FormMailer (self-hosted)&quot;?</translation>
+    </message>
+    <message>
+        <source>Ordner für den Formmailer wählen</source>
+        <translation>Choose a folder for the form mailer</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?</source>
+        <translation>The folder %1 already holds files of the form mailer (%2). Replace them?</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 liegt noch die Seite %2 aus einem früheren Export dieses Formmailers; das Formular heißt jetzt %3. Soll %2 gelöscht werden, damit nicht beide Seiten auf Ihren Webspace kommen?</source>
+        <translation>The folder %1 still holds the page %2 from an earlier export of this form mailer; the form is now called %3. Delete %2 so that not both pages go onto your web space?</translation>
+    </message>
+    <message>
+        <source>Das Formular wird jetzt an den Formmailer gesendet (&quot;php-FormMailer (selbst gehosted)&quot;).</source>
+        <translation>The form is now sent to the form mailer (&quot;PHP FormMailer (self-hosted)&quot;).</translation>
+    </message>
+    <message>
+        <source>Als Adresse des Formmailers steht unter &quot;Einstellungen&quot; jetzt %1.</source>
+        <translation>The address of the form mailer under &quot;Settings&quot; is now %1.</translation>
+    </message>
+    <message>
+        <source>Als Adresse des Captcha-Bildes steht unter &quot;Einstellungen&quot; jetzt %1.</source>
+        <translation>The address of the captcha picture under &quot;Settings&quot; is now %1.</translation>
+    </message>
+    <message>
+        <source>Formmailer exportieren</source>
+        <translation>Export form mailer</translation>
+    </message>
+    <message>
+        <source>Der Formmailer ist exportiert nach %1:</source>
+        <translation>The form mailer is exported to %1:</translation>
+    </message>
+    <message>
+        <source>• %1: das Formular im positionierten Layout</source>
+        <translation>• %1: the form in positioned layout</translation>
+    </message>
+    <message>
+        <source>• %1: das Formular im Tabellen-Layout</source>
+        <translation>• %1: the form in table layout</translation>
+    </message>
+    <message>
+        <source>• %1: die Dankeseite, die Ihre Besucher nach dem Absenden sehen</source>
+        <translation>• %1: the thank-you page your visitors see after sending</translation>
+    </message>
+    <message>
+        <source>• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: der Formmailer, der Ihnen die Nachrichten sendet</source>
+        <translation>• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: the form mailer that sends you the messages</translation>
+    </message>
+    <message>
+        <source>• LIESMICH.txt: was beim Hochladen zu beachten ist</source>
+        <translation>• LIESMICH.txt: what to mind when uploading</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 des früheren Exports ist gelöscht.</source>
+        <translation>The page %1 of the earlier export is deleted.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 des früheren Exports liegt noch im Ordner; laden Sie sie nicht mit hoch.</source>
+        <translation>The page %1 of the earlier export is still in the folder; do not upload it.</translation>
+    </message>
+    <message>
+        <source>Laden Sie den ganzen Ordner auf Ihren Webspace und öffnen Sie dort %1.</source>
+        <translation>Upload the whole folder to your web space and open %1 there.</translation>
+    </message>
+    <message>
+        <source>Formmailer mit %1 nach %2 geschrieben</source>
+        <translation>Form mailer with %1 written to %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::ExportDialog</name>
+    <message>
+        <source>Formular-Export – positioniertes Layout</source>
+        <translation>Form export – positioned layout</translation>
+    </message>
+    <message>
+        <source>Formular-Export – Tabellen-Layout</source>
+        <translation>Form export – table layout</translation>
+    </message>
+</context>
+<context>
     <name>quorvant::FieldEditorDialog</name>
     <message>
         <source>Neues Feld</source>
@@ -1694,10 +1824,6 @@
 <context>
     <name>quorvant::MainWindow</name>
     <message>
-        <source>Html-Datei|*.html;*.htm</source>
-        <translation>HTML file|*.html;*.htm</translation>
-    </message>
-    <message>
         <source>Erzeugt neues Dokument</source>
         <translation>Makes a new document</translation>
     </message>
@@ -1786,48 +1912,8 @@
         <translation>Unfortunately you are not connected to the Internet! Do you want to try anyway?</translation>
     </message>
     <message>
-        <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
-        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to &quot;PHP FormMailer (self-hosted)&quot;?</translation>
-    </message>
-    <message>
-        <source>Ordner für den Formmailer wählen</source>
-        <translation>Choose a folder for the form mailer</translation>
-    </message>
-    <message>
-        <source>Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?</source>
-        <translation>The folder %1 already holds files of the form mailer (%2). Replace them?</translation>
-    </message>
-    <message>
-        <source>Formmailer exportieren</source>
-        <translation>Export form mailer</translation>
-    </message>
-    <message>
-        <source>Formmailer mit %1 nach %2 geschrieben</source>
-        <translation>Form mailer with %1 written to %2</translation>
-    </message>
-    <message>
         <source>Im Programmordner &quot;%1&quot; kann keine Sicherungskopie ungespeicherter Änderungen angelegt werden. Speichern Sie Ihre Arbeit regelmäßig.</source>
         <translation>No recovery copy of unsaved changes can be kept in the program folder &quot;%1&quot;. Save your work regularly.</translation>
-    </message>
-    <message>
-        <source>Exportieren als HTML-Datei – positioniertes Layout</source>
-        <translation>Export as HTML file – positioned layout</translation>
-    </message>
-    <message>
-        <source>Exportieren als HTML-Datei – Tabellen-Layout</source>
-        <translation>Export as HTML file – table layout</translation>
-    </message>
-    <message>
-        <source>Seite im positionierten Layout exportiert nach %1</source>
-        <translation>Page in positioned layout exported to %1</translation>
-    </message>
-    <message>
-        <source>Seite im Tabellen-Layout exportiert nach %1</source>
-        <translation>Page in table layout exported to %1</translation>
-    </message>
-    <message>
-        <source>Die Seite ist nach %1 exportiert, ihr Stylesheet aber nicht:</source>
-        <translation>The page is exported to %1, but not its style sheet:</translation>
     </message>
     <message>
         <source>Exportiert das Formular als HTML-Datei.
@@ -1916,6 +2002,30 @@ Important: no export without a captcha!</translation>
     <message>
         <source>Einstellung ändern</source>
         <translation>Change setting</translation>
+    </message>
+    <message>
+        <source>Die E-Mails kommen von der Adresse des Absenders.</source>
+        <translation>The e-mails come from the sender’s address.</translation>
+    </message>
+    <message>
+        <source>Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers).</source>
+        <translation>The e-mails come from your own address (the recipient’s).</translation>
+    </message>
+    <message>
+        <source>Das Formular hat kein E-Mail-Feld: Eine Antwort ginge an diesen Absender, nicht an den Besucher. Legen Sie ein Feld „E-Mail“ an.</source>
+        <translation>The form has no e-mail field: a reply would go to this sender, not to the visitor. Add an “E-Mail” field.</translation>
+    </message>
+    <message>
+        <source>Antworten gehen an die Adresse, die der Besucher in „%1“ einträgt.</source>
+        <translation>Replies go to the address the visitor enters in “%1”.</translation>
+    </message>
+    <message>
+        <source>Die E-Mails kommen von der Adresse des Absenders; Antworten gehen dorthin.</source>
+        <translation>The e-mails come from the sender’s address; replies go there.</translation>
+    </message>
+    <message>
+        <source>Die E-Mails kommen von der Adresse, die der Besucher ins Feld „SenderMail“ einträgt; Antworten gehen an ihn.</source>
+        <translation>The e-mails come from the address the visitor enters in the “SenderMail” field; replies go to the visitor.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "ui_previewpage.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
@@ -131,7 +132,12 @@ void PreviewPage::attach(RegenerationController *regeneration, const AppSettings
     });
     connect(ui->chk_error_page, &QAbstractButton::clicked, this, &PreviewPage::writeErrorPageKeys);
     // The layout ("cmb_layout") is a setting of the document: its control
-    // is bound with the settings, and a change rebuilds the page.
+    // is bound with the settings, and a change rebuilds the page. Chosen
+    // here, the page is shown too, in the user's browser as well.
+    connect(ui->cmb_layout, &QComboBox::activated, this, [this] {
+        if (m_regen->isPreviewPageActive())
+            m_regen->requestRegenerate(PreviewRequest::Show);
+    });
     connect(ui->btn_move, &QAbstractButton::clicked, this, &PreviewPage::designerRequested);
 }
 

@@ -538,8 +538,15 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(opened.size(), 2);
         QVERIFY(fileBytes(window->regeneration().previewFile()).contains("abcde"));
-        control<QPushButton>("btn_preview_standard")->click();
-        QCOMPARE(opened.size(), 3);
+        // Choosing the other layout shows its page.
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE(opened.size(), 3);
+        auto *layout = control<QComboBox>("cmb_layout");
+        layout->setFocus();
+        QTest::keyClick(layout, Qt::Key_Down);
+        QCOMPARE(layout->currentIndex(), 1);
+        QTRY_COMPARE(opened.size(), 4);
+        QVERIFY(fileBytes(window->regeneration().previewFile()).contains("position:absolute"));
         window->setPermanentPreview(false);
     }
 
@@ -666,9 +673,15 @@ private slots:
         dialogs.folders = {folder};
         dialogs.answers = {QMessageBox::StandardButton(answer)};
         control<QAction>("act_export_mailer")->trigger();
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
         const bool yes = answer == QMessageBox::Yes;
+        // Switched over and exported, the box that names what was written
+        // follows the question.
+        QCOMPARE(dialogs.messages.size(), yes ? 2 : 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
+        if (yes) {
+            QCOMPARE(dialogs.messages[1].icon, QMessageBox::Information);
+            QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("post.html")));
+        }
         QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("post.html"))), yes);
         QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(),
                  yes ? int(ProcessingMethod::OwnPhp) : int(ProcessingMethod::Mail));
@@ -772,7 +785,7 @@ private slots:
         QTimer::singleShot(0, dialog, [dialog] {
             QVERIFY(dialog->isModal());
             QVERIFY(dialog->windowState().testFlag(Qt::WindowMaximized));
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Formular-Export"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Formular-Export – Tabellen-Layout"));
             dialog->findChild<QPushButton *>(QStringLiteral("btn_copy_form_head"))->click();
             const QString head = QGuiApplication::clipboard()->text();
             dialog->findChild<QPushButton *>(QStringLiteral("btn_copy_form_body"))->click();

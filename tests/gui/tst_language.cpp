@@ -6,6 +6,7 @@
 
 #include "aboutbox.h"
 #include "base/messages.h"
+#include "document/processingmethod.h"
 #include "designer/designerwindow.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
@@ -489,9 +490,12 @@ private slots:
     {
         start();
         choose(Language::English);
-        // The captcha note of the HTML export.
+        // The captcha note of the HTML export, for a form sent to the
+        // maker's form mailer.
+        control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::HostedPhp));
         dialogs.saveFiles = {QString()};
         action("act_export_html")->trigger();
+        QVERIFY(!dialogs.messages.isEmpty());
         QCOMPARE(dialogs.messages.first().text,
                  QStringLiteral("Attention, you didn't add a captcha to the form!\n"
                                 "Please add a captcha to the form!\n"

@@ -564,9 +564,11 @@ private slots:
         QVERIFY(!editor->isVisible());
         QCOMPARE(window->document().fields[0][Options], QStringLiteral("Farben.men"));
 
+        // A new drop-down starts with the empty entry that asks for a choice.
         pages()->setCurrentIndex(MainWindow::Source);
         QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(
-            QStringLiteral("<select size=\"1\" name=\"Farbe\" ><option value=\"rot\">rot</option><option "
+            QStringLiteral("<select size=\"1\" name=\"Farbe\" ><option value=\"\">Bitte wählen</option>"
+                           "<option value=\"rot\">rot</option><option "
                            "value=\"grün\">grün</option><option value=\"blau\">blau</option></select>")));
     }
 

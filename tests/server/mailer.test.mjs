@@ -169,7 +169,7 @@ describe('sent from the page in Chromium', () => {
       await page.fill('[name=Kennwort]', 'geheim €');
       await page.check('[name=Datenschutz]');
       await page.check('[name=Anrede][value=Herr]');
-      await page.selectOption('[name=Farben]', ['grün']);
+      await page.selectOption('[name="Farben[]"]', ['rot', 'grün']);
       await page.selectOption('[name=Thema]', 'Lob');
       await page.setInputFiles('input[type=file]', { name: 'Angebot Größe.pdf', mimeType: 'application/pdf', buffer: samplePdf });
       await page.fill('[name=sicherheitscode]', code);
@@ -196,7 +196,7 @@ describe('sent from the page in Chromium', () => {
         'Kundenkennwort: geheim €',
         'Datenschutz: gelesen',
         'Anrede: Herr',
-        'Lieblingsfarben: grün',
+        'Lieblingsfarben: rot, grün',
         'Thema: Lob',
       ];
       const lines = mail.parsed.text.replace(/\r\n/g, '\n').split('\n');
@@ -216,7 +216,7 @@ describe('sent from the page in Chromium', () => {
         assert.doesNotMatch(html, /<Söhne>/);
         assert.match(html, /<th[^>]*>Ihre Nachricht<\/th><td>Guten Tag,<br>\s*ich schreibe aus Łódź\.<br>/);
         assert.match(html, /<th[^>]*>Kundenkennwort<\/th><td>geheim €<\/td>/);
-        assert.match(html, /<th[^>]*>Lieblingsfarben<\/th><td>grün<\/td>/);
+        assert.match(html, /<th[^>]*>Lieblingsfarben<\/th><td>rot, grün<\/td>/);
       } else {
         assert.equal(mail.parsed.html, false);
       }
@@ -468,7 +468,7 @@ describe('requests sent straight to formmailer.php', () => {
 });
 
 describe('the copy to the visitor', () => {
-  test('with a captcha: a copy without attachments; fixed sender without Reply-To', async () => {
+  test('with a captcha: a copy without attachments; fixed sender, replies to the visitor', async () => {
     const server = await site('kopie', {
       chk_copyto_sender: '1', rad_fix_sender: '1', rad_dyn_sender: '0', ed_sender: 'formular@tischlerei-beispiel.de',
     });
@@ -479,7 +479,7 @@ describe('the copy to the visitor', () => {
     const [main, copy] = mails;
     assertOnlyToRecipient(main);
     assert.deepEqual(addresses(main.parsed.from), ['formular@tischlerei-beispiel.de']);
-    assert.equal(main.parsed.replyTo, undefined);
+    assert.deepEqual(addresses(main.parsed.replyTo), [VISITOR]);
     assert.equal(main.parsed.attachments.length, 1);
     assert.deepEqual(addresses(copy.parsed.to), [VISITOR]);
     assert.equal(copy.parsed.subject, `Kopie: ${SUBJECT}`);
@@ -582,7 +582,8 @@ describe('configuration edited on the web space', () => {
       const failed = await send(server);
       assert.equal(failed.res.status, 500);
       assert.match(failed.res.text, /Ihre Nachricht konnte leider nicht gesendet werden/);
-      assert.doesNotMatch(failed.res.text, /SMTP|connect/i);
+      // (The way back names the form's page, here "smtp.html".)
+      assert.doesNotMatch(failed.res.text.replace(/ href="[^"]*"/g, ''), /SMTP|connect/i);
     } finally {
       smtp.server.close();
     }

@@ -94,7 +94,7 @@ function freePort() {
 // PHP's built-in web server on the folder. mail() pipes every message into
 // a capture script that stores it as a numbered file; sessions, uploads and
 // the system temporary folder (the rate limit) are folders of their own.
-export async function startServer(folder) {
+export async function startServer(folder, { ini = [] } = {}) {
   const base = mkdtempSync(join(root, 'server-'));
   const dirs = {};
   for (const d of ['mails', 'sessions', 'uploads', 'temp']) {
@@ -132,6 +132,7 @@ return false;
     '-d', 'log_errors=1',
     '-d', 'upload_max_filesize=20M',
     '-d', 'post_max_size=24M',
+    ...ini.flatMap((setting) => ['-d', setting]),
     router,
   ], { stdio: ['ignore', 'ignore', 'pipe'] });
   let log = '';
