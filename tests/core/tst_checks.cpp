@@ -167,6 +167,12 @@ private slots:
                                                          "",
                                                          ""};
         QTest::newRow("php dynamic sender") << 3 << false << "oxxx-----" << QStringList{};
+        // The own form mailer sends from the recipient's address when no
+        // fixed sender is given.
+        QTest::newRow("own mailer, no fixed sender") << 3 << true << "oxxx-----"
+                                                     << QStringList{"Formname vorhanden", "kein eigener Empfänger!",
+                                                                    "keine eigene Folgeseite", "kein Betreff vorhanden!",
+                                                                    "- - - - - - - - - - - - - - - - - - - ", ""};
         QTest::newRow("own cgi") << 1 << true << "oxxx-oxxo"
                                  << QStringList{"Formname vorhanden",
                                                 "kein eigener Empfänger!",
@@ -445,6 +451,40 @@ private slots:
         QCOMPARE(page->count(expected), expected.isEmpty() ? 0 : 1);
         if (!expected.isEmpty())
             QVERIFY(errorReasons(doc).contains(plainTextOfHtml(expected)));
+    }
+
+    // Who gets the hint about the visitor's e-mail field: the own form
+    // mailer answers to any e-mail field, the others only to "SenderMail".
+    void visitorAddressHint_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("emailFlag");
+        QTest::addColumn<QString>("hint"); // the start of the hint, empty for none
+        QTest::newRow("own mailer, e-mail field") << 3 << "Email" << true << "";
+        QTest::newRow("own mailer, SenderMail") << 3 << "SenderMail" << false << "";
+        QTest::newRow("own mailer, no e-mail field") << 3 << "Name" << false << "<b>Kein E-Mail-Feld:</b>";
+        QTest::newRow("maker's mailer, e-mail field") << 2 << "Email" << true << "<b>Kein Feld „SenderMail“:</b>";
+        QTest::newRow("maker's mailer, SenderMail") << 2 << "SenderMail" << false << "";
+        QTest::newRow("mail") << 0 << "Name" << false << "";
+    }
+    void visitorAddressHint()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, name);
+        QFETCH(bool, emailFlag);
+        QFETCH(QString, hint);
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::rad_action, method);
+        doc.fields[0][FieldName] = name;
+        doc.fields[0][Prototype] = "<input type=\"text\">";
+        doc.fields[0][IsEmail] = emailFlag ? "-1" : "0";
+        const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
+        QVERIFY(page.has_value());
+        const QString text = page->join(u'\n');
+        for (const QString &start : {QStringLiteral("<b>Kein E-Mail-Feld:</b>"),
+                                     QStringLiteral("<b>Kein Feld „SenderMail“:</b>")})
+            QCOMPARE(text.contains(start), start == hint);
     }
 
     void captchaAndSenderFields()

@@ -119,8 +119,12 @@ private slots:
         QTest::newRow("unwritable output") << QStringList{"new", "/nonexistent/dir/out.qvt"}
                                            << "In /nonexistent/dir/out.qvt kann nicht geschrieben werden";
         QTest::newRow("mailer without folder") << QStringList{"mailer", "in.qvt"} << "mailer needs -o FOLDER";
-        QTest::newRow("positioned without mailer")
-            << QStringList{"page", "in.qvt", "--positioned"} << "--positioned goes with mailer";
+        QTest::newRow("positioned with page")
+            << QStringList{"page", "in.qvt", "--positioned"} << "--positioned goes with mailer and export";
+        QTest::newRow("table with check") << QStringList{"check", "in.qvt", "--table"}
+                                          << "--table goes with mailer and export";
+        QTest::newRow("both layouts") << QStringList{"mailer", "in.qvt", "-o", "web", "--table", "--positioned"}
+                                      << "one of --table and --positioned";
     }
     void errors()
     {
@@ -428,6 +432,81 @@ private slots:
         const Run page = cli({"--home", dir.path(), "page", beside});
         QCOMPARE(page.exitCode, 0);
         QCOMPARE(fileBytes(dir.filePath("web/kontakt.html")), page.out);
+    }
+
+    // The mailer and the code export write the layout the project chose,
+    // unless the command line names one, and the mailer says which.
+    void layoutOfTheProjectOrTheCommandLine_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("positioned");
+        QTest::newRow("table") << 0 << "" << false;
+        QTest::newRow("positioned") << 1 << "" << true;
+        QTest::newRow("positioned, --table") << 1 << "--table" << false;
+        QTest::newRow("table, --positioned") << 0 << "--positioned" << true;
+    }
+    void layoutOfTheProjectOrTheCommandLine()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, option);
+        QFETCH(bool, positioned);
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setNumber(Setting::cmb_layout, stored);
+        doc.fields[0][FieldName] = "Name";
+        doc.fields[0][LabelText] = "Ihr Name";
+        doc.fields[0][Prototype] = "<input type=\"text\">";
+        const QString project = dir.filePath("kontakt.qvt");
+        QVERIFY(writeProjectFile(project, doc, versionText(), nullptr));
+        const QStringList extra = option.isEmpty() ? QStringList() : QStringList{option};
+
+        const Run mailer = cli(QStringList{"--home", dir.path(), "mailer", project, "-o", dir.filePath("web")} + extra);
+        QCOMPARE(mailer.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(mailer.out).section(u'\n', 0, 0),
+                 QStringLiteral("kontakt.html (%1 layout) and the form mailer written to %2")
+                     .arg(QLatin1String(positioned ? "positioned" : "table"), dir.filePath("web")));
+        QCOMPARE(fileBytes(dir.filePath("web/kontakt.html")).contains("position:absolute"), positioned);
+
+        const Run body = cli(QStringList{"--home", dir.path(), "export", project, "--body"} + extra);
+        QCOMPARE(body.exitCode, 0);
+        QVERIFY(body.out.contains("name=\"Name\""));
+        QCOMPARE(body.out.contains("position:absolute"), positioned);
+        QCOMPARE(body.out.contains("<table"), !positioned);
+    }
+
+    // What the mailer export wrote beside the page and what it left for the
+    // owner: the thank-you page, and the page of an earlier export.
+    void mailerTellsThanksPageAndEarlierPage()
+    {
+        QTemporaryDir dir;
+        FormDocument doc = newDoc();
+        doc.settings.setText(Setting::ed_empfaenger, "info@firma.de");
+        doc.settings.setText(Setting::ed_dankepage, "danke.html");
+        const QString first = dir.filePath("formular.qvt");
+        QVERIFY(writeProjectFile(first, doc, versionText(), nullptr));
+        const Run r = cli({"--home", dir.path(), "mailer", first, "-o", dir.filePath("web")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains("danke.html written as the thank-you page\n"), r.out.constData());
+        QVERIFY(r.err.isEmpty());
+
+        doc.settings.setText(Setting::ed_dankepage, "/seiten/danke.html");
+        const QString second = dir.filePath("kontakt.qvt");
+        QVERIFY(writeProjectFile(second, doc, versionText(), nullptr));
+        const Run again = cli({"--home", dir.path(), "mailer", second, "-o", dir.filePath("web")});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY(!again.out.contains("thank-you page"));
+        const QString err = QString::fromUtf8(again.err);
+        QVERIFY2(err.contains(QStringLiteral("Die Dankeseite \"/seiten/danke.html\" gehört nicht zum exportierten "
+                                             "Ordner")),
+                 again.err.constData());
+        QVERIFY2(err.contains(QStringLiteral("formular.html of an earlier export is still in the folder; the form is "
+                                             "now kontakt.html")),
+                 again.err.constData());
+        // The command line removes nothing it did not write this time.
+        QVERIFY(QFileInfo::exists(dir.filePath("web/formular.html")));
+        QVERIFY(QFileInfo::exists(dir.filePath("web/kontakt.html")));
     }
 
     // Nothing half: an export that cannot be written whole leaves no folder

@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "document/fieldtype.h"
+#include "document/processingmethod.h"
 #include "document/fontfamily.h"
 #include "generator/accessibility.h"
 #include "generator/codeexport.h"
@@ -771,6 +772,81 @@ private slots:
             QStringLiteral("  var v = document.Kontakt.elements[\" Mail \"].value.replace(/^\\s+|\\s+$/g, \"\");"));
         QCOMPARE(script.size(), 1 + 4 + 2 + 1 + 2);
         QCOMPARE(script.at(script.size() - 3), QStringLiteral("   ShowDiv();"));
+    }
+
+    // A multiple list sent to a PHP form mailer is posted as "F[]": the
+    // check finds it under that name; other methods keep the plain name.
+    void multipleListCheckUsesThePostedName_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("own mailer") << int(ProcessingMethod::OwnPhp) << "document.Kontakt.elements[\"F[]\"]";
+        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << "document.Kontakt.elements[\"F[]\"]";
+        QTest::newRow("mail") << int(ProcessingMethod::Mail) << "document.Kontakt.F";
+        QTest::newRow("CGI") << int(ProcessingMethod::OwnCgi) << "document.Kontakt.F";
+    }
+    void multipleListCheckUsesThePostedName()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, reference);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_action, method);
+        FieldRow &row = g.addField("F", "Liste");
+        row[Required] = "-1";
+        row[MultiSelect] = "-1";
+        row[Options] = "a#b";
+        QStringList script;
+        submitCheckScript(g.ctx, script, false);
+        QVERIFY2(script.contains("           if (window." + reference + ".selectedIndex < 0)"),
+                 qPrintable(script.join(u'\n')));
+        const QString page = g.page().join(u'\n');
+        QCOMPARE(page.contains(QStringLiteral("name=\"F[]\"")), sendsToPhpMailer(method));
+    }
+
+    // The page draws a new captcha picture on the way back, and offers one,
+    // only where its own form mailer checks the code.
+    void captchaScript_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("captcha");
+        QTest::addColumn<bool>("script");
+        QTest::newRow("own mailer") << int(ProcessingMethod::OwnPhp) << true << true;
+        QTest::newRow("own mailer without captcha") << int(ProcessingMethod::OwnPhp) << false << false;
+        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << true << false;
+        QTest::newRow("mail") << int(ProcessingMethod::Mail) << true << false;
+    }
+    void captchaScript()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, captcha);
+        QFETCH(bool, script);
+        Gen g;
+        g.doc.settings.setNumber(Setting::rad_action, method);
+        g.doc.settings.setText(Setting::cmb_url_captcha, QStringLiteral("captcha.php?x=\"1\""));
+        g.addField("Name", "Eingabefeld (einzeilig)");
+        if (captcha)
+            g.addField("Captcha", "Captcha");
+        const QStringList page = g.page();
+        QCOMPARE(page.contains(QStringLiteral("function neuesCaptcha() {")), script);
+        QCOMPARE(page.join(u'\n').contains(QStringLiteral("onclick=\"neuesCaptcha()\">Neues Bild</button>")), script);
+        if (script) {
+            QVERIFY(page.contains(QStringLiteral("  var adresse = \"captcha.php?x=\\\"1\\\"\";")));
+            QVERIFY(page.contains(QStringLiteral("  document.Kontakt.sicherheitscode.value = \"\";")));
+            QVERIFY(page.contains(QStringLiteral("  if (e.persisted) neuesCaptcha();")));
+        }
+    }
+
+    // Back from a refusal of the form mailer, the hidden form is shown again.
+    void showDivShowsTheFormAgainOnTheWayBack()
+    {
+        Gen g;
+        QStringList script;
+        showDivScript(g.ctx, script, QStringLiteral(".sicherheitscode"));
+        const int handler = script.indexOf(QStringLiteral("  window.addEventListener(\"pageshow\", function () {"));
+        QVERIFY(handler > 0);
+        QCOMPARE(script.mid(handler + 1, 2),
+                 QStringList({QStringLiteral("    document.getElementById(\"div_upload\").style.display = \"none\";"),
+                              QStringLiteral("    document.getElementById(\"div_form\").style.display = \"\";")}));
     }
 
     void scriptNames_data()

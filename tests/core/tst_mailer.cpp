@@ -214,8 +214,9 @@ private slots:
         // A field behind a free slot is not on the page, nor in the mailer.
         setField(doc, 12, FieldType::TextInput, QStringLiteral("Versteckt"));
 
-        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/')));
+        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/'), QStringLiteral("it's.html")));
         QVERIFY2(!c.isEmpty(), "PHP reads the configuration");
+        QCOMPARE(c[QStringLiteral("page")].toString(), QStringLiteral("it's.html"));
         QCOMPARE(
             c[QStringLiteral("recipients")].toArray(),
             QJsonArray({QStringLiteral("info@tischlerei-holz.de"), QStringLiteral("werkstatt@tischlerei-holz.de")}));
@@ -250,6 +251,8 @@ private slots:
         QCOMPARE(field(3)[QStringLiteral("label")].toString(), QStringLiteral("Rückruf erwünscht"));
         // The page sends the check box value as written (the attribute is escaped).
         QCOMPARE(field(3)[QStringLiteral("value")].toString(), QStringLiteral("Ja &amp; gern"));
+        // The mail names a ticked box by its value as the page shows it.
+        QCOMPARE(field(3)[QStringLiteral("caption")].toString(), QStringLiteral("Ja & gern"));
         QCOMPARE(field(4)[QStringLiteral("choices")].toArray(),
                  QJsonArray({QStringLiteral("Herr"), QStringLiteral("Frau"), QString(), QStringLiteral("Divers")}));
         QCOMPARE(field(5)[QStringLiteral("choices")].toArray(),
@@ -396,6 +399,129 @@ private slots:
         const QStringList left = QDir(dir.filePath(QStringLiteral("out")))
                                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("site")}, qPrintable(left.join(u',')));
+    }
+
+    // The thank-you address decides what the export writes beside the page
+    // and what it tells the owner.
+    void thanksPage_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("already"); // the file "danke.html" before the export, if any
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("beside the page") << QStringLiteral("danke.html") << QByteArray() << QStringLiteral("danke.html")
+                                         << false;
+        QTest::newRow("with query and anchor")
+            << QStringLiteral("danke.html?von=formular#oben") << QByteArray() << QStringLiteral("danke.html") << false;
+        QTest::newRow("empty: the mailer's own") << QString() << QByteArray() << QString() << false;
+        QTest::newRow("example address: the mailer's own") << makerHomeUrl() << QByteArray() << QString() << false;
+        QTest::newRow("on the web") << QStringLiteral("https://www.tischlerei-holz.de/danke.html") << QByteArray()
+                                    << QString() << false;
+        QTest::newRow("the owner's own page is kept")
+            << QStringLiteral("danke.html") << QByteArray("<html>meine Seite</html>") << QString() << false;
+        QTest::newRow("a page the export wrote is written anew")
+            << QStringLiteral("danke.html") << QByteArray("<!-- Dankeseite, geschrieben von Quorvant -->\r\nalt")
+            << QStringLiteral("danke.html") << false;
+        QTest::newRow("in a folder of the site") << QStringLiteral("/kontakt/danke.html") << QByteArray() << QString()
+                                                 << true;
+        QTest::newRow("above the folder") << QStringLiteral("../danke.html") << QByteArray() << QString() << true;
+        QTest::newRow("not a page") << QStringLiteral("danke.php") << QByteArray() << QString() << true;
+        QTest::newRow("the form's own page") << QStringLiteral("kontakt.html") << QByteArray() << QString() << false;
+        QTest::newRow("a file of the mailer") << QStringLiteral("LIESMICH.txt") << QByteArray() << QString() << true;
+    }
+    void thanksPage()
+    {
+        QFETCH(QString, address);
+        QFETCH(QByteArray, already);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        FormDocument doc = mailerDoc();
+        doc.settings.setText(Setting::ed_dankepage, address);
+        doc.settings.setText(Setting::ed_cod_body, QStringLiteral("#FFEEDD"));
+        MailerExportRequest request;
+        request.folder = dir.filePath(QStringLiteral("web"));
+        request.pageFileName = QStringLiteral("kontakt.html");
+        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        const QString thanks = QDir(request.folder).filePath(QStringLiteral("danke.html"));
+        if (!already.isNull()) {
+            QDir().mkpath(request.folder);
+            writeFileAsIs(thanks, already);
+        }
+        MailerExportReport report;
+        QVERIFY(exportFormMailer(contextOf(doc), request, &report));
+        QCOMPARE(report.thanksPageWritten, written);
+        QCOMPARE(report.written.contains(QStringLiteral("danke.html")), !written.isEmpty());
+        QTEST(!report.thanksPageNote.isEmpty(), "noted");
+        if (!report.thanksPageNote.isEmpty())
+            QVERIFY2(report.thanksPageNote.contains(address), qPrintable(report.thanksPageNote));
+        if (!written.isEmpty()) {
+            // In the look of the form, with the way back to it.
+            const QByteArray page = fileBytes(thanks);
+            QVERIFY(page.startsWith("<!-- Dankeseite, geschrieben von Quorvant -->"));
+            QVERIFY(page.contains("Vielen Dank!"));
+            QVERIFY(page.contains("<a href=\"kontakt.html\">"));
+            QVERIFY(page.contains("ck zum Formular</a>"));
+            QVERIFY(page.contains("#FFEEDD"));
+        } else if (!already.isNull()) {
+            QCOMPARE(fileBytes(thanks), already);
+        } else {
+            QVERIFY(!QFileInfo::exists(thanks));
+        }
+        // Nothing is written outside the folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QStringLiteral("phpmailer"), QStringLiteral("web")}));
+    }
+
+    // An export under another name finds the page the earlier one wrote and
+    // removes it when asked; what a configuration names beyond a page
+    // beside it is never touched.
+    void stalePageOfAnEarlierExport_data()
+    {
+        QTest::addColumn<QString>("earlier");    // the page the configuration names
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the unsaved form's page") << QStringLiteral("formular.html") << true;
+        QTest::newRow("the same page") << QStringLiteral("kontakt.html") << false;
+        QTest::newRow("outside the folder") << QStringLiteral("../wichtig.html") << false;
+        QTest::newRow("a folder inside") << QStringLiteral("alt/formular.html") << false;
+        QTest::newRow("a script of the mailer") << QStringLiteral("formmailer.php") << false;
+        QTest::newRow("no page") << QStringLiteral("notizen.txt") << false;
+        QTest::newRow("a quote in the name") << QStringLiteral("it's.html") << true;
+    }
+    void stalePageOfAnEarlierExport()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(bool, found);
+        for (const bool remove : {false, true}) {
+            QTemporaryDir dir;
+            FormDocument doc = mailerDoc();
+            MailerExportRequest request;
+            request.folder = dir.filePath(QStringLiteral("web"));
+            request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+            QDir().mkpath(request.folder);
+            QDir().mkpath(QDir(request.folder).filePath(QStringLiteral("alt")));
+            const QString earlierFile = QDir(request.folder).filePath(earlier);
+            writeFileAsIs(earlierFile, "<html>früher</html>");
+            writeFileAsIs(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")),
+                          formMailerConfig(contextOf(doc), earlier).toUtf8());
+            QCOMPARE(configuredPageFile(QString::fromUtf8(
+                         fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php"))))),
+                     earlier);
+
+            request.pageFileName = QStringLiteral("kontakt.html");
+            request.removeStalePage = remove;
+            QCOMPARE(stalePageIn(request.folder, request.pageFileName), found ? earlier : QString());
+            MailerExportReport report;
+            QVERIFY(exportFormMailer(contextOf(doc), request, &report));
+            QCOMPARE(report.stalePage, found ? earlier : QString());
+            QCOMPARE(report.stalePageRemoved, found && remove);
+            const bool writtenAnew = earlier == request.pageFileName || earlier == QLatin1String("formmailer.php");
+            QCOMPARE(QFileInfo::exists(earlierFile), writtenAnew || !(found && remove));
+            // The new configuration names the new page.
+            QCOMPARE(configuredPageFile(QString::fromUtf8(
+                         fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php"))))),
+                     request.pageFileName);
+        }
+        QCOMPARE(configuredPageFile(QStringLiteral("<?php return ['page' => 'x.html'];")), QString());
     }
 
     void pageFileNames_data()

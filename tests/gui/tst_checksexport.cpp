@@ -9,6 +9,7 @@
 #include "fieldspage.h"
 #include "generator/codeexport.h"
 #include "mailer/mailerexport.h"
+#include "project/inifile.h"
 #include "regeneration.h"
 #include "session/documentcontroller.h"
 #include "session/documenthistory.h"
@@ -400,6 +401,89 @@ private slots:
         QTRY_COMPARE(lineMark(1), QStringLiteral("ok"));
         QVERIFY(!window->regeneration().lastPage().join(u'\n').contains(QStringLiteral("class=\"kasten\"")));
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
+    }
+
+    // The preview is a place to test the form: what the user types into
+    // the previewed page stays there; only a change of the document
+    // rebuilds it.
+    void typingIntoThePreviewedPageKeepsWhatWasTyped()
+    {
+        const QString project = writeProject(QStringLiteral("tippen.qvt"), [](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            addPreset(doc.fields, Preset::Email);
+            addPreset(doc.fields, Preset::Remarks);
+            doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@beispiel.de"));
+            doc.settings.setText(Setting::ed_betreff, QStringLiteral("Anfrage"));
+        });
+        start(project);
+        QVERIFY2(errorReasons(window->document()).isEmpty(), qPrintable(errorReasons(window->document()).join(u'\n')));
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
+        QTRY_COMPARE(evaluate(browser(), QStringLiteral("document.readyState")), QStringLiteral("complete"));
+        QCOMPARE(evaluate(browser(), QStringLiteral("(function () { var f = document.querySelector('textarea'); "
+                                                    "f.focus(); return String(document.activeElement === f); })()")),
+                 QStringLiteral("true"));
+        const int before = generations();
+        browser()->setFocus();
+        QTest::keyClicks(browser()->focusProxy(), QStringLiteral("Anne"));
+        QTest::keyClick(browser()->focusProxy(), Qt::Key_Return);
+        QTest::keyClicks(browser()->focusProxy(), QStringLiteral("Test"));
+        QTRY_COMPARE(evaluate(browser(), QStringLiteral("document.querySelector('textarea').value")),
+                     QStringLiteral("Anne\nTest"));
+        QTest::qWait(500);
+        QCOMPARE(evaluate(browser(), QStringLiteral("document.querySelector('textarea').value")),
+                 QStringLiteral("Anne\nTest"));
+        QCOMPARE(generations(), before);
+
+        // A change of the document does rebuild it.
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_formname", QStringLiteral("Anfrage"));
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_VERIFY(generations() > before);
+        QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Anfrage"), test::PageLoadTimeout);
+    }
+
+    // The layout is the user's choice: saved with the project, there again
+    // when it is opened, and what every export writes and names.
+    void layoutIsSavedReopenedAndExported()
+    {
+        const QString project = writeProject(QStringLiteral("schicht.qvt"), [](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            addPreset(doc.fields, Preset::Email);
+            doc.settings.setText(Setting::ed_empfaenger, QStringLiteral("info@beispiel.de"));
+        });
+        start(project);
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *layout = control<QComboBox>("cmb_layout");
+        QCOMPARE(layout->currentIndex(), 0);
+        layout->setFocus();
+        QTest::keyClick(layout, Qt::Key_Down);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QStringLiteral("class=\"kasten\"")));
+        QVERIFY(window->documentController().isModified());
+        control<QAction>("act_save")->trigger();
+        QVERIFY(!window->documentController().isModified());
+        QCOMPARE(IniFile::parse(fileBytes(project)).value(QStringLiteral("Design"), QStringLiteral("cmb_layout"), {}),
+                 QStringLiteral("1"));
+
+        start(project);
+        QCOMPARE(control<QComboBox>("cmb_layout")->currentIndex(), 1);
+        const QString page = home->filePath(QStringLiteral("seite.html"));
+        dialogs.saveFiles = {page};
+        control<QAction>("act_export_html")->trigger();
+        QCOMPARE(dialogs.saveDialogsOpened.value(0).caption,
+                 QStringLiteral("Exportieren als HTML-Datei – positioniertes Layout"));
+        QVERIFY(fileBytes(page).contains("position:absolute"));
+        QVERIFY(!fileBytes(page).contains("<table"));
+
+        const QString folder = home->filePath(QStringLiteral("web"));
+        dialogs.folders = {folder};
+        control<QAction>("act_export_mailer")->trigger();
+        QVERIFY(fileBytes(QDir(folder).filePath(QStringLiteral("schicht.html"))).contains("position:absolute"));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
+        QVERIFY2(dialogs.messages[0].text.contains(QStringLiteral("schicht.html: das Formular im positionierten Layout")),
+                 qPrintable(dialogs.messages[0].text));
+        QVERIFY(!window->documentController().isModified());
     }
 
     void addressLineIsOneLineAndKeepsTheNavigatedAddress()

@@ -254,9 +254,12 @@ QString stalePageIn(const QString &folder, const QString &pageFileName)
     if (!config)
         return QString();
     const QString earlier = configuredPageFile(QString::fromUtf8(*config));
-    // Only a page beside the configuration, by a plain name.
+    // Only a page beside the configuration, by a plain name, and none of
+    // the files the export writes.
+    const QString lower = earlier.toLower();
     if (earlier.isEmpty() || earlier == pageFileName || earlier.contains(u'/') || earlier.contains(u'\\')
-        || earlier.startsWith(u'.') || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
+        || earlier.startsWith(u'.') || !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")))
+        || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
         return QString();
     return earlier;
 }
