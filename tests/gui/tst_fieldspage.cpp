@@ -255,6 +255,48 @@ private slots:
         QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("name=\"Name\"")));
     }
 
+    // A new drop-down starts with the empty "Bitte wählen" entry; the user
+    // can leave it out, and an edited field keeps what was chosen. Other
+    // types do not offer it.
+    void dropDownPromptIsOfferedAndKept()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Source);
+        editor()->startNew();
+        editor()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        auto *prompt = editorControl<QCheckBox>("chk_choice_prompt");
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::TextInput));
+        QVERIFY(!prompt->isVisible());
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::Dropdown));
+        QVERIFY(prompt->isVisible());
+        QVERIFY(prompt->isChecked());
+        typeInto(editorControl<QLineEdit>("ed_name"), QStringLiteral("Zeit"));
+        editorControl<QComboBox>("cmb_auswahl")->setEditText(QStringLiteral("früh#spät"));
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QVERIFY(!editor()->isVisible());
+        QVERIFY(fields()[0].hasChoicePrompt());
+        QTRY_VERIFY(control<QsciScintilla>("Memo1")->text().contains(
+            QStringLiteral("<option value=\"\">Bitte wählen</option><option value=\"früh\">")));
+
+        editor()->startEdit(0);
+        editor()->show();
+        QVERIFY(prompt->isChecked());
+        prompt->click();
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QVERIFY(!fields()[0].hasChoicePrompt());
+        QTRY_VERIFY(!control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("Bitte wählen")));
+        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("<option value=\"früh\">")));
+
+        // A list offers no prompt and writes none.
+        editor()->startEdit(0);
+        editor()->show();
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::List));
+        QVERIFY(!prompt->isVisible());
+        editorControl<QPushButton>("Btn_TakeForm")->click();
+        QVERIFY(!fields()[0].hasChoicePrompt());
+    }
+
     void editorRefusals_data()
     {
         QTest::addColumn<QString>("name");

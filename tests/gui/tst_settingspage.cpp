@@ -1,6 +1,8 @@
 #include "guitestsupport.h"
 
+#include "document/fieldlistedit.h"
 #include "document/fontfamily.h"
+#include "document/processingmethod.h"
 #include "editing/settingcontrols.h"
 #include "fontlists.h"
 #include "session/documentcontroller.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -156,6 +159,47 @@ private slots:
     // Choosing Windows-1252 tells once what it means for what visitors type;
     // choosing UTF-8, choosing it again or opening a project with it says
     // nothing.
+    // The sender choice explains where the mails come from and where a
+    // reply goes, and follows the method, the sender and the fields.
+    void senderChoiceSaysWhereRepliesGo()
+    {
+        const QString project = writeProject(QStringLiteral("antwort.qvt"), [](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            doc.fields[1][FieldName] = QStringLiteral("Mail");
+            doc.fields[1][LabelText] = QStringLiteral("Ihre <b>E-Mail</b>");
+            doc.fields[1][Prototype] = QStringLiteral("<input type=\"text\">");
+            doc.fields[1][IsEmail] = QStringLiteral("-1");
+            doc.fields.refreshLastUsedSlot();
+        });
+        start(project);
+        pages()->setCurrentIndex(MainWindow::Settings);
+        auto *label = control<QLabel>("lbl_reply_to");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers). "
+                                               "Antworten gehen an die Adresse, die der Besucher in „Ihre E-Mail“ "
+                                               "einträgt."));
+        auto *sender = control<QLineEdit>("ed_sender");
+        sender->setFocus();
+        QTest::keyClicks(sender, QStringLiteral("formular@beispiel.de"));
+        QTRY_VERIFY(label->text().startsWith(QStringLiteral("Die E-Mails kommen von der Adresse des Absenders. ")));
+
+        // Without an e-mail field a reply would go to the sender.
+        window->documentController().editFields(QStringLiteral("test"), [](FieldList &f) {
+            f[1] = FieldRow();
+            return true;
+        });
+        QTRY_VERIFY(label->text().contains(QStringLiteral("Das Formular hat kein E-Mail-Feld")));
+
+        // The maker's mailer: the dynamic sender is the visitor.
+        control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::HostedPhp));
+        control<QRadioButton>("rad_dyn_sender")->click();
+        QTRY_COMPARE(label->text(), QStringLiteral("Die E-Mails kommen von der Adresse, die der Besucher ins Feld "
+                                                   "„SenderMail“ einträgt; Antworten gehen an ihn."));
+        // Mail and CGI say nothing.
+        control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::Mail));
+        QTRY_VERIFY(!label->isVisible());
+    }
+
     void windows1252IsExplainedOnce()
     {
         start();
