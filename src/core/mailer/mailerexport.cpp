@@ -36,8 +36,14 @@ QStringList scriptNames()
 }
 const char *const kPhpMailerFiles[] = {"PHPMailer.php", "SMTP.php", "Exception.php"};
 
-QString readme(const QString &pageFileName, const QString &versionText, bool windows1252)
+QString readme(const QString &pageFileName, const QString &thanksPage, const QString &versionText, bool windows1252)
 {
+    // The files in a column; a long name pushes its text along.
+    const auto fileLine = [](const QString &file, const QString &what) -> QString {
+        return QStringLiteral("  ") + file.leftJustified(23) + u' ' + what + QStringLiteral("\r\n");
+    };
+    const QString pageLines = fileLine(pageFileName, QStringLiteral("die Formularseite"))
+        + (thanksPage.isEmpty() ? QString() : fileLine(thanksPage, QStringLiteral("die Dankeseite nach dem Absenden")));
     const QString charsetNote = windows1252
         ? QStringLiteral("Die Seite ist in Windows-1252 geschrieben. Zeigt der Browser Umlaute auf Ihrem\r\n"
                          "Webspace falsch an, liefert der Server alle Seiten als UTF-8 aus: wählen Sie in\r\n"
@@ -50,7 +56,7 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
                           "Dieser Ordner enthält Ihr Formular (%1) und alles, was es braucht, um die\r\n"
                           "Nachrichten Ihrer Besucher per E-Mail an Sie zu senden:\r\n"
                           "\r\n"
-                          "  %1                 die Formularseite\r\n"
+                          "%4"
                           "  formmailer.php          nimmt das Formular an und sendet die E-Mail\r\n"
                           "  formmailer-lib.php      Prüfungen und Versand, von formmailer.php benutzt\r\n"
                           "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
@@ -64,7 +70,8 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
                           "   über die Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
                           "2. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
                           "   senden Sie es ab. Die E-Mail kommt an die Adresse, die in Quorvant unter\r\n"
-                          "   \"Einstellungen\" als Empfänger steht.\r\n"
+                          "   \"Einstellungen\" als Empfänger steht. Antworten Sie darauf, geht Ihre\r\n"
+                          "   Antwort an die E-Mail-Adresse, die der Besucher eingetragen hat.\r\n"
                           "\r\n"
                           "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
                           "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
@@ -95,7 +102,7 @@ QString readme(const QString &pageFileName, const QString &versionText, bool win
                           "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
                           "\r\n"
                           "Geschrieben von Quorvant %2.\r\n")
-        .arg(pageFileName, versionText, charsetNote);
+        .arg(pageFileName, versionText, charsetNote, pageLines);
 }
 
 // The first line of a thank-you page the export wrote: a later export
@@ -331,7 +338,7 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
         files.append({thanks.write, encodePage(thanksPageLines(ctx, request.pageFileName), doc.settings)});
     const QString stale = stalePageIn(request.folder, request.pageFileName);
     files.append({QStringLiteral("LIESMICH.txt"),
-                  readme(request.pageFileName, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
+                  readme(request.pageFileName, thanks.write, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
 
     const QFileInfo target(request.folder);
     if (target.exists() && !target.isDir())
