@@ -21,32 +21,33 @@ namespace quorvant {
 
 namespace {
 
-const char *const kUsage = "Usage:\n"
-                           "  quorvant-cli [--home DIR] new OUT.qvt\n"
-                           "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
-                           "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
-                           "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
-                           "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [--table | --positioned] [-o OUT]\n"
-                           "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
-                           "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--table | --positioned]\n"
-                           "  quorvant-cli --version | --help\n"
-                           "\n"
-                           "  new      writes a new document with the default settings\n"
-                           "  resave   reads a project and writes it again, as the program saves it\n"
-                           "  page     the HTML page of the project (table layout)\n"
-                           "  positioned  the page with the fields at their designer positions\n"
-                           "  export   the head or the body part of the code export, in the layout\n"
-                           "           the project chose (--table, --positioned: in that layout)\n"
-                           "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
-                           "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
-                           "           the error page and exit 1\n"
-                           "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
-                           "           configuration, PHPMailer and LIESMICH.txt, into FOLDER; the page\n"
-                           "           in the layout the project chose (--table, --positioned: in that\n"
-                           "           layout); says what it wrote\n"
-                           "  -o       write to a file instead of standard output\n"
-                           "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
-                           "           the folder of the program, or the per-user data folder)\n";
+const char *const kUsage
+    = "Usage:\n"
+      "  quorvant-cli [--home DIR] new OUT.qvt\n"
+      "  quorvant-cli [--home DIR] resave IN.qvt OUT.qvt\n"
+      "  quorvant-cli [--home DIR] page IN.qvt [-o OUT.html]\n"
+      "  quorvant-cli [--home DIR] positioned IN.qvt [-o OUT.html]\n"
+      "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [--table | --positioned] [-o OUT]\n"
+      "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
+      "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--table | --positioned]\n"
+      "  quorvant-cli --version | --help\n"
+      "\n"
+      "  new      writes a new document with the default settings\n"
+      "  resave   reads a project and writes it again, as the program saves it\n"
+      "  page     the HTML page of the project (table layout)\n"
+      "  positioned  the page with the fields at their designer positions\n"
+      "  export   the head or the body part of the code export, in the layout\n"
+      "           the project chose (--table, --positioned: in that layout)\n"
+      "  check    the status lines of the checks (INDEX, MARK, TEXT); when\n"
+      "           something is missing, its reasons (\"reason\", TEXT) after them,\n"
+      "           the error page and exit 1\n"
+      "  mailer   the page with the self-hosted PHP form mailer, its captcha,\n"
+      "           configuration, PHPMailer and LIESMICH.txt, into FOLDER; the page\n"
+      "           in the layout the project chose (--table, --positioned: in that\n"
+      "           layout); says what it wrote\n"
+      "  -o       write to a file instead of standard output\n"
+      "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
+      "           the folder of the program, or the per-user data folder)\n";
 
 void print(FILE *f, const QString &text)
 {
@@ -168,16 +169,18 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
         print(err, failure.message + u'\n');
         return 2;
     }
-    print(out, QStringLiteral("%1 (%2 layout) and the form mailer written to %3\n")
-                   .arg(request.pageFileName, QLatin1String(positioned ? "positioned" : "table"), folder));
+    print(out,
+          QStringLiteral("%1 (%2 layout) and the form mailer written to %3\n")
+              .arg(request.pageFileName, QLatin1String(positioned ? "positioned" : "table"), folder));
     if (!report.thanksPageWritten.isEmpty())
         print(out, QStringLiteral("%1 written as the thank-you page\n").arg(report.thanksPageWritten));
     if (!report.thanksPageNote.isEmpty())
         print(err, report.thanksPageNote + u'\n');
     if (!report.stalePage.isEmpty())
-        print(err, QStringLiteral("%1 of an earlier export is still in the folder; the form is now %2: remove %1 "
-                                  "before you upload the folder\n")
-                       .arg(report.stalePage, request.pageFileName));
+        print(err,
+              QStringLiteral("%1 of an earlier export is still in the folder; the form is now %2: remove %1 "
+                             "before you upload the folder\n")
+                  .arg(report.stalePage, request.pageFileName));
     return outputWritten(out, err, 0);
 }
 
@@ -245,8 +248,9 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     const bool positioned = args.removeAll(QStringLiteral("--positioned")) > 0;
     const bool table = args.removeAll(QStringLiteral("--table")) > 0;
     if (command != QLatin1String("mailer") && command != QLatin1String("export") && (positioned || table))
-        return usageError(err, QStringLiteral("--%1 goes with mailer and export")
-                                   .arg(QLatin1String(positioned ? "positioned" : "table")));
+        return usageError(
+            err,
+            QStringLiteral("--%1 goes with mailer and export").arg(QLatin1String(positioned ? "positioned" : "table")));
     if (positioned && table)
         return usageError(err, QStringLiteral("one of --table and --positioned"));
     if (command == QLatin1String("mailer") && !toFile)

@@ -22,8 +22,7 @@ const char *const kExportFilter = QT_TRANSLATE_NOOP("quorvant::ExportCommands", 
 ExportCommands::ExportCommands(QWidget *owner, DocumentController *document, RegenerationController *regeneration,
                                FileCommands *files, QObject *parent)
     : QObject(parent), m_owner(owner), m_document(document), m_regen(regeneration), m_files(files)
-{
-}
+{}
 
 void ExportCommands::exportPage()
 {

@@ -68,7 +68,6 @@ namespace quorvant {
 
 namespace {
 
-
 // The five pages with their tab captions.
 const char *const kPageCaptions[] = {
     QT_TRANSLATE_NOOP("quorvant::MainWindow", "Design"),

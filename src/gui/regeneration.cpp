@@ -185,7 +185,8 @@ void RegenerationController::designerPreview(PreviewRequest request)
     // The page the designer shows is the positioned one: the layout of the
     // form, as the preview page shows and every export writes it.
     if (previewLayout() != PreviewLayout::Special)
-        m_inputs.document->changeSetting(Setting::cmb_layout, [](FormSettings &s) { s.setNumber(Setting::cmb_layout, 1); });
+        m_inputs.document->changeSetting(Setting::cmb_layout,
+                                         [](FormSettings &s) { s.setNumber(Setting::cmb_layout, 1); });
     InProgress guard(m_inProgress);
     m_runRequest = request;
     runDesignerPreview();

@@ -11,8 +11,8 @@
 #include "document/fieldqueries.h"
 #include "document/formdocument.h"
 #include "document/processingmethod.h"
-#include "generator/escaping.h"
 #include "fontlists.h"
+#include "generator/escaping.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
 #include "program/programdata.h"
@@ -92,8 +92,7 @@ void SettingsPage::showReplyTarget()
             ? from + u' '
                 + tr("Das Formular hat kein E-Mail-Feld: Eine Antwort ginge an diesen Absender, nicht an den "
                      "Besucher. Legen Sie ein Feld „E-Mail“ an.")
-            : from + u' '
-                + tr("Antworten gehen an die Adresse, die der Besucher in „%1“ einträgt.").arg(shown);
+            : from + u' ' + tr("Antworten gehen an die Adresse, die der Besucher in „%1“ einträgt.").arg(shown);
     } else if (method == int(ProcessingMethod::HostedPhp)) {
         text = fixed ? tr("Die E-Mails kommen von der Adresse des Absenders; Antworten gehen dorthin.")
                      : tr("Die E-Mails kommen von der Adresse, die der Besucher ins Feld „SenderMail“ einträgt; "

@@ -170,9 +170,12 @@ private slots:
         // The own form mailer sends from the recipient's address when no
         // fixed sender is given.
         QTest::newRow("own mailer, no fixed sender") << 3 << true << "oxxx-----"
-                                                     << QStringList{"Formname vorhanden", "kein eigener Empfänger!",
-                                                                    "keine eigene Folgeseite", "kein Betreff vorhanden!",
-                                                                    "- - - - - - - - - - - - - - - - - - - ", ""};
+                                                     << QStringList{"Formname vorhanden",
+                                                                    "kein eigener Empfänger!",
+                                                                    "keine eigene Folgeseite",
+                                                                    "kein Betreff vorhanden!",
+                                                                    "- - - - - - - - - - - - - - - - - - - ",
+                                                                    ""};
         QTest::newRow("own cgi") << 1 << true << "oxxx-oxxo"
                                  << QStringList{"Formname vorhanden",
                                                 "kein eigener Empfänger!",
@@ -482,8 +485,8 @@ private slots:
         const std::optional<QStringList> page = buildErrorPage(doc, numberedTemplate());
         QVERIFY(page.has_value());
         const QString text = page->join(u'\n');
-        for (const QString &start : {QStringLiteral("<b>Kein E-Mail-Feld:</b>"),
-                                     QStringLiteral("<b>Kein Feld „SenderMail“:</b>")})
+        for (const QString &start :
+             {QStringLiteral("<b>Kein E-Mail-Feld:</b>"), QStringLiteral("<b>Kein Feld „SenderMail“:</b>")})
             QCOMPARE(text.contains(start), start == hint);
     }
 

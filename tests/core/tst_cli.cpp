@@ -121,8 +121,8 @@ private slots:
         QTest::newRow("mailer without folder") << QStringList{"mailer", "in.qvt"} << "mailer needs -o FOLDER";
         QTest::newRow("positioned with page")
             << QStringList{"page", "in.qvt", "--positioned"} << "--positioned goes with mailer and export";
-        QTest::newRow("table with check") << QStringList{"check", "in.qvt", "--table"}
-                                          << "--table goes with mailer and export";
+        QTest::newRow("table with check")
+            << QStringList{"check", "in.qvt", "--table"} << "--table goes with mailer and export";
         QTest::newRow("both layouts") << QStringList{"mailer", "in.qvt", "-o", "web", "--table", "--positioned"}
                                       << "one of --table and --positioned";
     }

@@ -4,8 +4,8 @@
 
 #include "base/messages.h"
 #include "document/fieldtype.h"
-#include "document/processingmethod.h"
 #include "document/fontfamily.h"
+#include "document/processingmethod.h"
 #include "generator/accessibility.h"
 #include "generator/codeexport.h"
 #include "generator/escaping.h"

@@ -214,7 +214,8 @@ private slots:
         // A field behind a free slot is not on the page, nor in the mailer.
         setField(doc, 12, FieldType::TextInput, QStringLiteral("Versteckt"));
 
-        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/'), QStringLiteral("it's.html")));
+        const QJsonObject c
+            = phpReads(formMailerConfig(contextOf(doc, lists.path() + u'/'), QStringLiteral("it's.html")));
         QVERIFY2(!c.isEmpty(), "PHP reads the configuration");
         QCOMPARE(c[QStringLiteral("page")].toString(), QStringLiteral("it's.html"));
         QCOMPARE(
@@ -422,8 +423,8 @@ private slots:
         QTest::newRow("a page the export wrote is written anew")
             << QStringLiteral("danke.html") << QByteArray("<!-- Dankeseite, geschrieben von Quorvant -->\r\nalt")
             << QStringLiteral("danke.html") << false;
-        QTest::newRow("in a folder of the site") << QStringLiteral("/kontakt/danke.html") << QByteArray() << QString()
-                                                 << true;
+        QTest::newRow("in a folder of the site")
+            << QStringLiteral("/kontakt/danke.html") << QByteArray() << QString() << true;
         QTest::newRow("above the folder") << QStringLiteral("../danke.html") << QByteArray() << QString() << true;
         QTest::newRow("not a page") << QStringLiteral("danke.php") << QByteArray() << QString() << true;
         QTest::newRow("the form's own page") << QStringLiteral("kontakt.html") << QByteArray() << QString() << false;
@@ -477,7 +478,7 @@ private slots:
     // beside it is never touched.
     void stalePageOfAnEarlierExport_data()
     {
-        QTest::addColumn<QString>("earlier");    // the page the configuration names
+        QTest::addColumn<QString>("earlier"); // the page the configuration names
         QTest::addColumn<bool>("found");
         QTest::newRow("the unsaved form's page") << QStringLiteral("formular.html") << true;
         QTest::newRow("the same page") << QStringLiteral("kontakt.html") << false;

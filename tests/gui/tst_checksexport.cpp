@@ -420,8 +420,9 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Preview);
         QTRY_COMPARE_WITH_TIMEOUT(browserTitle(), QStringLiteral("Kontakt"), test::PageLoadTimeout);
         QTRY_COMPARE(evaluate(browser(), QStringLiteral("document.readyState")), QStringLiteral("complete"));
-        QCOMPARE(evaluate(browser(), QStringLiteral("(function () { var f = document.querySelector('textarea'); "
-                                                    "f.focus(); return String(document.activeElement === f); })()")),
+        QCOMPARE(evaluate(browser(),
+                          QStringLiteral("(function () { var f = document.querySelector('textarea'); "
+                                         "f.focus(); return String(document.activeElement === f); })()")),
                  QStringLiteral("true"));
         const int before = generations();
         browser()->setFocus();
@@ -481,8 +482,9 @@ private slots:
         QVERIFY(fileBytes(QDir(folder).filePath(QStringLiteral("schicht.html"))).contains("position:absolute"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
-        QVERIFY2(dialogs.messages[0].text.contains(QStringLiteral("schicht.html: das Formular im positionierten Layout")),
-                 qPrintable(dialogs.messages[0].text));
+        QVERIFY2(
+            dialogs.messages[0].text.contains(QStringLiteral("schicht.html: das Formular im positionierten Layout")),
+            qPrintable(dialogs.messages[0].text));
         QVERIFY(!window->documentController().isModified());
     }
 

@@ -6,8 +6,8 @@
 
 #include "aboutbox.h"
 #include "base/messages.h"
-#include "document/processingmethod.h"
 #include "designer/designerwindow.h"
+#include "document/processingmethod.h"
 #include "exportdialog.h"
 #include "fieldeditordialog.h"
 #include "interfacelanguage.h"

@@ -175,9 +175,10 @@ private slots:
         pages()->setCurrentIndex(MainWindow::Settings);
         auto *label = control<QLabel>("lbl_reply_to");
         QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), QStringLiteral("Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers). "
-                                               "Antworten gehen an die Adresse, die der Besucher in „Ihre E-Mail“ "
-                                               "einträgt."));
+        QCOMPARE(label->text(),
+                 QStringLiteral("Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers). "
+                                "Antworten gehen an die Adresse, die der Besucher in „Ihre E-Mail“ "
+                                "einträgt."));
         auto *sender = control<QLineEdit>("ed_sender");
         sender->setFocus();
         QTest::keyClicks(sender, QStringLiteral("formular@beispiel.de"));
@@ -193,8 +194,9 @@ private slots:
         // The maker's mailer: the dynamic sender is the visitor.
         control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::HostedPhp));
         control<QRadioButton>("rad_dyn_sender")->click();
-        QTRY_COMPARE(label->text(), QStringLiteral("Die E-Mails kommen von der Adresse, die der Besucher ins Feld "
-                                                   "„SenderMail“ einträgt; Antworten gehen an ihn."));
+        QTRY_COMPARE(label->text(),
+                     QStringLiteral("Die E-Mails kommen von der Adresse, die der Besucher ins Feld "
+                                    "„SenderMail“ einträgt; Antworten gehen an ihn."));
         // Mail and CGI say nothing.
         control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::Mail));
         QTRY_VERIFY(!label->isVisible());

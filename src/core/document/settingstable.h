@@ -52,7 +52,7 @@
     X(ed_cod_anno, Colour, "#000000", false, "", true)                                                                 \
     X(ed_cod_title, Colour, "#000000", false, "", true)                                                                \
     X(ed_annotation, Lines, "Mit diesem Formular können Sie uns erreichen.", false, "", true)                          \
-    X(ed_dankepage, Address, "", false, "@home", true)                                                            \
+    X(ed_dankepage, Address, "", false, "@home", true)                                                                 \
     X(ed_empfaenger, Address, "@recipient-list", false, "", true)                                                      \
     X(ed_empfaenger2, Address, "", false, "", true)                                                                    \
     X(ed_border_width, Number, "1", false, "", true)                                                                   \

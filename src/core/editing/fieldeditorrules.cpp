@@ -23,8 +23,8 @@ QString asciiLower(const QString &text)
 
 // The cells the editor writes.
 constexpr int kEditorCells[] = {
-    FieldName,   LabelText, DefaultValue, Size,           MaxLength, Rows,           Cols,       Options,     TypeName,
-    Required,    Prototype, ErrorMessage, OverBackground, OverColor, OutBackground,  OutColor,   HoverEffect, IsEmail,
+    FieldName,   LabelText, DefaultValue, Size,           MaxLength, Rows,           Cols,        Options,     TypeName,
+    Required,    Prototype, ErrorMessage, OverBackground, OverColor, OutBackground,  OutColor,    HoverEffect, IsEmail,
     UseMouseOut, WholeRow,  Preselected,  CountChars,     TypeCode,  CountCharsCopy, MultiSelect, ChoicePrompt};
 
 // The inputs that hold cells a row could not store, by cell.

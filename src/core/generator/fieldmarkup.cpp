@@ -388,9 +388,9 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
             + QLatin1String("</span>");
     } else if (slot.prototype() == captchaPrototype()) {
         e = QLatin1String("<div ") + style + QLatin1String("><img src=\"")
-            + attributeText(ctx.text(Setting::cmb_url_captcha)) + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"")
-            + captchaImageId(ctx) + u'>' + plainCaptchaInput(ctx, cls) + captchaRefreshButton(ctx)
-            + QLatin1String("</div>");
+            + attributeText(ctx.text(Setting::cmb_url_captcha))
+            + QLatin1String("\" border=\"0\" title=\"Sicherheitscode\"") + captchaImageId(ctx) + u'>'
+            + plainCaptchaInput(ctx, cls) + captchaRefreshButton(ctx) + QLatin1String("</div>");
     } else if (p == QLatin1String("nothing")) {
         e.clear();
     } else if (p == QLatin1String("Text ohne Formularfeld")) {
@@ -398,8 +398,8 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
     } else if (p == QLatin1String("Liste")) {
         const QString listSize = slot.sizeText().isEmpty() ? QStringLiteral("3") : attributeText(slot.sizeText());
         e = (slot.isMultiSelect() ? QLatin1String("<select multiple size=\"") : QLatin1String("<select size=\""))
-            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(postedName(ctx, slot)) + u'"'
-            + style + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
+            + listSize + QLatin1String("\" ") + cls + QLatin1String("name=\"") + attributeText(postedName(ctx, slot))
+            + u'"' + style + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {
         e = QLatin1String("<select size=\"1\" name=\"") + attributeText(slotName) + QLatin1String("\" ") + style + u'>'
             + (slot.hasChoicePrompt() ? choicePromptTag() : QString()) + optionTags(ctx, slot.options())

@@ -229,14 +229,15 @@ void showDivScript(const GenerationContext &ctx, QStringList &page, const QStrin
             + QLatin1String(".value>\"\") {")
          << QStringLiteral("      document.getElementById(\"div_upload\").style.display = \"block\";")
          << QStringLiteral("      document.getElementById(\"div_form\").style.display = \"none\";")
-         << QStringLiteral("    }") << QStringLiteral("  }")
+         << QStringLiteral("    }")
+         << QStringLiteral("  }")
          // Back from the answer of the form mailer (a wrong captcha, a
          // missing field), the browser may show the page as it was left:
          // the form comes back with what was typed.
          << QStringLiteral("  window.addEventListener(\"pageshow\", function () {")
          << QStringLiteral("    document.getElementById(\"div_upload\").style.display = \"none\";")
-         << QStringLiteral("    document.getElementById(\"div_form\").style.display = \"\";")
-         << QStringLiteral("  });") << QStringLiteral("</script>");
+         << QStringLiteral("    document.getElementById(\"div_form\").style.display = \"\";") << QStringLiteral("  });")
+         << QStringLiteral("</script>");
 }
 
 void captchaScript(const GenerationContext &ctx, QStringList &page)

@@ -89,12 +89,12 @@ QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QStr
         + phpBool(row.isRequired()) + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
         + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
         + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row.isMultiSelect())
-        + QLatin1String(",\n         'value' => ") + phpString(value)
+        + QLatin1String(",\n         'value' => ")
+        + phpString(value)
         // The mail names a ticked box by its caption as text, without the
         // markup the caption may hold (a link to the privacy statement).
         + (checkbox ? QLatin1String(", 'caption' => ") + phpString(plainTextOfHtml(value)) : QString())
-        + QLatin1String(", 'choices' => ")
-        + phpList(choices) + QLatin1String("],\n");
+        + QLatin1String(", 'choices' => ") + phpList(choices) + QLatin1String("],\n");
 }
 
 // The file input's name as PHP lists its uploads ("upload[]" as "upload").

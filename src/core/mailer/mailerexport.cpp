@@ -5,8 +5,8 @@
 #include "checks/formchecks.h"
 #include "document/addresses.h"
 #include "document/fieldqueries.h"
-#include "generator/pageassembly.h"
 #include "generator/escaping.h"
+#include "generator/pageassembly.h"
 #include "generator/pagefile.h"
 #include "generator/stylesheet.h"
 #include "mailer/mailerconfig.h"
@@ -167,7 +167,8 @@ ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QStr
     if (path == pageFileName || mailerExportFiles(pageFileName).contains(path))
         return {};
     QFile existing(QDir(folder).filePath(path));
-    if (existing.exists() && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
+    if (existing.exists()
+        && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
         return {}; // the owner's own page
     return {path, QString()};
 }
@@ -265,7 +266,8 @@ QString stalePageIn(const QString &folder, const QString &pageFileName)
     // the files the export writes.
     const QString lower = earlier.toLower();
     if (earlier.isEmpty() || earlier == pageFileName || earlier.contains(u'/') || earlier.contains(u'\\')
-        || earlier.startsWith(u'.') || !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")))
+        || earlier.startsWith(u'.')
+        || !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")))
         || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
         return QString();
     return earlier;

@@ -18,9 +18,9 @@ QString positionedButtonStyle(const QVector<DesignerItem> &items, const QString 
             continue;
         const QRect &r = item.rect;
         return QLatin1String(" style=\"position:absolute;top:") + QString::number(r.top()) + unit
-            + QLatin1String(";left:") + QString::number(r.left() + PositionedLeftShift) + unit + QLatin1String(";width:")
-            + QString::number(r.width()) + unit + QLatin1String(";height:") + QString::number(r.height()) + unit
-            + QLatin1String(";\"");
+            + QLatin1String(";left:") + QString::number(r.left() + PositionedLeftShift) + unit
+            + QLatin1String(";width:") + QString::number(r.width()) + unit + QLatin1String(";height:")
+            + QString::number(r.height()) + unit + QLatin1String(";\"");
     }
     return QString();
 }
