@@ -154,7 +154,7 @@ void ExportCommands::exportMailer()
         lines << tr("• %1: die Dankeseite, die Ihre Besucher nach dem Absenden sehen").arg(report.thanksPageWritten);
     lines << tr("• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: der "
                 "Formmailer, der Ihnen die Nachrichten sendet");
-    lines << tr("• LIESMICH.txt: was beim Hochladen zu beachten ist");
+    lines << tr("• LIESMICH.txt: was beim Hochladen zu beachten ist") << QString();
     if (!report.stalePage.isEmpty())
         lines << (report.stalePageRemoved
                       ? tr("Die Seite %1 des früheren Exports ist gelöscht.").arg(report.stalePage)
@@ -163,6 +163,8 @@ void ExportCommands::exportMailer()
     lines << changed;
     if (!report.thanksPageNote.isEmpty())
         lines << report.thanksPageNote;
+    if (!lines.constLast().isEmpty())
+        lines << QString();
     lines << tr("Laden Sie den ganzen Ordner auf Ihren Webspace und öffnen Sie dort %1.").arg(pageFile);
     dialogs().message(m_owner, QMessageBox::Information, lines.join(u'\n'), QMessageBox::Ok);
     if (m_status)

@@ -8,6 +8,7 @@
 
 #include "base/textfile.h"
 #include "dialogs.h"
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/formdocument.h"
 #include "document/processingmethod.h"
@@ -85,7 +86,7 @@ void SettingsPage::showReplyTarget()
         if (const std::optional<int> slot = doc.fields.slotOfName(field))
             if (const QString label = plainTextOfHtml(doc.fields[*slot].label()).trimmed(); !label.isEmpty())
                 shown = label;
-        const QString from = fixed && !doc.settings.text(Setting::ed_sender).trimmed().isEmpty()
+        const QString from = fixed && !isPlaceholderMailAddress(doc.settings.text(Setting::ed_sender))
             ? tr("Die E-Mails kommen von der Adresse des Absenders.")
             : tr("Die E-Mails kommen von Ihrer eigenen Adresse (des Empfängers).");
         text = field.isEmpty()

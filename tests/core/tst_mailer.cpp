@@ -297,6 +297,28 @@ private slots:
         QCOMPARE(phpReads(formMailerConfig(contextOf(doc)))[QStringLiteral("thanks_url")].toString(), QString());
     }
 
+    // A fixed sender at an example domain is no sender: the mail comes
+    // from the recipient's address.
+    void placeholderSenderIsNone_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("own") << QStringLiteral("formular@tischlerei-holz.de")
+                             << QStringLiteral("formular@tischlerei-holz.de");
+        QTest::newRow("example") << QStringLiteral("formular@example.com") << QString();
+        QTest::newRow("example sub-domain") << QStringLiteral("post@mail.example.org") << QString();
+        QTest::newRow("looks like example")
+            << QStringLiteral("post@myexample.com") << QStringLiteral("post@myexample.com");
+    }
+    void placeholderSenderIsNone()
+    {
+        QFETCH(QString, sender);
+        FormDocument doc = mailerDoc();
+        doc.settings.setFlag(Setting::rad_fix_sender, true);
+        doc.settings.setText(Setting::ed_sender, sender);
+        QTEST(phpReads(formMailerConfig(contextOf(doc)))[QStringLiteral("sender")].toString(), "configured");
+    }
+
     void exportWritesTheWholeFolder()
     {
         QTemporaryDir dir;

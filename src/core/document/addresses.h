@@ -39,5 +39,11 @@ inline QString selfHostedCaptchaScript()
 // address on one of the example domains the defaults use (example.com,
 // example.org, example.net and their sub-domains).
 bool isPlaceholderAddress(const QString &address);
+// An e-mail address at one of those example domains (or none at all):
+// no mail can reach it, and none may be sent in its name.
+inline bool isPlaceholderMailAddress(const QString &address)
+{
+    return isPlaceholderAddress(address.trimmed().section(u'@', 1));
+}
 
 } // namespace quorvant

@@ -154,7 +154,12 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
     QString thanks = text(Setting::ed_dankepage);
     if (isPlaceholderAddress(thanks))
         thanks.clear();
-    const QString sender = s.flag(Setting::rad_fix_sender) ? text(Setting::ed_sender) : QString();
+    // A fixed sender at an example domain is none: the mail then comes from
+    // the recipient's address rather than in the name of a domain whose
+    // mail servers refuse it.
+    QString sender = s.flag(Setting::rad_fix_sender) ? text(Setting::ed_sender) : QString();
+    if (isPlaceholderMailAddress(sender))
+        sender.clear();
     const QString attachments = attachmentField(fields);
 
     QString fieldLines;

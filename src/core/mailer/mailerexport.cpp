@@ -286,7 +286,7 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     if (!report)
         report = &done;
     const QString recipient = ctxIn.text(Setting::ed_empfaenger).trimmed();
-    if (!isValidRecipient(recipient) || isPlaceholderAddress(recipient.section(u'@', 1)))
+    if (!isValidRecipient(recipient) || isPlaceholderMailAddress(recipient))
         return fail(failure, FileProblem::None,
                     QCoreApplication::translate("Mailer",
                                                 "Der Formmailer braucht Ihre E-Mail-Adresse als "
