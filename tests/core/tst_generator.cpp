@@ -1129,6 +1129,35 @@ private slots:
         QVERIFY(g.page().contains(test));
     }
 
+    // Every spelling of the text area's tag the markup takes as one gets
+    // its counter: a page that calls count() defines it.
+    void counterForEverySpellingOfTheTag_data()
+    {
+        QTest::addColumn<QString>("prototype");
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("plain") << "<textarea>" << false;
+        QTest::newRow("blank before") << " <textarea>" << false;
+        QTest::newRow("blanks around, accessible") << " <textarea> " << true;
+        QTest::newRow("tab and line break") << "\t<textarea>\r\n" << false;
+        QTest::newRow("line break, accessible") << "<textarea>\n" << true;
+    }
+    void counterForEverySpellingOfTheTag()
+    {
+        QFETCH(QString, prototype);
+        QFETCH(bool, accessible);
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_accessible, accessible);
+        FieldRow &r = g.addField("Text", "Eingabefeld (mehrzeilig)");
+        r[Prototype] = prototype;
+        r[MaxLength] = "400";
+        r[CountChars] = "-1";
+        const QString page = g.page().join(u'\n');
+        QVERIFY2(page.contains(accessible ? "oninput=\"count(event)\"" : "onkeyup=\"count(event)\""),
+                 qPrintable(page));
+        QVERIFY(page.contains("function count(e) {"));
+        QVERIFY(page.contains("var Text_max = 400;"));
+    }
+
     void counterScriptTwoAreas()
     {
         Gen g;

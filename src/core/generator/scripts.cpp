@@ -173,7 +173,7 @@ void counterScript(const GenerationContext &ctx, QStringList &page)
     const FieldList &fields = ctx.fields();
     QList<int> counted;
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (fields[slot].prototype() == QLatin1String("<textarea>") && isCountedTextArea(fields[slot]))
+        if (isTextAreaPrototype(fields[slot].prototype()) && isCountedTextArea(fields[slot]))
             counted << slot;
     if (counted.isEmpty())
         return;
