@@ -757,6 +757,13 @@ private slots:
                          qPrintable(QStringLiteral("slot %1 cell %2: %3").arg(slot).arg(c).arg(back.fields[slot][c])));
         QCOMPARE(back.fields[2], FieldRow());
         QCOMPARE(writeToBytes(back), bytes);
+        // Saved again onto its own file, where every key is there already
+        // and is replaced in place: the same bytes.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wieder.qvt"));
+        writeFileAsIs(path, bytes);
+        QVERIFY(writeProjectFile(path, back, QStringLiteral("1.0.0"), nullptr));
+        QCOMPARE(fileBytes(path), bytes);
         // The file stays Windows-1252 text: the exact copies are Base64.
         QVERIFY(!bytes.contains('\0'));
         for (const QString &line : splitLines(decodeWindows1252(bytes)))

@@ -2,6 +2,8 @@
 // disk, opening a file that is no project, a preview folder that vanished,
 // a linked style sheet that is not published.
 #include "guitestsupport.h"
+
+#include "session/documentcontroller.h"
 #include "smallfilesystem.h"
 
 #include "base/messages.h"
@@ -97,6 +99,9 @@ private slots:
         QCOMPARE(dialogs.messages[0].text, fileWriteError(path));
         QCOMPARE(readAll(path), old);
         QCOMPARE(title->text(), QStringLiteral("Geaendert"));
+        // The work is still unsaved: quitting asks.
+        QVERIFY(window->documentController().isModified());
+        QVERIFY(window->windowTitle().contains(u'*'));
     }
 
     void openingAFileThatIsNoProjectKeepsTheDocument()
