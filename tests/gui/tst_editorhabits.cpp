@@ -7,6 +7,7 @@
 #include "fieldgrid.h"
 #include "fieldspage.h"
 #include "previewwindows.h"
+#include "regeneration.h"
 #include "program/appsettings.h"
 #include "session/documenthistory.h"
 #include "session/recoverykeeper.h"
@@ -226,6 +227,47 @@ private slots:
         window->findChild<QAction *>(QStringLiteral("act_redo"))->trigger();
         QCOMPARE(savedBytes(), after);
         QVERIFY(window->isWindowModified());
+
+        // Undone again, then another change: undoing that one leaves the
+        // first change undone.
+        window->findChild<QAction *>(QStringLiteral("act_undo"))->trigger();
+        QCOMPARE(savedBytes(), before);
+        pages()->setCurrentIndex(MainWindow::Settings);
+        typeInto("ed_formname", QStringLiteral("Neu"));
+        QVERIFY(savedBytes() != before);
+        control<QWidget>("StringGrid1")->setFocus();
+        window->findChild<QAction *>(QStringLiteral("act_undo"))->trigger();
+        QCOMPARE(savedBytes(), before);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // With a preview on, the page generation fills the empty hover cells of
+    // the rows it lays out: that is no change of the user's. A character
+    // typed and deleted again leaves no step and no unsaved mark.
+    void typedAndDeletedAgainLeavesNothingWithThePreviewOn()
+    {
+        const QString project = writeProject(QStringLiteral("schwebe.qvt"), [](FormDocument &doc) {
+            addPreset(doc.fields, Preset::FirstName);
+            addPreset(doc.fields, Preset::Email);
+            for (int slot = 0; slot < 2; ++slot)
+                doc.fields[slot][HoverEffect] = QString();
+        });
+        start(project);
+        QCOMPARE(window->document().fields[0][HoverEffect], QString());
+        pages()->setCurrentIndex(MainWindow::Settings);
+        window->setPermanentPreview(true);
+        // The preview window is there and has had its first page.
+        QTRY_VERIFY(window->regeneration().generationCount() > 0);
+        QTest::qWait(100);
+        const int before = window->regeneration().generationCount();
+        typeInto("ed_formname", QStringLiteral("x"));
+        QTRY_VERIFY(window->regeneration().generationCount() > before);
+        QCOMPARE(window->document().fields[0][HoverEffect], QStringLiteral("0"));
+        QVERIFY(window->isWindowModified());
+        QTest::keyClick(control<QLineEdit>("ed_formname"), Qt::Key_Backspace);
+        QTRY_VERIFY(!window->isWindowModified());
+        QCOMPARE(window->history().stack()->count(), 0);
+        window->setPermanentPreview(false);
     }
 
     void typingIsOneStepPerVisit()
