@@ -1,6 +1,7 @@
 #include "filepermissions.h"
 #include "testsupport.h"
 
+#include "base/bounds.h"
 #include "document/addresses.h"
 #include "generator/fieldmarkup.h"
 #include "project/commatext.h"
@@ -242,6 +243,13 @@ private slots:
         QCOMPARE(doc.styleSheet, QStringList({"a", "", "c", ""}));
         QCOMPARE(readFromBytes(QByteArray()).styleSheet, QStringList({""}));
         QCOMPARE(readFromBytes(crlf("[CSS-Code]\nrow_count=zwei\nrow0=a\nrow1=b\n")).styleSheet, QStringList({"a"}));
+        // A row count beyond the bound reads up to the bound and no further.
+        const QByteArray beyond = "[CSS-Code]\r\nrow_count=" + QByteArray::number(bounds::StyleSheetLines + 5)
+            + "\r\nrow0=a\r\nrow" + QByteArray::number(bounds::StyleSheetLines - 1) + "=z\r\n";
+        const QStringList read = readFromBytes(beyond).styleSheet;
+        QCOMPARE(read.size(), bounds::StyleSheetLines);
+        QCOMPARE(read.first(), QStringLiteral("a"));
+        QCOMPARE(read.last(), QStringLiteral("z"));
     }
 
     void uploadNoticeKeepsTrailingBlanks()
