@@ -89,6 +89,25 @@ private slots:
                  QStringLiteral("post@example.net"));
     }
 
+    // "--home DIR" and "--home=DIR" name the same folder.
+    void homeOptionInBothSpellings_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("--home DIR") << false;
+        QTest::newRow("--home=DIR") << true;
+    }
+    void homeOptionInBothSpellings()
+    {
+        QFETCH(bool, joined);
+        QTemporaryDir dir;
+        writeTextLines(dir.filePath("email_adresses.dat"), {"post@example.net"});
+        const QStringList home = joined ? QStringList{"--home=" + dir.path()} : QStringList{"--home", dir.path()};
+        const Run r = cli(home + QStringList{"new", dir.filePath("c.qvt")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(IniFile::parse(fileBytes(dir.filePath("c.qvt"))).value("Design", "ed_empfaenger", {}),
+                 QStringLiteral("post@example.net"));
+    }
+
     void resaveGivesTheSameFile()
     {
         QTemporaryDir dir;
