@@ -509,6 +509,35 @@ private slots:
         QVERIFY(page.last() == QStringLiteral("</html>"));
     }
 
+    // A radio choice's caption is text, not markup, and a hover colour
+    // stays inside its script string, in both kinds of page.
+    void radioCaptionsAndHoverColoursStayData_data()
+    {
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("plain") << false;
+        QTest::newRow("accessible") << true;
+    }
+    void radioCaptionsAndHoverColoursStayData()
+    {
+        QFETCH(bool, accessible);
+        Gen g;
+        g.doc.settings.setFlag(Setting::chk_accessible, accessible);
+        FieldRow &row = g.addField("Wahl", "Radiobutton");
+        row[Options] = "<b>fett</b>#<img src=x onerror=alert(1)>";
+        row[HoverEffect] = "1";
+        row[OverBackground] = "#FF'0000\"x";
+        row[OverColor] = "#000000";
+        row[OutBackground] = "#FFFFFF";
+        row[OutColor] = "');alert(1);('";
+        const QString page = g.page().join(u'\n');
+        QVERIFY2(page.contains("&lt;b>fett&lt;/b>"), qPrintable(page));
+        QVERIFY(!page.contains("><b>fett</b>"));
+        QVERIFY(page.contains("&lt;img src=x onerror=alert(1)>"));
+        QVERIFY(!page.contains("><img src=x"));
+        QVERIFY(page.contains("this.style.background='#FF\\'0000&quot;x';"));
+        QVERIFY(page.contains("this.style.color='\\');alert(1);(\\'';"));
+    }
+
     void multiColumn_data()
     {
         QTest::addColumn<int>("columns");
