@@ -6,6 +6,7 @@
 #include "document/addresses.h"
 #include "document/fieldtype.h"
 #include "editing/settingrules.h"
+#include "generator/pageassembly.h"
 #include "mailer/mailerconfig.h"
 #include "mailer/mailerexport.h"
 
@@ -262,6 +263,37 @@ private slots:
         QCOMPARE(field(6)[QStringLiteral("choices")].toArray(),
                  QJsonArray({QStringLiteral("Berlin"), QStringLiteral("Köln")}));
         QCOMPARE(field(7)[QStringLiteral("label")].toString(), QStringLiteral("Kennwort"));
+    }
+
+    // The mailer holds a field to the length the page holds it to, and to
+    // none where the page sets none.
+    void maxLengthOnlyWhereThePageSetsIt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<int>("configured");
+        QTest::newRow("text input") << int(FieldType::TextInput) << false << 40;
+        QTest::newRow("counted text area") << int(FieldType::TextArea) << true << 40;
+        QTest::newRow("text area without counter") << int(FieldType::TextArea) << false << 0;
+        QTest::newRow("password") << int(FieldType::Password) << false << 0;
+    }
+    void maxLengthOnlyWhereThePageSetsIt()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, counted);
+        FormDocument doc = mailerDoc();
+        setField(doc, 0, FieldType(type), QStringLiteral("Feld"), QStringLiteral("Feld"));
+        doc.fields[0][MaxLength] = QStringLiteral("40");
+        doc.fields[0][CountChars] = counted ? QStringLiteral("-1") : QStringLiteral("0");
+        const QJsonObject c = phpReads(formMailerConfig(contextOf(doc)));
+        const QJsonObject field = c[QStringLiteral("fields")].toArray()[0].toObject();
+        QCOMPARE(field[QStringLiteral("name")].toString(), QStringLiteral("Feld"));
+        QTEST(field[QStringLiteral("max_length")].toInt(), "configured");
+        GenerationContext ctx = contextOf(doc);
+        const QString page = assemblePage(ctx).lines.join(u'\n');
+        QCOMPARE(page.contains(QStringLiteral("MaxLength=\"40\"")) || page.contains(QStringLiteral("maxlength=\"40\""))
+                     || page.contains(QStringLiteral("var Feld_max = 40;")),
+                 field[QStringLiteral("max_length")].toInt() == 40);
     }
 
     // Texts of a project someone sent are data in the configuration, never
