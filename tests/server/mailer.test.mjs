@@ -322,6 +322,12 @@ describe('requests sent straight to formmailer.php', () => {
       expect: problem(/Der Inhalt der Datei „foto\.jpg“ passt nicht zu ihrem Dateityp/),
     },
     {
+      name: 'as many attachments as allowed',
+      input: { files: ['a', 'b', 'c'].map((n) => ({ filename: `${n}.pdf`, content: samplePdf })) },
+      expect: sent,
+      check(res, [mail]) { assert.deepEqual(mail.parsed.attachments.map((a) => a.filename), ['a.pdf', 'b.pdf', 'c.pdf']); },
+    },
+    {
       name: 'more attachments than allowed',
       input: { files: ['a', 'b', 'c', 'd'].map((n) => ({ filename: `${n}.pdf`, content: samplePdf })) },
       expect: problem(/höchstens 3 Dateien/),
@@ -538,6 +544,33 @@ describe('configuration edited on the web space', () => {
         assert.equal(res.headers.location, location);
       }
     }
+  });
+
+  test('the rate limit forgets a client once its time has passed', async () => {
+    const server = await site('vergessen', {});
+    editConfig(server.folder, 'rate_limit', "['max' => 2, 'seconds' => 1]");
+    const from = newClient();
+    const statuses = [];
+    for (let i = 0; i < 3; i++) statuses.push((await send(server, { from })).res.status);
+    assert.deepEqual(statuses, [303, 303, 429]);
+    await new Promise((r) => setTimeout(r, 2100));
+    assert.equal((await send(server, { from })).res.status, 303);
+    assert.equal((await capturedMails(server)).length, 3);
+  });
+
+  test('a required list refuses a post with nothing chosen', async () => {
+    const rows = everyFieldRows.map((row) => (row[0] === 'Farben' ? { ...row, 9: '-1' } : row));
+    const server = await site('pflichtliste', {}, rows);
+    for (const fields of [{ Farben: undefined }, { Farben: '' }, { Farben: undefined, 'Farben[]': '' }]) {
+      clearMails(server);
+      const { res } = await send(server, { fields });
+      assert.equal(res.status, 400, JSON.stringify(fields));
+      assert.match(res.text, /Bitte wählen Sie bei „Lieblingsfarben“ etwas aus/);
+      assert.equal((await capturedMails(server)).length, 0);
+    }
+    const { res } = await send(server, { fields: { Farben: undefined, 'Farben[]': 'blau' } });
+    assert.equal(res.status, 303, res.text);
+    assert.match((await capturedMails(server))[0].parsed.text, /^Lieblingsfarben: blau$/m);
   });
 
   test('optional keys left out: the defaults, with the captcha on', async () => {
