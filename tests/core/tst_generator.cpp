@@ -1181,8 +1181,7 @@ private slots:
         r[MaxLength] = "400";
         r[CountChars] = "-1";
         const QString page = g.page().join(u'\n');
-        QVERIFY2(page.contains(accessible ? "oninput=\"count(event)\"" : "onkeyup=\"count(event)\""),
-                 qPrintable(page));
+        QVERIFY2(page.contains(accessible ? "oninput=\"count(event)\"" : "onkeyup=\"count(event)\""), qPrintable(page));
         QVERIFY(page.contains("function count(e) {"));
         QVERIFY(page.contains("var Text_max = 400;"));
     }

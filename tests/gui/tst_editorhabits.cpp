@@ -7,8 +7,8 @@
 #include "fieldgrid.h"
 #include "fieldspage.h"
 #include "previewwindows.h"
-#include "regeneration.h"
 #include "program/appsettings.h"
+#include "regeneration.h"
 #include "session/documenthistory.h"
 #include "session/recoverykeeper.h"
 
