@@ -188,8 +188,8 @@ function qfm_form_address(?string $configuredPage = null): ?string
     }
     $referer = (string) ($_SERVER['HTTP_REFERER'] ?? '');
     $parts = $referer !== '' && !qfm_has_controls($referer) ? parse_url($referer) : false;
-    if (is_array($parts) && in_array(strtolower($parts['scheme'] ?? ''), ['http', 'https'], true)
-        && isset($parts['host'])) {
+    $web = is_array($parts) && in_array(strtolower($parts['scheme'] ?? ''), ['http', 'https'], true);
+    if ($web && isset($parts['host'])) {
         $origin = strtolower($parts['host'] . (isset($parts['port']) ? ':' . $parts['port'] : ''));
         if ($origin === strtolower((string) ($_SERVER['HTTP_HOST'] ?? ''))) {
             return $referer;
@@ -252,7 +252,8 @@ function qfm_config(): array
     }
     $config['recipients'] = array_slice($recipients, 0, 2);
 
-    foreach (['form_name', 'page', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address'] as $key) {
+    $texts = ['form_name', 'page', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address'];
+    foreach ($texts as $key) {
         $config[$key] = trim(qfm_strip_controls((string) $config[$key]));
     }
     foreach (['sender', 'from_address'] as $key) {
@@ -266,7 +267,8 @@ function qfm_config(): array
         $config[$key] = $ascii;
     }
     // Only a page beside the scripts.
-    if (str_contains($config['page'], '/') || str_contains($config['page'], '\\') || str_starts_with($config['page'], '.')) {
+    $page = $config['page'];
+    if (str_contains($page, '/') || str_contains($page, '\\') || str_starts_with($page, '.')) {
         $config['page'] = '';
     }
     qfm_form_address($config['page']);
@@ -417,7 +419,7 @@ function qfm_punycode(string $label): string
                 continue;
             }
             $q = $delta;
-            for ($k = $base; ; $k += $base) {
+            for ($k = $base; true; $k += $base) {
                 $t = $k <= $bias ? $tMin : ($k >= $bias + $tMax ? $tMax : $k - $bias);
                 if ($q < $t) {
                     break;
