@@ -157,7 +157,7 @@ function qfm_send_page(QfmAnswer $page, bool $thanks = false): void
     }
     if ($page->backLink) {
         $body .= '<p><a href="' . qfm_h(qfm_form_address() ?? '#')
-            . "\" onclick=\"history.back(); return false;\">Zurück zum Formular</a></p>\n";
+            . "\" onclick=\"if (history.length > 1) { history.back(); return false; }\">Zurück zum Formular</a></p>\n";
     } elseif ($thanks && ($form = qfm_form_address()) !== null) {
         $body .= '<p><a href="' . qfm_h($form) . "\">Zurück zum Formular</a></p>\n";
     }

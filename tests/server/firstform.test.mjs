@@ -12,7 +12,8 @@ import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { project, work as projectHome } from '../browser/pagekit.mjs';
 import {
-  RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, cleanup, cli, clearMails,
+  RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, checkScripts, cleanup, cli,
+  clearMails,
   fetchCaptcha, postForm, root, samplePdf, startServer,
 } from './mailerkit.mjs';
 
@@ -48,6 +49,7 @@ async function carpenterSite(settings = {}, { emailName = 'Email', ini = [] } = 
   }, carpenterRows(emailName), { asNew: true });
   const folder = join(root, `erstes-formular-${sites}`);
   const said = execFileSync(cli, ['--home', projectHome, 'mailer', qvt, '-o', folder], { encoding: 'utf8' });
+  checkScripts(folder);
   const server = await startServer(folder, { ini });
   servers.push(server);
   return { server, page: `${name}.html`, said, folder };
@@ -184,6 +186,33 @@ describe('a first form, new project exported as it stands', () => {
     assert.doesNotMatch(mail.parsed.text, /Zeitung|Empfehlung/);
     assert.equal(mail.parsed.attachments.length, 1);
     assert.deepEqual(mail.parsed.attachments[0].content, samplePdf);
+  });
+
+  test('the way back from an answer with no page before it leads to the form', async () => {
+    const { server, page: pageFile } = await carpenterSite();
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const formUrl = `${server.url}/${pageFile}`;
+    await page.goto(formUrl);
+    await loaded(page.locator('#sicherheitscode-bild'));
+    await page.fill('[name=Name]', 'Anne Müller');
+    await page.fill('[name=Email]', VISITOR);
+    await page.selectOption('[name=Rueckruf]', 'vormittags');
+    await page.check('[name=Anrede][value=Frau]');
+    await page.check('[name=Datenschutz]');
+    await page.fill('[name=sicherheitscode]', 'XXXXX');
+    // The answer opens in a tab of its own, as some browsers and apps do.
+    await page.evaluate(() => { document.forms[0].target = '_blank'; });
+    const [answer] = await Promise.all([context.waitForEvent('page'), page.click('input[type=submit]')]);
+    await answer.waitForLoadState();
+    assert.match(await answer.locator('body').textContent(), /Sicherheitscode ist falsch/);
+    assert.equal(await answer.evaluate(() => history.length), 1);
+    await Promise.all([
+      answer.waitForURL(formUrl),
+      answer.getByRole('link', { name: 'Zurück zum Formular' }).click(),
+    ]);
+    assert.ok(await answer.locator('[name=Name]').isVisible());
+    await context.close();
   });
 
   // PHP's intl extension is missing on many hosts: the mailer converts an

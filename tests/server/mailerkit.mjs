@@ -48,22 +48,27 @@ export const withoutCaptcha = everyFieldRows.filter((row) => row[8] !== 'Captcha
 
 let sites = 0;
 
-// Exports a project with "quorvant-cli mailer" into a new folder and adds
-// the thank-you page. Returns the folder and the page's file name.
-export function exportSite(name, settings = {}, rows = everyFieldRows) {
-  const qvt = project(name, { ...baseSettings, ...settings }, rows);
-  const folder = join(root, `site-${++sites}-${name}`);
-  execFileSync(cli, ['--home', projectHome, 'mailer', qvt, '-o', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+// The exported scripts are those of server/. While the scripts in server/
+// are newer than the build, set QUORVANT_SCRIPTS_FROM_SOURCE=1 to test them
+// instead of the compiled-in copies; CTest always tests what the program
+// exports.
+export function checkScripts(folder) {
   for (const script of readdirSync(serverSources).filter((f) => f.endsWith('.php'))) {
-    // While the scripts in server/ are newer than the build, set
-    // QUORVANT_SCRIPTS_FROM_SOURCE=1 to test them instead of the compiled-in
-    // copies; CTest always tests what the program exports.
     if (process.env.QUORVANT_SCRIPTS_FROM_SOURCE === '1') {
       writeFileSync(join(folder, script), readFileSync(join(serverSources, script)));
     }
     assert.deepEqual(readFileSync(join(folder, script)), readFileSync(join(serverSources, script)),
       `${script} as exported differs from server/${script}: rebuild quorvant-cli`);
   }
+}
+
+// Exports a project with "quorvant-cli mailer" into a new folder and adds
+// the thank-you page. Returns the folder and the page's file name.
+export function exportSite(name, settings = {}, rows = everyFieldRows) {
+  const qvt = project(name, { ...baseSettings, ...settings }, rows);
+  const folder = join(root, `site-${++sites}-${name}`);
+  execFileSync(cli, ['--home', projectHome, 'mailer', qvt, '-o', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+  checkScripts(folder);
   writeFileSync(join(folder, 'danke.html'),
     '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Danke</title></head>'
     + '<body><h1>Danke für Ihre Anfrage</h1></body></html>\n');
