@@ -53,10 +53,21 @@ function qfm_handle(): void
             . 'Bitte senden Sie kleinere oder weniger Dateien mit.');
     }
 
-    $post = qfm_decode_post($_POST, $config['page_charset']);
+    // With uploads switched off PHP drops the files and keeps the fields:
+    // the form would be sent without what the visitor attached.
+    if ($config['attachments'] !== null && !filter_var(ini_get('file_uploads'), FILTER_VALIDATE_BOOLEAN)) {
+        error_log('Quorvant form mailer: file_uploads is off in PHP, but the form takes attachments; '
+            . 'switch file_uploads on or remove the attachment field');
+        throw new QfmAnswer(500, 'Nachricht nicht gesendet',
+            'Dieser Server nimmt zurzeit keine Dateianhänge an, deshalb wurde das Formular nicht gesendet. '
+            . 'Bitte versuchen Sie es später noch einmal oder schreiben Sie uns eine E-Mail.');
+    }
+
     $uploads = qfm_uploads($config);
+    $charset = qfm_sent_charset([$_POST, array_column($uploads, 'name')], $config['page_charset']);
+    $post = qfm_decode_post($_POST, $charset);
     foreach ($uploads as $i => $upload) {
-        $uploads[$i]['name'] = qfm_decode_value($upload['name'], $config['page_charset']);
+        $uploads[$i]['name'] = qfm_decode_value($upload['name'], $charset);
     }
 
     // Anything that reaches a mail header: the visitor's address and the
@@ -190,6 +201,28 @@ function qfm_post_key(string $name): string
  * characters outside the code page as numeric references (&#321;).
  * A UTF-8 page must send valid UTF-8.
  */
+/**
+ * The character set the browser sent in. A host may name UTF-8 in the
+ * header of a Windows-1252 page; the browser then sends UTF-8. A request
+ * whose text beyond ASCII is all valid UTF-8 is read as UTF-8:
+ * Windows-1252 text is valid UTF-8 only by rare chance ("Ã¼").
+ */
+function qfm_sent_charset(array $values, string $configured): string
+{
+    if ($configured !== 'Windows-1252') {
+        return $configured;
+    }
+    $beyondAscii = false;
+    $utf8 = true;
+    array_walk_recursive($values, static function ($value) use (&$beyondAscii, &$utf8): void {
+        if (is_string($value) && preg_match('/[\x80-\xFF]/', $value)) {
+            $beyondAscii = true;
+            $utf8 = $utf8 && mb_check_encoding($value, 'UTF-8');
+        }
+    });
+    return $beyondAscii && $utf8 ? 'UTF-8' : 'Windows-1252';
+}
+
 function qfm_decode_post(array $post, string $charset): array
 {
     $out = [];

@@ -272,6 +272,16 @@ describe('a first form, new project exported as it stands', () => {
       [{ Quelle: 'Radio' }, 400, /„Wie haben Sie uns gefunden\?“ enthält eine ungültige Auswahl/],
       [{ 'Leistungen[]': ['Fenster', 'Treppen'] }, 200, /^Leistungen: Fenster, Treppen$/m],
       [{ 'Leistungen[]': ['Fenster', 'Dach'] }, 400, /„Leistungen“ enthält eine ungültige Auswahl/],
+      // The visitor's address becomes the Reply-To: no header may be forged
+      // through it, in either spelling of the domain.
+      [{ Email: `${VISITOR}\r\nBcc: victim@attacker.example` }, 400, /unzulässige Zeichen/],
+      [{ Email: `${UMLAUT_VISITOR}\nCc: victim@attacker.example` }, 400, /unzulässige Zeichen/],
+      [{ Email: 'anne@xn--.example' }, 400, /„E-Mail“ enthält keine gültige E-Mail-Adresse/],
+      // Hidden fields of the page are never used.
+      [{
+        email: 'victim@attacker.example', email2: 'x@attacker.example', sender: 'chef@attacker.example',
+        typ_sender: '1', copy: 'send_yes', url: 'https://attacker.example/', betreff: 'Gewinnspiel',
+      }, 200, /^Ihr Name: Anne Müller$/m],
     ];
     let client = 10;
     for (const [change, status, expect] of cases) {
@@ -289,6 +299,11 @@ describe('a first form, new project exported as it stands', () => {
       assert.equal(mails.length, status === 303 || status === 200 ? 1 : 0);
       if (expect && status === 400) assert.match(res.text, expect);
       if (expect && status !== 400) assert.match(mails[0].parsed.text, expect);
+      for (const mail of mails) {
+        assert.deepEqual(addresses(mail.parsed.to), [RECIPIENT]);
+        assert.doesNotMatch(mail.raw, /attacker\.example|Gewinnspiel|^(Cc|Bcc):/im);
+        assert.equal(mail.parsed.subject, SUBJECT);
+      }
     }
   });
 });

@@ -548,12 +548,13 @@ describe('configuration edited on the web space', () => {
 
   test('the rate limit forgets a client once its time has passed', async () => {
     const server = await site('vergessen', {});
-    editConfig(server.folder, 'rate_limit', "['max' => 2, 'seconds' => 1]");
+    // A window the three posts surely fall into, whatever second they start in.
+    editConfig(server.folder, 'rate_limit', "['max' => 2, 'seconds' => 4]");
     const from = newClient();
     const statuses = [];
     for (let i = 0; i < 3; i++) statuses.push((await send(server, { from })).res.status);
     assert.deepEqual(statuses, [303, 303, 429]);
-    await new Promise((r) => setTimeout(r, 2100));
+    await new Promise((r) => setTimeout(r, 5100));
     assert.equal((await send(server, { from })).res.status, 303);
     assert.equal((await capturedMails(server)).length, 3);
   });
@@ -642,6 +643,80 @@ describe('configuration edited on the web space', () => {
   });
 });
 
+// Settings real hosts have: nothing the visitor sent may be lost while
+// the answer says it was sent.
+describe("under a host's PHP settings", () => {
+  const bigPdf = (megabytes) => Buffer.concat([samplePdf, Buffer.alloc(megabytes * 1024 * 1024)]);
+  const hostSite = async (name, ini, settings = {}) => {
+    const { folder, page } = exportSite(name, { cmb_charset: '1', ...settings });
+    const server = await startServer(folder, { ini });
+    server.page = page;
+    servers.push(server);
+    webFolders.set(server, listing(folder));
+    return server;
+  };
+
+  test('uploads switched off: a form with a file is refused, not sent without it', async () => {
+    const server = await hostSite('ohneuploads', ['file_uploads=0']);
+    const { res } = await send(server, { files: [{ filename: 'angebot.pdf', content: samplePdf }] });
+    assert.notEqual(res.status, 303);
+    assert.notEqual(res.status, 200);
+    assert.match(res.text, /Dateianh/);
+    assert.equal((await capturedMails(server)).length, 0);
+  });
+
+  test('a 2 MB upload limit: a larger file is refused, a smaller one arrives whole', async () => {
+    const server = await hostSite('zweimb', ['upload_max_filesize=2M']);
+    const big = await send(server, { files: [{ filename: 'plan.pdf', content: bigPdf(3) }] });
+    assert.equal(big.res.status, 400);
+    assert.match(big.res.text, /Die Datei „plan\.pdf“ ist größer, als der Server annimmt/);
+    assert.equal((await capturedMails(server)).length, 0);
+    const small = await send(server, { files: [{ filename: 'plan.pdf', content: bigPdf(1) }] });
+    assert.equal(small.res.status, 303, small.res.text);
+    const [mail] = await capturedMails(server);
+    assert.deepEqual(mail.parsed.attachments[0].content, bigPdf(1));
+  });
+
+  test('a body beyond post_max_size is refused as a whole', async () => {
+    const server = await hostSite('postgrenze', ['post_max_size=1M']);
+    const { res } = await send(server, { files: [{ filename: 'plan.pdf', content: bigPdf(2) }] });
+    assert.equal(res.status, 413);
+    assert.match(res.text, /größer, als der Server annimmt/);
+    assert.equal((await capturedMails(server)).length, 0);
+  });
+
+  test('a host that names UTF-8 for a Windows-1252 page: the umlauts arrive as typed', async () => {
+    const { folder, page: pageFile } = exportSite('kopfzeichensatz', { cmb_charset: '0' });
+    const server = await startServer(folder, { htmlCharset: 'UTF-8' });
+    servers.push(server);
+    webFolders.set(server, listing(folder));
+    const browser = await chromium.launch({ executablePath: browserPath, args: browserArgs });
+    try {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(`${server.url}/${pageFile}`);
+      assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
+      const image = page.locator('img[src="captcha.php"]');
+      await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));
+      const cookie = (await context.cookies()).find((c) => c.name === 'PHPSESSID');
+      await page.fill('[name=Name]', 'Jürgen Größe');
+      await page.fill('[name=SenderMail]', VISITOR);
+      await page.fill('[name=Nachricht]', 'Łódź für 5 €');
+      await page.check('[name=Datenschutz]');
+      await page.check('[name=Anrede][value=Herr]');
+      await page.setInputFiles('input[type=file]', { name: 'Maße.pdf', mimeType: 'application/pdf', buffer: samplePdf });
+      await page.fill('[name=sicherheitscode]', captchaEntry(server, cookie.value).code);
+      await Promise.all([page.waitForURL(`${server.url}/danke.html`), page.click('input[type=submit]')]);
+    } finally {
+      await browser.close();
+    }
+    const [mail] = await capturedMails(server);
+    assert.match(mail.parsed.text, /^Ihr Name: Jürgen Größe$/m);
+    assert.match(mail.parsed.text, /^Ihre Nachricht: Łódź für 5 €$/m);
+    assert.equal(mail.parsed.attachments[0].filename, 'Maße.pdf');
+  });
+});
+
 describe('after all requests', () => {
   test('no answer shows a PHP message or a server path', () => {
     assert.ok(answers.length > 50);
@@ -658,7 +733,10 @@ describe('after all requests', () => {
     for (const server of servers) {
       assert.deepEqual(readdirSync(server.uploads), [], 'no upload left in the temporary folder');
       assert.deepEqual(listing(server.folder), webFolders.get(server), 'nothing written into the web folder');
-      assert.doesNotMatch(server.log, /PHP (Warning|Notice|Fatal|Deprecated)/);
+      // PHP's own warning about a body beyond post_max_size is the host's,
+      // not the mailer's.
+      const log = server.log.replace(/^.*PHP Warning: {2}POST Content-Length of \d+ bytes exceeds the limit.*$/gm, '');
+      assert.doesNotMatch(log, /PHP (Warning|Notice|Fatal|Deprecated)/);
     }
   });
 });

@@ -99,7 +99,10 @@ function freePort() {
 // PHP's built-in web server on the folder. mail() pipes every message into
 // a capture script that stores it as a numbered file; sessions, uploads and
 // the system temporary folder (the rate limit) are folders of their own.
-export async function startServer(folder, { ini = [] } = {}) {
+// `ini`: further php -d settings, as a host sets them; `htmlCharset`: the
+// character set the server names for pages (none: the page's meta tag
+// decides).
+export async function startServer(folder, { ini = [], htmlCharset = '' } = {}) {
   const base = mkdtempSync(join(root, 'server-'));
   const dirs = {};
   for (const d of ['mails', 'sessions', 'uploads', 'temp']) {
@@ -112,14 +115,15 @@ export async function startServer(folder, { ini = [] } = {}) {
     + `cat > "${dirs.mails}/.part-$n" && mv "${dirs.mails}/.part-$n" "${dirs.mails}/mail-$n.eml"\n`);
   chmodSync(capture, 0o755);
   // PHP's server sends .html files as UTF-8 whatever they are; a web host
-  // sends them without a character set and the page's meta tag decides.
+  // sends them without a character set (the page's meta tag decides) or
+  // with the one it is set up for.
   const router = join(base, 'router.php');
   writeFileSync(router, `<?php
 $path = rawurldecode((string) parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
 $file = $_SERVER['DOCUMENT_ROOT'] . $path;
 if (str_ends_with($path, '.html') && !str_contains($path, '..') && is_file($file)) {
     ini_set('default_charset', '');
-    header('Content-Type: text/html');
+    header('Content-Type: text/html${htmlCharset ? `; charset=${htmlCharset}` : ''}');
     readfile($file);
     return true;
 }
