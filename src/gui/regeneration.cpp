@@ -191,6 +191,11 @@ void RegenerationController::designerPreview(PreviewRequest request)
     m_runRequest = request;
     runDesignerPreview();
     m_runRequest = PreviewRequest::Update;
+    // The page just built is of the whole document, the layout switched
+    // above included: a rebuild it asked for is done.
+    m_requested = false;
+    m_pendingRequest = PreviewRequest::Update;
+    m_debounce.stop();
 }
 
 void RegenerationController::runDesignerPreview()

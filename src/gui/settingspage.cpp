@@ -114,7 +114,11 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
     connect(m_document, &DocumentController::settingChanged, this, [this](Setting s) {
         if (s == Setting::rad_use_css_type)
             styleSheetSourceChanged();
-        showReplyTarget();
+        // Only what decides the sender and the reply: not every key typed
+        // into another setting.
+        if (s == Setting::rad_action || s == Setting::rad_fix_sender || s == Setting::rad_dyn_sender
+            || s == Setting::ed_sender)
+            showReplyTarget();
     });
     connect(m_document, &DocumentController::settingsChanged, this, &SettingsPage::showReplyTarget);
     connect(m_document, &DocumentController::fieldsChanged, this, &SettingsPage::showReplyTarget);

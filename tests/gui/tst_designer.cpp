@@ -730,6 +730,22 @@ private slots:
         QVERIFY(window->documentController().isModified());
     }
 
+    // The designer's preview switches the form to the positioned layout
+    // and builds its page once, also while the preview page shows it.
+    void designerPreviewBuildsOnce()
+    {
+        startWithFields();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_VERIFY(window->regeneration().lastPage().join(u'\n').contains(QLatin1String("<table")));
+        openDesigner();
+        QTest::qWait(50);
+        const int before = generations();
+        control<QPushButton>("btn_preview")->click();
+        QCOMPARE(control<QComboBox>("cmb_layout")->currentIndex(), 1);
+        QTest::qWait(100);
+        QCOMPARE(generations(), before + 1);
+    }
+
     void changeWidthLandsOnFormWidth()
     {
         startWithFields();

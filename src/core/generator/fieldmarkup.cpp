@@ -239,9 +239,16 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
             + QLatin1String("</select>") + ownMark;
     if (p == QLatin1String("DropdownMenue"))
         return QLatin1String("<select size=\"1\"") + idAttr + attribute("name", slotName) + aria(slotName) + style
-            + u'>' + (slot.hasChoicePrompt() ? choicePromptTag() : QString()) + optionTags(ctx, slot.options())
-            + QLatin1String("</select>") + ownMark;
+            + u'>' + choicePromptTag(slot) + optionTags(ctx, slot.options()) + QLatin1String("</select>") + ownMark;
     return plainContentText(p);
+}
+
+// The captcha input's name and size. The own captcha's code has five
+// characters: its input shows them all and is not filled in by the browser.
+QString captchaInputAttributes(const GenerationContext &ctx)
+{
+    return QLatin1String(drawsOwnCaptcha(ctx) ? " name=\"sicherheitscode\" size=\"6\" autocomplete=\"off\""
+                                              : " name=\"sicherheitscode\" size=\"4\"");
 }
 
 } // namespace
@@ -257,9 +264,7 @@ QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool name
 {
     const bool required = ctx.fields()[slot].isRequired();
     return QLatin1String("<input type=\"text\"") + attribute("id", controlId(ctx.fields(), slot))
-        + QLatin1String(drawsOwnCaptcha(ctx) ? " name=\"sicherheitscode\" size=\"6\" autocomplete=\"off\""
-                                             : " name=\"sicherheitscode\" size=\"4\"")
-        + (required ? attribute("aria-required", QStringLiteral("true")) : QString())
+        + captchaInputAttributes(ctx) + (required ? attribute("aria-required", QStringLiteral("true")) : QString())
         + (named ? QString() : attribute("aria-label", QStringLiteral("Sicherheitscode"))) + classAttr + u'>';
 }
 
@@ -275,11 +280,7 @@ QString captchaImageId(const GenerationContext &ctx)
 
 QString plainCaptchaInput(const GenerationContext &ctx, const QString &classPart)
 {
-    // The code has five characters; the input shows them all.
-    return QLatin1String(drawsOwnCaptcha(ctx)
-                             ? "<input type=\"text\" name=\"sicherheitscode\" size=\"6\" autocomplete=\"off\""
-                             : "<input type=\"text\" name=\"sicherheitscode\" size=\"4\"")
-        + classPart + u'>';
+    return QLatin1String("<input type=\"text\"") + captchaInputAttributes(ctx) + classPart + u'>';
 }
 
 QString captchaRefreshButton(const GenerationContext &ctx)
@@ -298,9 +299,9 @@ QString postedName(const GenerationContext &ctx, const FieldRow &row)
     return name;
 }
 
-QString choicePromptTag()
+QString choicePromptTag(const FieldRow &row)
 {
-    return QStringLiteral("<option value=\"\">Bitte wählen</option>");
+    return row.hasChoicePrompt() ? QStringLiteral("<option value=\"\">Bitte wählen</option>") : QString();
 }
 
 bool isTextAreaPrototype(const QString &prototype)
@@ -402,8 +403,7 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
             + u'"' + style + u'>' + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else if (p == QLatin1String("DropdownMenue")) {
         e = QLatin1String("<select size=\"1\" name=\"") + attributeText(slotName) + QLatin1String("\" ") + style + u'>'
-            + (slot.hasChoicePrompt() ? choicePromptTag() : QString()) + optionTags(ctx, slot.options())
-            + QLatin1String("</select>");
+            + choicePromptTag(slot) + optionTags(ctx, slot.options()) + QLatin1String("</select>");
     } else {
         // A prototype of no known type shows as the text it is.
         e = plainContentText(p);

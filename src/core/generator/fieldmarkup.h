@@ -63,8 +63,8 @@ QString accessibleCaptchaInput(const GenerationContext &ctx, int slot, bool name
 QString postedName(const GenerationContext &ctx, const FieldRow &row);
 
 // The first entry of a drop-down whose row asks for it: empty, so that a
-// visitor who chooses nothing sends nothing.
-QString choicePromptTag();
+// visitor who chooses nothing sends nothing. Nothing for other rows.
+QString choicePromptTag(const FieldRow &row);
 
 // The captcha of the form mailer Quorvant exports (the self-hosted
 // method): its input takes the whole code and is not filled in by the

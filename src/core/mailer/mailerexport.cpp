@@ -105,6 +105,15 @@ QString readme(const QString &pageFileName, const QString &thanksPage, const QSt
         .arg(pageFileName, versionText, charsetNote, pageLines);
 }
 
+// A page beside the form by a plain name: no folder, not hidden, ending in
+// ".html" or ".htm".
+bool isPlainPageName(const QString &name)
+{
+    const QString lower = name.toLower();
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.')
+        && (lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")));
+}
+
 // The first line of a thank-you page the export wrote: a later export
 // writes it anew, a page of the owner's it leaves alone.
 const QString kThanksMark = QStringLiteral("<!-- Dankeseite, geschrieben von Quorvant -->");
@@ -154,10 +163,7 @@ ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QStr
         return {};
     QString path = address.section(u'#', 0, 0).section(u'?', 0, 0);
     path = QUrl::fromPercentEncoding(path.toUtf8());
-    const QString lower = path.toLower();
-    const bool plainFile = !path.contains(u'/') && !path.contains(u'\\') && !path.startsWith(u'.')
-        && (lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")));
-    if (!plainFile)
+    if (!isPlainPageName(path))
         return {QString(),
                 QCoreApplication::translate("Mailer",
                                             "Die Dankeseite \"%1\" gehört nicht zum exportierten Ordner: Legen Sie "
@@ -264,11 +270,7 @@ QString stalePageIn(const QString &folder, const QString &pageFileName)
     const QString earlier = configuredPageFile(QString::fromUtf8(*config));
     // Only a page beside the configuration, by a plain name, and none of
     // the files the export writes.
-    const QString lower = earlier.toLower();
-    if (earlier.isEmpty() || earlier == pageFileName || earlier.contains(u'/') || earlier.contains(u'\\')
-        || earlier.startsWith(u'.')
-        || !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm")))
-        || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
+    if (earlier == pageFileName || !isPlainPageName(earlier) || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
         return QString();
     return earlier;
 }

@@ -38,11 +38,17 @@ QString containerHeight(const QVector<DesignerItem> &items, const QString &unit)
 
 namespace {
 
+// The form is hidden behind the upload notice while it is sent.
+bool showsUploadNotice(const GenerationContext &ctx)
+{
+    return hasUploadField(ctx.fields()) && ctx.flag(Setting::chk_upload_div);
+}
+
 // The scripts of the positioned page's head.
 QStringList positionedHeadScripts(GenerationContext &ctx)
 {
     QStringList lines;
-    const bool upload = hasUploadField(ctx.fields()) && ctx.flag(Setting::chk_upload_div);
+    const bool upload = showsUploadNotice(ctx);
     if (upload)
         showDivScript(ctx, lines, fieldMember(uploadFieldName(ctx.fields())));
     // The check also runs for the upload notice alone: it is what shows it.
@@ -61,7 +67,7 @@ QStringList positionedFormLines(GenerationContext &ctx, const QVector<DesignerIt
     const FormSettings &s = ctx.settings();
     const QString unit = isAccessible(ctx) ? QStringLiteral("px") : QString();
     QStringList page;
-    if (hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div))
+    if (showsUploadNotice(ctx))
         page << uploadNoticeLines(ctx);
 
     page << requiredHintLines(ctx);
@@ -128,7 +134,7 @@ PageResult buildPositionedPage(GenerationContext &ctx, const QVector<DesignerIte
     page << positionedFormLines(ctx, items, &result.visibility);
     // The alignment, then the wrapper of the upload notice.
     page << QStringLiteral("</div>");
-    if (hasUploadField(ctx.fields()) && s.flag(Setting::chk_upload_div))
+    if (showsUploadNotice(ctx))
         page << QStringLiteral("</div>");
     if (accessible)
         page << QStringLiteral("</main>");
@@ -153,7 +159,7 @@ PositionedExport positionedExportParts(const GenerationContext &ctxIn)
     if (accessible)
         parts.body << QStringLiteral("<div lang=\"de\">");
     parts.body << positionedFormLines(ctx, layout.items, nullptr);
-    if (hasUploadField(ctx.fields()) && ctx.flag(Setting::chk_upload_div))
+    if (showsUploadNotice(ctx))
         parts.body << QStringLiteral("</div>");
     if (accessible)
         parts.body << QStringLiteral("</div>");
