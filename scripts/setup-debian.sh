@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   chromium
   php-cli php-gd php-mbstring libphp-phpmailer
+  clang-format php-codesniffer
 )
 # The browser tests run on Node.js; a machine that has it keeps its own.
 command -v node >/dev/null || packages+=(nodejs)

@@ -1,11 +1,11 @@
 #include "base/version.h"
-#include "browserengine.h"
-#include "dialogs.h"
-#include "mainwindow.h"
+#include "common/dialogs.h"
+#include "common/startuptrace.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/startupsplash.h"
+#include "preview/browserengine.h"
 #include "program/programfolders.h"
-#include "startup.h"
-#include "startupsplash.h"
-#include "startuptrace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,12 +4,12 @@
 // windows.
 #include "benchdocument.h"
 
-#include "browserengine.h"
-#include "mainwindow.h"
-#include "previewbrowser.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "preview/browserengine.h"
+#include "preview/previewbrowser.h"
 #include "program/programfolders.h"
 #include "project/projectfile.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "browserengine.h"
-#include "dialogs.h"
+#include "common/dialogs.h"
 #include "document/formdocument.h"
 #include "filepermissions.h"
-#include "mainwindow.h"
-#include "previewbrowser.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "preview/browserengine.h"
+#include "preview/previewbrowser.h"
 #include "program/programfolders.h"
 #include "project/projectfile.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QDir>

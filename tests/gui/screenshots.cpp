@@ -7,18 +7,18 @@
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 // Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
 #include "base/version.h"
-#include "browserengine.h"
+#include "common/dialogs.h"
 #include "designer/designerwindow.h"
 #include "designer/designsurface.h"
-#include "dialogs.h"
+#include "dialogs/exportdialog.h"
+#include "dialogs/fieldeditordialog.h"
 #include "document/formdocument.h"
-#include "exportdialog.h"
-#include "fieldeditordialog.h"
-#include "interfacelanguage.h"
-#include "mainwindow.h"
+#include "mainwindow/interfacelanguage.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/startupsplash.h"
+#include "preview/browserengine.h"
 #include "program/programfolders.h"
-#include "startup.h"
-#include "startupsplash.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,17 +3,17 @@
 #include "base/messages.h"
 #include "base/textfile.h"
 #include "checks/formchecks.h"
+#include "dialogs/exportdialog.h"
 #include "document/addresses.h"
 #include "document/fieldlistedit.h"
-#include "exportdialog.h"
-#include "fieldspage.h"
 #include "generator/codeexport.h"
 #include "mailer/mailerexport.h"
+#include "pages/fieldspage.h"
+#include "pages/settingsbinder.h"
+#include "preview/regeneration.h"
 #include "project/inifile.h"
-#include "regeneration.h"
 #include "session/documentcontroller.h"
 #include "session/documenthistory.h"
-#include "settingsbinder.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,8 +6,8 @@
 #include "guitestsupport.h"
 
 #include "base/messages.h"
+#include "dialogs/exportdialog.h"
 #include "document/fieldlistedit.h"
-#include "exportdialog.h"
 #include "session/documentcontroller.h"
 
 #include <Qsci/qsciscintilla.h>

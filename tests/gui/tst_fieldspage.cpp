@@ -1,10 +1,10 @@
 #include "guitestsupport.h"
 
 #include "base/messages.h"
+#include "dialogs/fieldeditordialog.h"
 #include "document/fieldlistedit.h"
 #include "document/fieldtype.h"
-#include "fieldeditordialog.h"
-#include "fieldspage.h"
+#include "pages/fieldspage.h"
 
 #include <Qsci/qsciscintilla.h>
 

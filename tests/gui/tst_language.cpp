@@ -4,20 +4,20 @@
 
 #include "guitestsupport.h"
 
-#include "aboutbox.h"
 #include "base/messages.h"
 #include "designer/designerwindow.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/exportdialog.h"
+#include "dialogs/fieldeditordialog.h"
+#include "dialogs/optionlistdialog.h"
 #include "document/processingmethod.h"
-#include "exportdialog.h"
-#include "fieldeditordialog.h"
-#include "interfacelanguage.h"
-#include "optionlistdialog.h"
-#include "previewwindows.h"
+#include "mainwindow/interfacelanguage.h"
+#include "mainwindow/startupsplash.h"
+#include "preview/previewwindows.h"
 #include "program/appsettings.h"
 #include "project/inifile.h"
 #include "session/documentcontroller.h"
 #include "session/documenthistory.h"
-#include "startupsplash.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,14 +1,14 @@
 #include "guitestsupport.h"
 
-#include "addresslistdialog.h"
 #include "base/messages.h"
 #include "base/textfile.h"
-#include "controlhelpers.h"
+#include "common/controlhelpers.h"
+#include "dialogs/addresslistdialog.h"
+#include "dialogs/fieldeditordialog.h"
+#include "dialogs/optionlistdialog.h"
 #include "document/fieldtype.h"
-#include "fieldeditordialog.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"
-#include "optionlistdialog.h"
 #include "session/documentcontroller.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 
 #include "base/messages.h"
 #include "editing/settingrules.h"
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/startupsplash.h"
+#include "pages/settingsbinder.h"
 #include "program/appsettings.h"
 #include "project/inifile.h"
 #include "project/projectfile.h"
-#include "settingsbinder.h"
-#include "startup.h"
-#include "startupsplash.h"
 
 #include <Qsci/qsciscintilla.h>
 

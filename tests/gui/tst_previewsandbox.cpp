@@ -3,10 +3,10 @@
 // machine, while the form's own scripts still work.
 #include "guitestsupport.h"
 
+#include "dialogs/fieldeditordialog.h"
 #include "document/fieldtype.h"
-#include "fieldeditordialog.h"
-#include "previewsandbox.h"
-#include "regeneration.h"
+#include "preview/previewsandbox.h"
+#include "preview/regeneration.h"
 
 #include <QCheckBox>
 #include <QNetworkDatagram>

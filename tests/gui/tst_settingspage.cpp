@@ -4,9 +4,9 @@
 #include "document/fontfamily.h"
 #include "document/processingmethod.h"
 #include "editing/settingcontrols.h"
-#include "fontlists.h"
+#include "pages/fontlists.h"
+#include "pages/settingsbinder.h"
 #include "session/documentcontroller.h"
-#include "settingsbinder.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,11 +2,11 @@
 // engine, and what the user asks of a preview meanwhile is not lost.
 #include "guitestsupport.h"
 
-#include "fieldeditordialog.h"
-#include "previewbrowser.h"
-#include "previewsandbox.h"
-#include "previewwindows.h"
-#include "startupsplash.h"
+#include "dialogs/fieldeditordialog.h"
+#include "mainwindow/startupsplash.h"
+#include "preview/previewbrowser.h"
+#include "preview/previewsandbox.h"
+#include "preview/previewwindows.h"
 
 #include <QCheckBox>
 #include <QToolButton>

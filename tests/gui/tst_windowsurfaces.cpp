@@ -4,11 +4,11 @@
 // a preview place keeps the native window it was first shown with.
 #include "guitestsupport.h"
 
-#include "fieldeditordialog.h"
-#include "previewbrowser.h"
-#include "previewsandbox.h"
-#include "previewwindows.h"
-#include "startupsplash.h"
+#include "dialogs/fieldeditordialog.h"
+#include "mainwindow/startupsplash.h"
+#include "preview/previewbrowser.h"
+#include "preview/previewsandbox.h"
+#include "preview/previewwindows.h"
 
 #include <QGuiApplication>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 #include "designerwindow.h"
 
-#include "controlfactory.h"
-#include "designsurface.h"
+#include "designer/controlfactory.h"
+#include "designer/designsurface.h"
 #include "generator/fieldmarkup.h"
 #include "session/documentcontroller.h"
 

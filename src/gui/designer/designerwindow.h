@@ -1,8 +1,8 @@
 #pragma once
 
 #include "positioning/designermodel.h"
+#include "preview/regeneration.h"
 #include "program/appsettings.h"
-#include "regeneration.h"
 
 #include <QWidget>
 
