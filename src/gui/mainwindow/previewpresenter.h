@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/previewwindows.h"
 #include "preview/regeneration.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@ class QWidget;
 
 namespace quorvant {
 
-class PermanentPreview;
 class PreviewPage;
 class SettingsBinder;
 class SourcePage;

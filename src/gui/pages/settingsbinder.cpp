@@ -2,6 +2,7 @@
 
 #include "base/textfile.h"
 #include "checks/formchecks.h"
+#include "common/codeeditor.h"
 #include "common/controlhelpers.h"
 #include "common/dialogs.h"
 #include "editing/settingcontrols.h"
