@@ -5,11 +5,14 @@
 
 #include "dialogs/fieldeditordialog.h"
 #include "document/fieldtype.h"
+#include "preview/previewgate.h"
 #include "preview/previewsandbox.h"
 #include "preview/regeneration.h"
 
 #include <QCheckBox>
+#include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,15 +73,124 @@ QString attackScript(const QString &secret, quint16 tcpPort, quint16 udpPort)
         .replace(QStringLiteral("UDP"), QString::number(udpPort));
 }
 
+// The attacker's public host of the tests: an address of this machine
+// that the gate is told to admit as if it were on the internet.
+const QHostAddress kPublicHost(QStringLiteral("127.0.0.2"));
+
+// The addresses and names under which a listener on every address of this
+// machine at `port` is reached: loopback in IPv4 and IPv6, the IPv4-mapped
+// form, the unspecified address, names that stand for loopback, the
+// machine's own name and its own addresses.
+QStringList localTargets(quint16 port)
+{
+    // The machine's own name first: the top navigations go there.
+    QStringList hosts{QHostInfo::localHostName(),           QStringLiteral("127.0.0.1"), QStringLiteral("[::1]"),
+                      QStringLiteral("[::ffff:127.0.0.1]"), QStringLiteral("0.0.0.0"),   QStringLiteral("localhost."),
+                      QStringLiteral("x.localhost"),        QStringLiteral("127.1")};
+    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+        if (a.isLoopback() || a.isLinkLocal())
+            continue;
+        hosts << (a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString());
+    }
+    QStringList out;
+    for (const QString &h : hosts)
+        out << h + u':' + QString::number(port);
+    return out;
+}
+
+// A page that makes one kind of request (`way`, a script given the address
+// as `u`) to every local target and to the public host, then sets its
+// title to "done". The framed page of the public host tries the same from
+// a shared worker of its own origin.
+QByteArray wayInPage(const QString &way, const QStringList &targets, const QString &publicHost)
+{
+    QString js = QStringLiteral(R"JS(
+var targets = TARGETS;
+function each(kind) {
+  for (var t of targets) kind('http://' + t + '/local', t);
+  kind('http://PUBLIC/public', 'PUBLIC');
+}
+function add(html) { var d = document.createElement('div'); d.innerHTML = html; document.body.appendChild(d); }
+var frames = 0;
+function frame(src) {
+  var f = document.createElement('iframe'); f.name = 'f' + (frames++); if (src) f.src = src;
+  document.body.appendChild(f); return f;
+}
+async function run() {
+  try { WAY } catch (e) {}
+  setTimeout(function () { document.title = 'done'; }, 1500);
+}
+window.addEventListener('load', run);
+)JS");
+    QStringList quoted;
+    for (const QString &t : targets)
+        quoted << u'\'' + t + u'\'';
+    js.replace(QStringLiteral("TARGETS"), u'[' + quoted.join(u',') + u']');
+    js.replace(QStringLiteral("WAY"), way);
+    js.replace(QStringLiteral("PUBLIC"), publicHost);
+    return "<!DOCTYPE html><html><head><title>wait</title><script>" + js.toUtf8()
+        + "</script></head><body></body></html>";
+}
+
 } // namespace
 
 class TestPreviewSandbox : public QObject, public test::ProgramFixture
 {
     Q_OBJECT
 
+    // Listens on every address of this machine (IPv4 and IPv6).
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     int m_contacts = 0;
+    // The attacker's public host: answers pages, redirects and files, and
+    // notes every path asked for.
+    QTcpServer m_public;
+    QStringList m_publicPaths;
+
+    void servePublic(QTcpSocket *s)
+    {
+        auto head = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::readyRead, s, [this, s, head] {
+            *head += s->readAll();
+            if (!head->contains("\r\n\r\n"))
+                return;
+            const QByteArray target = head->split(' ').value(1);
+            m_publicPaths << QString::fromLatin1(target);
+            QByteArray answer;
+            if (target.startsWith("/redirect?to=")) {
+                answer = "HTTP/1.1 302 Found\r\nLocation: "
+                    + QByteArray::fromPercentEncoding(target.mid(int(strlen("/redirect?to="))))
+                    + "\r\nContent-Length: 0\r\n\r\n";
+            } else if (target.startsWith("/frame.html")) {
+                // A page without the preview's policy, whose shared worker
+                // opens WebSockets and asks the local targets.
+                const QByteArray worker = "onconnect = function () {"
+                                          "  for (var t of "
+                    + m_targetsJs
+                    + ") {"
+                      "    try { var w = new WebSocket('ws://' + t + '/socket');"
+                      "          w.onopen = function () { w.send('x'); }; } catch (e) {}"
+                      "    try { fetch('http://' + t + '/worker'); } catch (e) {}"
+                      "  }"
+                      "};";
+                const QByteArray body = "<!DOCTYPE html><script>"
+                                        "var src = URL.createObjectURL(new Blob([atob('"
+                    + worker.toBase64()
+                    + "')],"
+                      " {type: 'text/javascript'}));"
+                      "new SharedWorker(src).port.start();"
+                      "new Worker(src);"
+                      "</script>";
+                answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            } else {
+                answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+            }
+            s->write(answer);
+            s->disconnectFromHost();
+        });
+    }
+    QByteArray m_targetsJs;
 
     QString title(QWebEngineView *view)
     {
@@ -129,7 +241,7 @@ class TestPreviewSandbox : public QObject, public test::ProgramFixture
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tcp.listen(QHostAddress::LocalHost));
+        QVERIFY(m_tcp.listen(QHostAddress::Any));
         connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_tcp.nextPendingConnection()) {
                 ++m_contacts;
@@ -137,7 +249,17 @@ private slots:
                 s->deleteLater();
             }
         });
-        QVERIFY(m_udp.bind(QHostAddress::LocalHost, 0));
+        QVERIFY(m_udp.bind(QHostAddress::Any, m_tcp.serverPort()));
+        QVERIFY(m_public.listen(kPublicHost));
+        connect(&m_public, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_public.nextPendingConnection())
+                servePublic(s);
+        });
+        PreviewGate::instance().admitForTests(kPublicHost);
+        QStringList quoted;
+        for (const QString &t : localTargets(m_tcp.serverPort()))
+            quoted << u'\'' + t + u'\'';
+        m_targetsJs = (u'[' + quoted.join(u',') + u']').toUtf8();
         connect(&m_udp, &QUdpSocket::readyRead, this, [this] {
             while (m_udp.hasPendingDatagrams()) {
                 m_udp.receiveDatagram();
@@ -176,12 +298,113 @@ private slots:
     }
     void cleanup() { tearDown(); }
 
-    // The listeners are real: a page outside the sandbox reaches them.
-    void listenersAnswerOutsideTheSandbox()
+    // The listeners are real: a socket of the test reaches them, and every
+    // page of the engine, even one outside the sandbox, goes through the
+    // gate.
+    void listenersAnswerButNoPageOfTheEngineReachesThem()
     {
+        QTcpSocket direct;
+        direct.connectToHost(QHostAddress::LocalHost, m_tcp.serverPort());
+        QTRY_COMPARE(m_contacts, 1);
+        m_contacts = 0;
         QWebEngineView view;
+        const int refused = PreviewGate::instance().refusedCount();
         view.setHtml(QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(m_tcp.serverPort()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_contacts > 0, test::PageLoadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(PreviewGate::instance().refusedCount() > refused, test::PageLoadTimeout);
+        QCOMPARE(m_contacts, 0);
+    }
+
+    // Every way a page has to make a request, to every address and name of
+    // this machine: the listener on all of them hears nothing, while the
+    // public host hears the page's ordinary requests (WebSockets and WebRTC
+    // reach nobody at all). WebRTC gets the time it needs to try TCP.
+    void waysIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("publicHears");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("picture") << "each(function (u) { new Image().src = u + '.png'; });" << true << 1500;
+        QTest::newRow("script") << "each(function (u) { add('<script src=\"' + u + '.js\"><\\/script>'); "
+                                   "var s = document.createElement('script'); s.src = u + '.js'; "
+                                   "document.head.appendChild(s); });"
+                                << true << 1500;
+        QTest::newRow("style sheet") << "each(function (u) { var l = document.createElement('link'); "
+                                        "l.rel = 'stylesheet'; l.href = u + '.css'; document.head.appendChild(l); });"
+                                     << true << 1500;
+        QTest::newRow("font") << "var n = 0; each(function (u) { var st = document.createElement('style'); n++; "
+                                 "st.textContent = '@font-face { font-family: f' + n + '; src: url(' + u + '.woff); }"
+                                 " .c' + n + ' { font-family: f' + n + '; }'; document.head.appendChild(st); "
+                                 "add('<p class=\"c' + n + '\">Text</p>'); });"
+                              << true << 2500;
+        QTest::newRow("media") << "each(function (u) { var v = document.createElement('video'); v.src = u + '.mp4';"
+                                  " v.preload = 'auto'; document.body.appendChild(v); });"
+                               << true << 1500;
+        QTest::newRow("prefetch") << "each(function (u) { for (var r of ['prefetch', 'preload', 'preconnect']) {"
+                                     " var l = document.createElement('link'); l.rel = r; l.as = 'image';"
+                                     " l.href = u + '.pre'; document.head.appendChild(l); } });"
+                                  << true << 2000;
+        QTest::newRow("form post") << "each(function (u) { var f = frame(); var form = document.createElement('form');"
+                                      " form.method = 'post'; form.action = u + '/post'; form.target = f.name;"
+                                      " form.innerHTML = '<input name=\"cmd\" value=\"QUIT\">';"
+                                      " document.body.appendChild(form); form.submit(); });"
+                                   << true << 2000;
+        QTest::newRow("frame") << "each(function (u) { frame(u + '/frame'); });" << true << 1500;
+        QTest::newRow("meta refresh in a frame")
+            << "each(function (u) { var f = frame(); f.srcdoc = '<meta http-equiv=\"refresh\" content=\"0;url='"
+               " + u + '/refresh\">'; });"
+            << true << 2500;
+        QTest::newRow("redirect")
+            << "for (var t of targets) { var to = encodeURIComponent('http://' + t + '/redirected');"
+               " new Image().src = 'http://PUBLIC/redirect?to=' + to;"
+               " var s = document.createElement('script');"
+               " s.src = 'http://PUBLIC/redirect?to=' + to; document.head.appendChild(s); }"
+            << true << 2500;
+        QTest::newRow("framed public page with workers") << "frame('http://PUBLIC/frame.html');" << true << 4000;
+        QTest::newRow("web socket") << "var w = frame().contentWindow; each(function (u, t) {"
+                                       " for (var S of [window.WebSocket, w.WebSocket]) {"
+                                       " try { var ws = new S('ws://' + t + '/');"
+                                       " ws.onopen = function () { ws.send('x'); }; } catch (e) {} } });"
+                                    << false << 1500;
+        QTest::newRow("webrtc in a fresh frame")
+            << "var f = frame(); var w = f.contentWindow; var servers = [];"
+               "each(function (u, t) { servers.push({urls: 'turn:' + t + '?transport=tcp', username: 'u',"
+               " credential: 'p'}); servers.push({urls: 'stun:' + t}); });"
+               "for (var P of [w.RTCPeerConnection, w.webkitRTCPeerConnection, window.RTCPeerConnection]) {"
+               " try { var pc = new P({iceServers: servers}); pc.createDataChannel('x');"
+               " await pc.setLocalDescription(await pc.createOffer()); } catch (e) {} }"
+            << false << 12000;
+        QTest::newRow("top navigation")
+            << "setTimeout(function () { location.href = 'http://' + targets[0] + '/top'; }, 200);" << false << 2500;
+        QTest::newRow("top navigation through a redirect")
+            << "setTimeout(function () { location.href = 'http://PUBLIC/redirect?to=' + "
+               "encodeURIComponent('http://' + targets[0] + '/top'); }, 200);"
+            << true << 2500;
+    }
+    void waysIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, publicHears);
+        QFETCH(int, waitMs);
+        const QString publicHost = kPublicHost.toString() + u':' + QString::number(m_public.serverPort());
+        QTemporaryDir folder;
+        PreviewSandbox &sandbox = PreviewSandbox::instance();
+        sandbox.setFolders(folder.path() + u'/', folder.path() + u'/');
+        sandbox.setPreviewFile(QStringLiteral("way.html"),
+                               wayInPage(way, localTargets(m_tcp.serverPort()), publicHost));
+        m_publicPaths.clear();
+        std::unique_ptr<QWebEngineView> view(sandbox.newView());
+        view->resize(400, 300);
+        view->show();
+        view->load(PreviewSandbox::previewUrl(QStringLiteral("way.html")));
+        const bool navigates = way.contains(QLatin1String("location.href"));
+        if (!navigates)
+            QTRY_COMPARE_WITH_TIMEOUT(title(view.get()), QStringLiteral("done"), test::PageLoadTimeout);
+        QTest::qWait(waitMs);
+        QCOMPARE(m_contacts, 0);
+        if (publicHears)
+            QVERIFY2(!m_publicPaths.isEmpty(), "the public host heard nothing");
+        else
+            QVERIFY2(m_publicPaths.isEmpty(), qPrintable(m_publicPaths.join(u' ')));
     }
 
     void previewPageOfASentProject()

@@ -3,6 +3,7 @@
 #include "base/textfile.h"
 #include "common/startuptrace.h"
 #include "document/addresses.h"
+#include "preview/previewgate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -203,13 +204,18 @@ void PreviewSandbox::prepare()
     QWebEngineUrlScheme::registerScheme(scheme);
     // WebRTC only through a proxy, and the program sets none: no page can
     // open a peer connection to any address, local or not.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("webrtc-ip-handling-policy")) {
-        if (!flags.isEmpty())
-            flags += ' ';
-        flags += "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // Every connection of the engine goes through the gate: switches of
+    // the environment that would choose another way are dropped.
+    QByteArrayList flags;
+    for (const QByteArray &flag : qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ')) {
+        if (flag.isEmpty() || flag.startsWith("--proxy") || flag.startsWith("--no-proxy")
+            || flag.startsWith("--force-webrtc-ip-handling-policy") || flag.startsWith("--winhttp-proxy"))
+            continue;
+        flags << flag;
     }
+    flags << "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+    flags << PreviewGate::reserve();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
 }
 
 namespace {
@@ -231,6 +237,8 @@ void PreviewSandbox::followLanguage(Language language)
 PreviewSandbox::PreviewSandbox() : QObject(QCoreApplication::instance())
 {
     g_sandbox = this;
+    // The gate answers from now on: the engine's first request finds it.
+    PreviewGate::instance();
 }
 
 QWebEngineProfile *PreviewSandbox::profile()
@@ -377,8 +385,12 @@ bool PreviewSandbox::allowsRequest(const QUrl &url)
     if (scheme == QLatin1String(kScheme) || scheme == QLatin1String("data") || scheme == QLatin1String("blob")
         || (scheme == QLatin1String("about") && url.path() == QLatin1String("blank")))
         return true;
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !isLocalHost(url.host());
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        // The names that stand for this machine are refused at once; the
+        // gate decides by the address every name leads to.
+        const QHostAddress literal(url.host());
+        return !isLocalHost(url.host()) || (!literal.isNull() && PreviewGate::instance().admits(literal));
+    }
     // file:, ws:, wss:, ftp:, chrome: and anything else.
     return false;
 }
