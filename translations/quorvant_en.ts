@@ -1935,6 +1935,10 @@ Important: no export without a captcha!</translation>
         <source>Kopiert HTML-Code des Formulars in die Zwischenablage</source>
         <translation>Copies the HTML code of the form to the clipboard</translation>
     </message>
+    <message>
+        <source>Meldung der Seite: %1</source>
+        <translation>Message of the page: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::OptionListDialog</name>

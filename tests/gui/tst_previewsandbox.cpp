@@ -575,6 +575,64 @@ private slots:
         QTEST(PreviewSandbox::allowsRequest(QUrl(url)), "allowed");
     }
 
+    // A page whose script puts up box after box, or never ends, does not
+    // take the window: no box is modal, the pages switch, the project is
+    // saved, and after the next change the preview shows the newest page.
+    void scriptBoxesAndBusyPagesLeaveTheWindowFree_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("tells");
+        QTest::newRow("alert loop") << "for (;;) alert('Schleife');" << true;
+        QTest::newRow("confirm loop") << "for (;;) confirm('Wirklich?');" << true;
+        QTest::newRow("prompt loop") << "for (;;) prompt('Name?');" << true;
+        QTest::newRow("leaving asks") << "window.onbeforeunload = function (e) { e.preventDefault(); "
+                                         "return 'Bleiben?'; }; alert('einmal');"
+                                      << true;
+        QTest::newRow("busy loop") << "setTimeout(function () { for (;;) {} }, 300);" << false;
+    }
+    void scriptBoxesAndBusyPagesLeaveTheWindowFree()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, tells);
+        const QString project = writeProject(QStringLiteral("schleife.qvt"), [&](FormDocument &doc) {
+            FieldRow &row = doc.fields[0];
+            row[FieldName] = QStringLiteral("Name");
+            row[TypeName] = fieldTypeName(FieldType::TextInput);
+            row[Prototype] = fieldTypePrototype(FieldType::TextInput);
+            doc.settings.setFlag(Setting::chk_own_head, true);
+            doc.settings.setLines(Setting::mem_head, {QStringLiteral("<script>"), script, QStringLiteral("</script>")});
+        });
+        start(project);
+        control<QCheckBox>("chk_error_page")->click();
+        const int told = PreviewSandbox::instance().scriptMessagesTold();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto *view = previewView("WebBrowser1");
+        if (tells)
+            QTRY_VERIFY_WITH_TIMEOUT(PreviewSandbox::instance().scriptMessagesTold() > told, test::PageLoadTimeout);
+        else
+            QTest::qWait(1500);
+        QVERIFY(!QApplication::activeModalWidget());
+        pages()->setCurrentIndex(MainWindow::Settings);
+        QCOMPARE(pages()->currentIndex(), int(MainWindow::Settings));
+        // The next change: the script goes, a label comes.
+        control<QCheckBox>("chk_own_head")->click();
+        window->documentController().editFields(QStringLiteral("Beschriftung"), [](FieldList &fields) {
+            fields[0][LabelText] = QStringLiteral("Neuer Name");
+            return true;
+        });
+        QVERIFY(window->saveCommand());
+        QVERIFY(!window->isWindowModified());
+        pages()->setCurrentIndex(MainWindow::Preview);
+        auto newest = [&] {
+            auto answer = std::make_shared<std::optional<bool>>();
+            view->page()->runJavaScript(QStringLiteral("document.body.innerHTML.indexOf('Neuer Name') >= 0"),
+                                        [answer](const QVariant &v) { *answer = v.toBool(); });
+            return QTest::qWaitFor([&] { return answer->has_value(); }, 1000) && answer->value_or(false);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(newest(), 15000);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // The policy goes after a document type, so the page keeps its mode.
     void policyKeepsTheDocumentType()
     {

@@ -110,6 +110,11 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     m_exports = new ExportCommands(this, m_document, m_regen, m_files, this);
     m_exports->setShowSource([this] { ui->pg_main->setCurrentIndex(Source); });
     m_exports->setStatusMessage([this](const QString &text) { ui->statusb->showMessage(text, 15000); });
+    // What a previewed page's script would put in a box shows in the
+    // status line; no box takes the window.
+    connect(&PreviewSandbox::instance(), &PreviewSandbox::scriptMessage, this, [this](const QString &text) {
+        ui->statusb->showMessage(tr("Meldung der Seite: %1").arg(text.simplified()), 15000);
+    });
     connect(m_recovery, &RecoveryKeeper::cannotKeepCopies, this, [this](const QString &folder) {
         dialogs().message(this, QMessageBox::Warning,
                           tr("Im Programmordner \"%1\" kann keine Sicherungskopie ungespeicherter Änderungen "

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -180,6 +181,23 @@ protected:
     {
         return PreviewSandbox::allowsRequest(url);
     }
+    // No box of a page's script takes the window: the message is told in
+    // the window, a question is answered "yes" (leaving the page
+    // included), a prompt is cancelled.
+    void javaScriptAlert(const QUrl &, const QString &message) override
+    {
+        PreviewSandbox::instance().tellScriptMessage(message);
+    }
+    bool javaScriptConfirm(const QUrl &, const QString &message) override
+    {
+        PreviewSandbox::instance().tellScriptMessage(message);
+        return true;
+    }
+    bool javaScriptPrompt(const QUrl &, const QString &message, const QString &, QString *) override
+    {
+        PreviewSandbox::instance().tellScriptMessage(message);
+        return false;
+    }
 };
 
 // Runs before any script of a page, in every frame: the page's scripts
@@ -282,6 +300,26 @@ void PreviewSandbox::adopt(QWebEngineView *view)
     if (view->page() && view->page()->profile() == profile())
         return;
     view->setPage(new SandboxPage(profile(), view));
+}
+
+void PreviewSandbox::renewPage(QWebEngineView *view)
+{
+    QWebEnginePage *old = view->page();
+    view->setPage(new SandboxPage(profile(), view));
+    if (old && old->parent() == view)
+        old->deleteLater();
+}
+
+void PreviewSandbox::tellScriptMessage(const QString &text)
+{
+    // A page that puts up box after box is told a few times a second.
+    if (m_lastMessage.isValid() && m_lastMessage.elapsed() < 250) {
+        ++m_messagesDropped;
+        return;
+    }
+    m_lastMessage.start();
+    ++m_messagesTold;
+    emit scriptMessage(text.left(500));
 }
 
 QWebEngineView *PreviewSandbox::newView()
@@ -425,6 +463,19 @@ NewestPageLoader::NewestPageLoader(QWebEngineView *view, int patienceMs, QObject
     : QObject(parent), m_view(view), m_patience(patienceMs)
 {
     m_patienceTimer.setSingleShot(true);
+    m_hangTimer.setSingleShot(true);
+    connect(&m_hangTimer, &QTimer::timeout, this, [this] {
+        // The page did not answer: a script that never ends, a renderer
+        // that stopped. The newest page goes into a fresh one.
+        ++m_dropped;
+        ++m_ticket;
+        PreviewSandbox::instance().renewPage(m_view);
+        const QUrl url = m_waiting.isEmpty() ? m_watched : m_waiting;
+        m_waiting.clear();
+        m_loading = true;
+        m_started.start();
+        m_view->load(url);
+    });
     connect(&m_patienceTimer, &QTimer::timeout, this, [this] {
         m_loading = false;
         loadWaiting();
@@ -448,9 +499,29 @@ void NewestPageLoader::load(const QUrl &url)
         return;
     }
     m_patienceTimer.stop();
+    startLoad(url);
+}
+
+void NewestPageLoader::startLoad(const QUrl &url)
+{
     m_loading = true;
     m_started.start();
+    watchPage(url);
     m_view->load(url);
+}
+
+void NewestPageLoader::watchPage(const QUrl &url)
+{
+    m_watched = url;
+    if (m_hangTimer.isActive())
+        return;
+    const int ticket = ++m_ticket;
+    QPointer<NewestPageLoader> self(this);
+    m_view->page()->runJavaScript(QStringLiteral("0"), [self, ticket](const QVariant &) {
+        if (self && self->m_ticket == ticket)
+            self->m_hangTimer.stop();
+    });
+    m_hangTimer.start(HangMs);
 }
 
 void NewestPageLoader::loadWaiting()
@@ -467,6 +538,8 @@ void NewestPageLoader::forget()
     m_waiting.clear();
     m_loading = false;
     m_patienceTimer.stop();
+    m_hangTimer.stop();
+    ++m_ticket;
 }
 
 } // namespace quorvant

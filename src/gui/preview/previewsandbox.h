@@ -51,6 +51,16 @@ public:
     static void followLanguage(Language language);
     // Gives a browser view a page of the sandbox.
     void adopt(QWebEngineView *view);
+    // Gives a browser view a fresh page of the sandbox in place of the one
+    // it shows, which is dropped (one that hangs, say).
+    void renewPage(QWebEngineView *view);
+    // A message a page's script put in a box (alert, confirm, prompt,
+    // leaving the page): no box takes the window; the message is told
+    // through scriptMessage, at most a few times a second.
+    void tellScriptMessage(const QString &text);
+    // How many messages were told and dropped since start.
+    int scriptMessagesTold() const { return m_messagesTold; }
+    int scriptMessagesDropped() const { return m_messagesDropped; }
     // A new browser view with a page of the sandbox.
     QWebEngineView *newView();
 
@@ -89,8 +99,14 @@ public:
     // where the page starts with one.
     static QByteArray withPolicy(const QByteArray &html);
 
+signals:
+    void scriptMessage(const QString &text);
+
 private:
     PreviewSandbox();
+    QElapsedTimer m_lastMessage;
+    int m_messagesTold = 0;
+    int m_messagesDropped = 0;
     QString localPath(const QUrl &url) const;
     QWebEngineProfile *m_profile = nullptr;
     QString m_previewFolder;
@@ -108,6 +124,11 @@ class NewestPageLoader : public QObject
 public:
     NewestPageLoader(QWebEngineView *view, int patienceMs, QObject *parent = nullptr);
     void load(const QUrl &url);
+    // How long a page may take to answer when the next one is asked for;
+    // one that does not answer by then is dropped for a fresh one.
+    static constexpr int HangMs = 2000;
+    // How many hanging pages were dropped.
+    int droppedPages() const { return m_dropped; }
     // The view goes elsewhere: the waiting address is dropped.
     void forget();
 
@@ -117,6 +138,9 @@ signals:
 
 private:
     void loadWaiting();
+    void startLoad(const QUrl &url);
+    // Asks the page to answer; drops it when it does not in time.
+    void watchPage(const QUrl &url);
 
     QWebEngineView *m_view;
     int m_patience;
@@ -126,6 +150,10 @@ private:
     // A load whose end is never told does not keep the newest page
     // waiting longer than the patience.
     QTimer m_patienceTimer;
+    QTimer m_hangTimer;
+    QUrl m_watched;
+    int m_ticket = 0;
+    int m_dropped = 0;
 };
 
 } // namespace quorvant
