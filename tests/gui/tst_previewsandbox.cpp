@@ -575,6 +575,63 @@ private slots:
         QTEST(PreviewSandbox::allowsRequest(QUrl(url)), "allowed");
     }
 
+    // The addresses the gate connects to: public unicast only, also where
+    // an address is embedded in another.
+    void gateAdmitsPublicAddressesOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("public v4") << "93.184.216.34" << true;
+        QTest::newRow("public 172.32") << "172.32.0.1" << true;
+        QTest::newRow("public v6") << "2a00:1450:4001:80b::200e" << true;
+        QTest::newRow("loopback") << "127.0.0.1" << false;
+        QTest::newRow("loopback elsewhere in 127/8") << "127.255.1.2" << false;
+        QTest::newRow("unspecified") << "0.0.0.0" << false;
+        QTest::newRow("private 10") << "10.1.2.3" << false;
+        QTest::newRow("private 172.16") << "172.31.255.254" << false;
+        QTest::newRow("private 192.168") << "192.168.178.1" << false;
+        QTest::newRow("shared 100.64") << "100.64.0.1" << false;
+        QTest::newRow("link-local") << "169.254.169.254" << false;
+        QTest::newRow("multicast") << "224.0.0.251" << false;
+        QTest::newRow("broadcast") << "255.255.255.255" << false;
+        QTest::newRow("reserved 240") << "240.0.0.1" << false;
+        QTest::newRow("documentation") << "192.0.2.10" << false;
+        QTest::newRow("benchmarking") << "198.18.0.1" << false;
+        QTest::newRow("loopback v6") << "::1" << false;
+        QTest::newRow("unspecified v6") << "::" << false;
+        QTest::newRow("mapped loopback") << "::ffff:127.0.0.1" << false;
+        QTest::newRow("mapped private") << "::ffff:192.168.0.1" << false;
+        QTest::newRow("mapped public") << "::ffff:93.184.216.34" << true;
+        QTest::newRow("compatible loopback") << "::127.0.0.1" << false;
+        QTest::newRow("nat64 of loopback") << "64:ff9b::7f00:1" << false;
+        QTest::newRow("nat64 of public") << "64:ff9b::5db8:d822" << true;
+        QTest::newRow("local nat64") << "64:ff9b:1::1" << false;
+        QTest::newRow("6to4 of loopback") << "2002:7f00:1::1" << false;
+        QTest::newRow("6to4 of private") << "2002:c0a8:1::1" << false;
+        QTest::newRow("teredo") << "2001:0:4136:e378:8000:63bf:3fff:fdd2" << false;
+        QTest::newRow("documentation v6") << "2001:db8::1" << false;
+        QTest::newRow("unique local") << "fd12:3456::1" << false;
+        QTest::newRow("link-local v6") << "fe80::1" << false;
+        QTest::newRow("site-local v6") << "fec0::1" << false;
+        QTest::newRow("multicast v6") << "ff02::1" << false;
+        QTest::newRow("discard v6") << "100::1" << false;
+    }
+    void gateAdmitsPublicAddressesOnly()
+    {
+        QFETCH(QString, address);
+        const QHostAddress a(address);
+        QVERIFY(!a.isNull());
+        QTEST(PreviewGate::isPublicAddress(a), "admitted");
+        QTEST(PreviewGate::instance().admits(a), "admitted");
+    }
+
+    // The machine's own addresses are never admitted, whatever they are.
+    void gateRefusesTheMachinesOwnAddresses()
+    {
+        for (const QHostAddress &own : QNetworkInterface::allAddresses())
+            QVERIFY2(!PreviewGate::instance().admits(own), qPrintable(own.toString()));
+    }
+
     // A page whose script puts up box after box, or never ends, does not
     // take the window: no box is modal, the pages switch, the project is
     // saved, and after the next change the preview shows the newest page.
