@@ -22,14 +22,18 @@ void setBrowserEngineLanguage(Language language)
 {
     // The engine reads its switches when it starts: one "--lang", the
     // interface's, replaces any other.
-    const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
-    QList<QByteArray> kept;
-    for (const QByteArray &flag : flags)
-        if (!flag.isEmpty() && !flag.startsWith("--lang=") && flag != "--lang")
-            kept << flag;
-    kept << "--lang=" + browserLocale(language).toLatin1();
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kept.join(' '));
+    setEngineSwitches([](const QByteArray &flag) { return flag.startsWith("--lang=") || flag == "--lang"; },
+                      {"--lang=" + browserLocale(language).toLatin1()});
     PreviewSandbox::followLanguage(language);
+}
+
+void setEngineSwitches(const std::function<bool(const QByteArray &)> &drop, const QByteArrayList &added)
+{
+    QByteArrayList kept;
+    for (const QByteArray &flag : qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' '))
+        if (!flag.isEmpty() && !drop(flag))
+            kept << flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (kept + added).join(' '));
 }
 
 } // namespace quorvant

@@ -2,6 +2,10 @@
 
 #include "base/language.h"
 
+#include <QByteArrayList>
+
+#include <functional>
+
 namespace quorvant {
 
 // What the browser engine needs before the application object exists:
@@ -17,5 +21,9 @@ void prepareBrowserEngine();
 // the reader prefers (navigator.languages, Accept-Language) follow at
 // once.
 void setBrowserEngineLanguage(Language language);
+
+// The switches the engine starts with (QTWEBENGINE_CHROMIUM_FLAGS): those
+// `drop` names go, `added` come after the rest. Read when the engine starts.
+void setEngineSwitches(const std::function<bool(const QByteArray &)> &drop, const QByteArrayList &added);
 
 } // namespace quorvant

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -145,6 +144,10 @@ private:
 
     void clientData()
     {
+        if (m_state == State::Done) {
+            m_client->readAll();
+            return;
+        }
         m_idle.start();
         if (m_state == State::Piping) {
             m_upstream->write(m_client->readAll());
@@ -257,7 +260,6 @@ private:
 
     void upstreamConnected()
     {
-        ++m_gate->m_forwarded;
         m_state = State::Piping;
         if (m_tunnel)
             m_client->write("HTTP/1.1 200 Connection established\r\n\r\n");
@@ -302,13 +304,9 @@ private:
         if (m_upstream && m_upstream->bytesAvailable())
             upstreamData();
         m_state = State::Done;
-        // What is written still goes out before the connection closes.
+        // What is written still goes out before the connection closes;
+        // the idle timer ends a client that never reads it.
         m_client->disconnectFromHost();
-        QPointer<GateConnection> self(this);
-        QTimer::singleShot(IdleMs, this, [self] {
-            if (self)
-                self->finish();
-        });
     }
 
     void refuse(int code, const QByteArray &reason)

@@ -48,9 +48,8 @@ public:
     // gate admits this address (and only this one) as if it were public.
     // The program never calls it.
     void admitForTests(const QHostAddress &address) { m_testPublic = address; }
-    // How many connections the gate refused and forwarded since start.
+    // How many connections the gate refused since start.
     int refusedCount() const { return m_refused; }
-    int forwardedCount() const { return m_forwarded; }
 
 private:
     PreviewGate();
@@ -60,7 +59,6 @@ private:
     QTcpServer *m_server = nullptr;
     QHostAddress m_testPublic;
     int m_refused = 0;
-    int m_forwarded = 0;
 };
 
 } // namespace quorvant

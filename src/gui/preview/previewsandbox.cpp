@@ -3,6 +3,7 @@
 #include "base/textfile.h"
 #include "common/startuptrace.h"
 #include "document/addresses.h"
+#include "preview/browserengine.h"
 #include "preview/previewgate.h"
 
 #include <QBuffer>
@@ -37,37 +38,15 @@ const QStringList kProgramPages{QStringLiteral("fehler.html"), QStringLiteral("p
 // No file bigger than a project may be is served.
 constexpr qint64 MaxServedBytes = 64 * 1024 * 1024;
 
-// Loopback, local-network and link-local addresses, and names that stand
-// for them.
-bool isLocalHost(const QString &hostIn)
+// Names that stand for this machine or the local network. Addresses are
+// the gate's to judge.
+bool isLocalName(const QString &hostIn)
 {
     QString host = hostIn.toLower();
-    if (host.startsWith(u'[') && host.endsWith(u']'))
-        host = host.mid(1, host.size() - 2);
-    if (host.isEmpty() || host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost"))
-        || host.endsWith(QLatin1String(".local")))
-        return true;
-    // The engine hands over addresses in their canonical form ("127.1"
-    // arrives as "127.0.0.1").
-    QHostAddress address;
-    if (!address.setAddress(host))
-        return false;
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        bool mapped = false;
-        const QHostAddress v4(address.toIPv4Address(&mapped));
-        if (mapped)
-            address = v4;
-    }
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        const quint32 a = address.toIPv4Address();
-        // 0/8, 10/8, 100.64/10, 172.16/12, 192.168/16
-        if ((a >> 24) == 0 || (a >> 24) == 10 || (a >> 22) == (100u << 2 | 1) || (a >> 20) == (172u << 4 | 1)
-            || (a >> 16) == (192u << 8 | 168))
-            return true;
-    }
-    return address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address.isNull() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6
-        || address.isMulticast() || address.isBroadcast();
+    while (host.endsWith(u'.'))
+        host.chop(1);
+    return host.isEmpty() || host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost"))
+        || host.endsWith(QLatin1String(".local"));
 }
 
 class SchemeHandler : public QWebEngineUrlSchemeHandler
@@ -224,16 +203,12 @@ void PreviewSandbox::prepare()
     // open a peer connection to any address, local or not.
     // Every connection of the engine goes through the gate: switches of
     // the environment that would choose another way are dropped.
-    QByteArrayList flags;
-    for (const QByteArray &flag : qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ')) {
-        if (flag.isEmpty() || flag.startsWith("--proxy") || flag.startsWith("--no-proxy")
-            || flag.startsWith("--force-webrtc-ip-handling-policy") || flag.startsWith("--winhttp-proxy"))
-            continue;
-        flags << flag;
-    }
-    flags << "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
-    flags << PreviewGate::reserve();
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
+    setEngineSwitches(
+        [](const QByteArray &flag) {
+            return flag.startsWith("--proxy") || flag.startsWith("--no-proxy")
+                || flag.startsWith("--force-webrtc-ip-handling-policy") || flag.startsWith("--winhttp-proxy");
+        },
+        QByteArrayList{"--force-webrtc-ip-handling-policy=disable_non_proxied_udp"} + PreviewGate::reserve());
 }
 
 namespace {
@@ -424,10 +399,14 @@ bool PreviewSandbox::allowsRequest(const QUrl &url)
         || (scheme == QLatin1String("about") && url.path() == QLatin1String("blank")))
         return true;
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        // The names that stand for this machine are refused at once; the
-        // gate decides by the address every name leads to.
-        const QHostAddress literal(url.host());
-        return !isLocalHost(url.host()) || (!literal.isNull() && PreviewGate::instance().admits(literal));
+        // An address is judged as the gate judges it; a name that stands
+        // for this machine is refused at once, any other goes to the gate,
+        // which judges the addresses it leads to.
+        QString host = url.host();
+        if (host.startsWith(u'[') && host.endsWith(u']'))
+            host = host.mid(1, host.size() - 2);
+        const QHostAddress literal(host);
+        return literal.isNull() ? !isLocalName(host) : PreviewGate::instance().admits(literal);
     }
     // file:, ws:, wss:, ftp:, chrome: and anything else.
     return false;
@@ -472,9 +451,9 @@ NewestPageLoader::NewestPageLoader(QWebEngineView *view, int patienceMs, QObject
         PreviewSandbox::instance().renewPage(m_view);
         const QUrl url = m_waiting.isEmpty() ? m_watched : m_waiting;
         m_waiting.clear();
-        m_loading = true;
-        m_started.start();
-        m_view->load(url);
+        // Not watched again: a page that hangs as it loads waits for the
+        // next change rather than being dropped every two seconds.
+        beginLoad(url);
     });
     connect(&m_patienceTimer, &QTimer::timeout, this, [this] {
         m_loading = false;
@@ -504,9 +483,14 @@ void NewestPageLoader::load(const QUrl &url)
 
 void NewestPageLoader::startLoad(const QUrl &url)
 {
+    watchPage(url);
+    beginLoad(url);
+}
+
+void NewestPageLoader::beginLoad(const QUrl &url)
+{
     m_loading = true;
     m_started.start();
-    watchPage(url);
     m_view->load(url);
 }
 

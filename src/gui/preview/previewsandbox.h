@@ -138,7 +138,9 @@ signals:
 
 private:
     void loadWaiting();
+    // Watches the page shown, then loads.
     void startLoad(const QUrl &url);
+    void beginLoad(const QUrl &url);
     // Asks the page to answer; drops it when it does not in time.
     void watchPage(const QUrl &url);
 
