@@ -1979,6 +1979,13 @@ Important: no export without a captcha!</translation>
     </message>
 </context>
 <context>
+    <name>quorvant::PreviewPresenter</name>
+    <message>
+        <source>Das Projekt verknüpft das Stylesheet &quot;%1&quot;, das außerhalb seines Ordners liegt. Die Vorschau kann es verwenden; die Seite kann dann lesen, was darin steht. Soll die Vorschau es verwenden?</source>
+        <translation>The project links the style sheet &quot;%1&quot;, which lies outside its folder. The preview can use it; the page can then read what it holds. Should the preview use it?</translation>
+    </message>
+</context>
+<context>
     <name>quorvant::SettingsBinder</name>
     <message>
         <source>Hier steht eine Zahl: bis zu sechs Ziffern, dazu höchstens zwei nach dem Punkt.</source>

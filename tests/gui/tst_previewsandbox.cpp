@@ -2,6 +2,7 @@
 // of the program they read no local file and reach no listener on this
 // machine, while the form's own scripts still work.
 #include "guitestsupport.h"
+#include "testsupport.h"
 
 #include "dialogs/fieldeditordialog.h"
 #include "document/fieldtype.h"
@@ -688,6 +689,129 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(newest(), 15000);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Of the program's own addresses, only HTML pages are shown as a
+    // document: a style sheet or picture beside the page is never a frame's
+    // or the window's document, which the page could read.
+    void documentsAreHtmlPagesOnly_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("preview page") << "quorvant-preview://preview/preview.html?v=3" << true;
+        QTest::newRow("error page") << "quorvant-preview://program/fehler.html" << true;
+        QTest::newRow("style sheet") << "quorvant-preview://preview/eigen.css" << false;
+        QTest::newRow("picture") << "quorvant-preview://preview/logo.gif" << false;
+        QTest::newRow("html in the query only") << "quorvant-preview://preview/eigen.css?x.html" << false;
+        QTest::newRow("no name") << "quorvant-preview://preview/" << false;
+        QTest::newRow("web page") << "https://www.tischlerei-holz.de/kontakt.css" << true;
+        QTest::newRow("file") << "file:///tmp/x.html" << false;
+    }
+    void documentsAreHtmlPagesOnly()
+    {
+        QFETCH(QString, url);
+        QTEST(PreviewSandbox::allowsNavigation(QUrl(url)), "allowed");
+        // What may be loaded as a document may be loaded at all.
+        if (PreviewSandbox::allowsNavigation(QUrl(url)))
+            QVERIFY(PreviewSandbox::allowsRequest(QUrl(url)));
+    }
+
+    // A page tries to read the style sheet beside it as a document, in a
+    // frame and by navigating there: it reads nothing, and stays.
+    void styleSheetBesideThePageIsNoDocument()
+    {
+        QTemporaryDir folder;
+        PreviewSandbox &sandbox = PreviewSandbox::instance();
+        sandbox.setFolders(folder.path() + u'/', folder.path() + u'/');
+        QFile css(folder.filePath(QStringLiteral("eigen.css")));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("/* geheim: 4711 */ body { color: red; }");
+        css.close();
+        sandbox.setPreviewFile(
+            QStringLiteral("lesen.html"),
+            "<!DOCTYPE html><html><head><title>wait</title><link rel=\"stylesheet\" href=\"eigen.css\"></head>"
+            "<body><iframe src=\"eigen.css\"></iframe><script>"
+            "window.addEventListener('load', function () { setTimeout(function () {"
+            "  var read = ''; try { read = frames[0].document.documentElement.textContent; } catch (e) {}"
+            "  document.title = 'read:' + (read.indexOf('4711') >= 0 ? 'yes' : 'no')"
+            "    + ':styled:' + getComputedStyle(document.body).color;"
+            "  location.href = 'eigen.css';"
+            "}, 500); });</script></body></html>");
+        std::unique_ptr<QWebEngineView> view(sandbox.newView());
+        view->load(PreviewSandbox::previewUrl(QStringLiteral("lesen.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(title(view.get()).startsWith(QLatin1String("read:")), test::PageLoadTimeout);
+        // The style sheet still styles the page.
+        QCOMPARE(title(view.get()), QStringLiteral("read:no:styled:rgb(255, 0, 0)"));
+        QTest::qWait(1000);
+        QCOMPARE(view->url().fileName(), QStringLiteral("lesen.html"));
+    }
+
+    // A style sheet the project names outside its own folder reaches the
+    // preview only once the user agrees or chose it here; one in the
+    // project's folder goes without asking; the copies go when another
+    // project comes.
+    void styleSheetOutsideTheProjectIsAskedFor_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<QString>("how"); // "yes", "no", "chosen"
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("in the project's folder") << false << "" << false << true;
+        QTest::newRow("outside, agreed") << true << "yes" << true << true;
+        QTest::newRow("outside, declined") << true << "no" << true << false;
+        QTest::newRow("outside, chosen here") << true << "chosen" << false << true;
+    }
+    void styleSheetOutsideTheProjectIsAskedFor()
+    {
+        QFETCH(bool, outside);
+        QFETCH(QString, how);
+        QFETCH(bool, asked);
+        QFETCH(bool, copied);
+        QVERIFY(QDir(home->path()).mkpath(QStringLiteral("anderswo")));
+        const QString css
+            = home->filePath(outside ? QStringLiteral("anderswo/fremd.css") : QStringLiteral("fremd.css"));
+        QVERIFY(writeTextLines(css, {QStringLiteral("body { color: red; }")}));
+        const QString project = writeProject(QStringLiteral("stil.qvt"), [&](FormDocument &doc) {
+            doc.settings.setNumber(Setting::rad_use_css_type, 2);
+            if (how != QLatin1String("chosen"))
+                doc.settings.setText(Setting::ed_ext_css_path, css);
+        });
+        if (how == QLatin1String("yes"))
+            dialogs.answers = {QMessageBox::Yes};
+        else if (how == QLatin1String("no"))
+            dialogs.answers = {QMessageBox::No};
+        start(project);
+        if (how == QLatin1String("chosen")) {
+            dialogs.openFiles = {css};
+            control<QAbstractButton>("btn_open_css_file")->click();
+        }
+        const QString copy = folders.preview + QStringLiteral("fremd.css");
+        pages()->setCurrentIndex(MainWindow::Preview);
+        window->regeneration().refreshPreview();
+        window->regeneration().refreshPreview();
+        int questions = 0;
+        for (const auto &m : dialogs.messages)
+            questions += m.icon == QMessageBox::Question && m.text.contains(QDir::toNativeSeparators(css));
+        QCOMPARE(questions, asked ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(copy), copied);
+
+        // Another project: no copy is left for its page to read.
+        window->newDocument();
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // The page the user's own browser opens carries the sandbox's policy.
+    void pageForTheUsersBrowserCarriesThePolicy()
+    {
+        start(hostileProject());
+        control<QRadioButton>("rad_preview_bro")->click();
+        pages()->setCurrentIndex(MainWindow::Preview);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), test::PageLoadTimeout);
+        QCOMPARE(opened.constLast().toLocalFile(), window->regeneration().previewFile());
+        const QByteArray page = test::fileBytes(window->regeneration().previewFile());
+        QVERIFY(page.contains("<meta http-equiv=\"Content-Security-Policy\" content=\""
+                              + PreviewSandbox::securityPolicy() + "\">"));
+        QCOMPARE(page.count("Content-Security-Policy"), 1);
     }
 
     // The policy goes after a document type, so the page keeps its mode.

@@ -275,6 +275,7 @@ void MainWindow::connectCommands()
     connect(m_settingsPage, &SettingsPage::mailerListRequested, ui->act_mailer_urls, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::captchaListRequested, ui->act_captcha_urls, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::emailListRequested, ui->act_email_list, &QAction::trigger);
+    connect(m_settingsPage, &SettingsPage::styleSheetChosen, m_regen, &RegenerationController::trustStyleSheet);
     // "Deutsch" and "Englisch": one choice, always available.
     auto *languages = new QActionGroup(this);
     languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);

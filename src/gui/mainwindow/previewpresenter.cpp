@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QNetworkInformation>
 #include <QTabWidget>
 
@@ -95,6 +96,17 @@ void PreviewPresenter::showStatusLines(const QVector<StatusLine> &lines)
 bool PreviewPresenter::errorPageWanted() const
 {
     return m_preview->errorPageWanted();
+}
+
+bool PreviewPresenter::confirmStyleSheet(const QString &path)
+{
+    return dialogs().message(m_owner, QMessageBox::Question,
+                             tr("Das Projekt verknüpft das Stylesheet \"%1\", das außerhalb seines Ordners liegt. "
+                                "Die Vorschau kann es verwenden; die Seite kann dann lesen, was darin steht. "
+                                "Soll die Vorschau es verwenden?")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 } // namespace quorvant

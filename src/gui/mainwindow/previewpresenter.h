@@ -53,6 +53,7 @@ public:
     void reportError(const QString &text) override;
     void showStatusLines(const QVector<StatusLine> &lines) override;
     bool errorPageWanted() const override;
+    bool confirmStyleSheet(const QString &path) override;
 
 private:
     QWidget *m_owner;

@@ -156,8 +156,10 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
     connect(ui->btn_open_css_file, &QAbstractButton::clicked, this, [this] {
         const QString path
             = dialogs().openFileName(window(), tr("CSS-Datei öffnen"), QString(), qtFileFilter(tr(kCssFilter)));
-        if (!path.isEmpty())
-            setStyleSheetFile(path);
+        if (path.isEmpty())
+            return;
+        emit styleSheetChosen(path);
+        setStyleSheetFile(path);
     });
     connect(ui->btn_del_css_file, &QAbstractButton::clicked, this, [this] { setStyleSheetFile(QString()); });
     connect(ui->btn_open_pic_link, &QAbstractButton::clicked, this,

@@ -47,6 +47,8 @@ signals:
     void mailerListRequested();
     void captchaListRequested();
     void emailListRequested();
+    // The user chose the linked style sheet with the file dialog.
+    void styleSheetChosen(const QString &path);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -49,6 +49,12 @@ bool isLocalName(const QString &hostIn)
         || host.endsWith(QLatin1String(".local"));
 }
 
+bool isHtmlName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
+}
+
 class SchemeHandler : public QWebEngineUrlSchemeHandler
 {
 public:
@@ -137,7 +143,11 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
         const QUrl url = info.requestUrl();
-        if (!PreviewSandbox::allowsRequest(url)) {
+        const auto type = info.resourceType();
+        const bool document = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+            || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame
+            || type == QWebEngineUrlRequestInfo::ResourceTypeObject;
+        if (!(document ? PreviewSandbox::allowsNavigation(url) : PreviewSandbox::allowsRequest(url))) {
             info.block(true);
             return;
         }
@@ -158,7 +168,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
     {
-        return PreviewSandbox::allowsRequest(url);
+        return PreviewSandbox::allowsNavigation(url);
     }
     // No box of a page's script takes the window: the message is told in
     // the window, a question is answered "yes" (leaving the page
@@ -384,8 +394,7 @@ std::optional<PreviewSandbox::Answer> PreviewSandbox::answer(const QUrl &url) co
         body = *bytes;
     }
     QByteArray mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
-    if (name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
-        || name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+    if (isHtmlName(name)) {
         mime = "text/html";
         body = withPolicy(url.host() == kPreviewHost ? withSampleCaptcha(body, url) : body);
     }
@@ -410,6 +419,13 @@ bool PreviewSandbox::allowsRequest(const QUrl &url)
     }
     // file:, ws:, wss:, ftp:, chrome: and anything else.
     return false;
+}
+
+bool PreviewSandbox::allowsNavigation(const QUrl &url)
+{
+    return allowsRequest(url)
+        && (url.scheme().compare(QLatin1String(kScheme), Qt::CaseInsensitive) != 0
+            || isHtmlName(url.path(QUrl::FullyDecoded)));
 }
 
 QByteArray PreviewSandbox::securityPolicy()

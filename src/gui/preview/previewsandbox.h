@@ -90,8 +90,12 @@ public:
     };
     std::optional<Answer> answer(const QUrl &url) const;
 
-    // Whether the sandbox lets a page load or navigate to an address.
+    // Whether the sandbox lets a page load an address.
     static bool allowsRequest(const QUrl &url);
+    // Whether a page or frame may show an address as its document: what
+    // allowsRequest allows, of the program's own addresses only HTML pages
+    // (a style sheet or picture beside the page is never read as text).
+    static bool allowsNavigation(const QUrl &url);
 
     // The policy every page of the sandbox carries.
     static QByteArray securityPolicy();

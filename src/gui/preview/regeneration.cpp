@@ -13,6 +13,9 @@
 #include "generator/stylesheet.h"
 #include "positioning/positionedpage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace quorvant {
@@ -67,7 +70,10 @@ RegenerationController::RegenerationController(PreviewView *view, const Generati
     connect(document, &DocumentController::settingsChanged, this, [this] { requestRegenerate(); });
     // A whole new document (opened, new, restored, undo, redo) is rebuilt
     // at once, after the pages have shown it.
-    connect(document, &DocumentController::documentReset, this, [this] { regenerate(); });
+    connect(document, &DocumentController::documentReset, this, [this] {
+        forgetStyleSheets();
+        regenerate();
+    });
     connect(document, &DocumentController::fieldsChanged, this, [this](bool showNow) {
         if (showNow)
             regenerate();
@@ -225,10 +231,59 @@ void RegenerationController::rememberPage(const QStringList &lines)
         m_lastPageSize += line.size();
 }
 
+void RegenerationController::trustStyleSheet(const QString &path)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    if (!key.isEmpty()) {
+        m_trustedStyleSheets.insert(key);
+        m_declinedStyleSheets.remove(key);
+    }
+}
+
+bool RegenerationController::styleSheetTrusted(const QString &path)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    // What the copy refuses anyway (no file, no ".css") is not asked for.
+    if (key.isEmpty() || !path.endsWith(QLatin1String(".css"), Qt::CaseInsensitive)
+        || m_trustedStyleSheets.contains(key))
+        return true;
+    if (m_declinedStyleSheets.contains(key) || m_askingStyleSheet)
+        return false;
+    const QString project = document().currentFileName;
+    if (!project.isEmpty()) {
+        const QString folder = QFileInfo(project).canonicalPath();
+        // The folder itself, not the folders below it: a project kept in the
+        // home folder does not vouch for every style sheet under it.
+        if (!folder.isEmpty() && QFileInfo(key).path() == folder)
+            return true;
+    }
+    // Asked once; changes meanwhile do not ask again.
+    bool yes = false;
+    {
+        InProgress asking(m_askingStyleSheet);
+        yes = m_view->confirmStyleSheet(path);
+    }
+    (yes ? m_trustedStyleSheets : m_declinedStyleSheets).insert(key);
+    return yes;
+}
+
+void RegenerationController::forgetStyleSheets()
+{
+    const QDir preview(m_folders.preview);
+    for (const QString &name : preview.entryList({QStringLiteral("*.css")}, QDir::Files | QDir::Hidden))
+        QFile::remove(preview.filePath(name));
+    if (document().currentFileName != m_documentFile)
+        m_declinedStyleSheets.clear();
+    m_documentFile = document().currentFileName;
+}
+
 void RegenerationController::copyStyleSheet()
 {
     // A linked style sheet file shows in the preview beside the page. A
     // refused or failed copy is told once, not at every change.
+    const FormSettings &settings = document().settings;
+    if (settings.number(Setting::rad_use_css_type) == 2 && !styleSheetTrusted(settings.text(Setting::ed_ext_css_path)))
+        return;
     Failure failure;
     copyExternalStyleSheet(document(), m_folders.preview, &failure);
     const QString problem = failure.message;
@@ -271,7 +326,9 @@ void RegenerationController::writePreview(const QStringList &lines, bool showInB
     // The previews show the page from the sandbox, which has it whether or
     // not the file could be written.
     PreviewSandbox::instance().setPreviewFile(QStringLiteral("preview.html"), page);
-    if (writeBytesAtomically(file, page)) {
+    // The file is what the user's browser opens: it carries the policy the
+    // sandbox gives every page it serves.
+    if (writeBytesAtomically(file, PreviewSandbox::withPolicy(page))) {
         m_writeFailed = false;
     } else if (!m_writeFailed) {
         // Told once; the preview is shown all the same where it can be.

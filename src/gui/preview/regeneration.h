@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -37,6 +38,9 @@ public:
     // replace the preview while data are missing (chk_error_page).
     virtual void showStatusLines(const QVector<StatusLine> &lines) = 0;
     virtual bool errorPageWanted() const = 0;
+    // Whether the preview may use a style sheet the project names outside
+    // its own folder (the page can read what it holds).
+    virtual bool confirmStyleSheet(const QString &path) = 0;
 };
 
 // What the regeneration needs of the positioning designer window.
@@ -111,6 +115,10 @@ public:
 
     bool isPreviewPageActive() const;
 
+    // A style sheet the user chose in this program: the preview uses it
+    // without asking.
+    void trustStyleSheet(const QString &path);
+
     void setPreviewMode(PreviewMode mode) { m_mode = mode; }
     PreviewMode previewMode() const { return m_mode; }
     // The layout the document chose ("Layout der Seite").
@@ -141,6 +149,13 @@ private:
     void rememberPage(const QStringList &lines);
     // Copies a linked style sheet beside the preview; tells a problem once.
     void copyStyleSheet();
+    // Whether the linked style sheet may go beside the preview: one in the
+    // project's folder, one the user chose or agreed to; asks once for any
+    // other.
+    bool styleSheetTrusted(const QString &path);
+    // The copies of style sheets beside the preview go when another
+    // document comes.
+    void forgetStyleSheets();
     void runDesignerPreview();
     void showPositionedPage(const PageResult &result);
 
@@ -162,7 +177,11 @@ private:
     PreviewRequest m_pendingRequest = PreviewRequest::Update;
     PreviewRequest m_runRequest = PreviewRequest::Update;
     bool m_writeFailed = false;
-    QString m_styleSheetProblem; // the last one told, so that it is told once
+    QString m_styleSheetProblem;         // the last one told, so that it is told once
+    QSet<QString> m_trustedStyleSheets;  // canonical paths, for this run
+    QSet<QString> m_declinedStyleSheets; // for this document
+    QString m_documentFile;              // the file of the document the declines are for
+    bool m_askingStyleSheet = false;
     bool m_errorPageWriteFailed = false;
     int m_count = 0;
     int m_userBrowserOpenings = 0;
