@@ -3,8 +3,9 @@
  * Quorvant form mailer: the captcha picture.
  *
  * Every call makes a new random code, keeps it in the visitor's session
- * (with the time it was drawn) and sends it as a PNG picture. formmailer.php
- * compares the typed code with it once and then forgets it.
+ * (with the time it was drawn, beside the few codes of other pages of the
+ * form still open) and sends it as a PNG picture. formmailer.php compares
+ * the typed code with them once and then forgets it.
  */
 declare(strict_types=1);
 
@@ -27,8 +28,16 @@ try {
         $code .= QFM_CAPTCHA_ALPHABET[random_int(0, strlen(QFM_CAPTCHA_ALPHABET) - 1)];
     }
 
+    $lifetime = 600;
+    try {
+        $lifetime = qfm_config()['captcha_lifetime'];
+    } catch (QfmAnswer $unset) {
+        // The picture is drawn all the same; formmailer.php tells the visitor.
+    }
     qfm_session_start();
-    $_SESSION[QFM_CAPTCHA_KEY] = ['code' => $code, 'created' => time()];
+    $codes = qfm_captcha_codes($_SESSION[QFM_CAPTCHA_KEY] ?? null, $lifetime);
+    $codes[] = ['code' => $code, 'created' => time()];
+    $_SESSION[QFM_CAPTCHA_KEY] = array_slice($codes, -QFM_CAPTCHA_CODES_KEPT);
     session_write_close();
 
     $png = qfm_captcha_png($code);

@@ -4,13 +4,24 @@
  *
  * Everything here runs on an ordinary shared web host with PHP 8.0 or newer
  * (extensions: mbstring, session, gd for the captcha picture). The folder
- * holds formmailer.php, captcha.php, this file, formmailer-config.php and
- * PHPMailer/. Nothing is ever written into that folder.
+ * holds formmailer.php, captcha.php, pruefen.php (the owner's self-test),
+ * this file, formmailer-config.php, PHPMailer/ and formmailer-daten/, the
+ * only folder the scripts write to: the rate limit's counts and the last
+ * failures, each in a PHP file that ends at its first line when it is
+ * requested over the web. Where that folder cannot be written, a folder of
+ * an unguessable name in the system's temporary folder serves instead.
  */
 declare(strict_types=1);
 
-/** Session entry of the captcha: ['code' => 'K7PQ2', 'created' => unix time]. */
+use PHPMailer\PHPMailer\PHPMailer;
+
+/**
+ * Session entry of the captcha: the codes drawn and not yet used, newest
+ * last, each ['code' => 'K7PQ2', 'created' => unix time]. Several pages of
+ * the form open at once (two tabs) each keep their own code.
+ */
 const QFM_CAPTCHA_KEY = 'quorvant_captcha';
+const QFM_CAPTCHA_CODES_KEPT = 6;
 
 /** Letters and digits of the captcha, without look-alikes (0/O, 1/I/L, 2/Z, 5/S, 8/B). */
 const QFM_CAPTCHA_ALPHABET = 'ACDEFHJKMNPRTUVWXY34679';
@@ -83,7 +94,7 @@ function qfm_boot(): void
     register_shutdown_function(static function (): void {
         $error = error_get_last();
         if ($error !== null && in_array($error['type'], [E_ERROR, E_PARSE, E_CORE_ERROR, E_COMPILE_ERROR], true)) {
-            error_log('Quorvant form mailer: ' . $error['message'] . ' in ' . $error['file'] . ':' . $error['line']);
+            qfm_note_failure(null, 'Abbruch: ' . $error['message'] . ' in ' . basename($error['file']) . ':' . $error['line']);
             if (!headers_sent()) {
                 while (ob_get_level() > 0) {
                     ob_end_clean();
@@ -103,7 +114,7 @@ function qfm_internal_error(): QfmAnswer
 
 function qfm_config_error(string $why): QfmAnswer
 {
-    error_log('Quorvant form mailer: formmailer-config.php: ' . $why);
+    qfm_note_failure(null, 'formmailer-config.php: ' . $why);
     return new QfmAnswer(500, 'Formular nicht eingerichtet',
         'Das Formular ist auf dem Server nicht richtig eingerichtet. '
         . 'Bitte benachrichtigen Sie den Betreiber dieser Seite.');
@@ -112,8 +123,8 @@ function qfm_config_error(string $why): QfmAnswer
 /** Logs an unexpected error (never shown) and returns the generic page. */
 function qfm_unexpected(Throwable $e): QfmAnswer
 {
-    error_log('Quorvant form mailer: ' . get_class($e) . ': ' . $e->getMessage()
-        . ' in ' . $e->getFile() . ':' . $e->getLine());
+    qfm_note_failure(null, 'Unerwarteter Fehler: ' . get_class($e) . ': ' . $e->getMessage()
+        . ' in ' . basename($e->getFile()) . ':' . $e->getLine());
     return qfm_internal_error();
 }
 
@@ -201,17 +212,71 @@ function qfm_form_address(?string $configuredPage = null): ?string
     return null;
 }
 
-/** The configuration written by Quorvant, with the defaults for keys it lacks. */
-function qfm_config(): array
+/**
+ * What the configuration file says of itself while it is read: text it
+ * printed (a byte-order mark before "<?php"), strings that were not UTF-8
+ * (the file saved as Windows-1252) and were repaired. The self-test shows it.
+ *
+ * @return string[]
+ */
+function qfm_config_notes(?array $set = null): array
+{
+    static $notes = [];
+    if ($set !== null) {
+        $notes = $set;
+    }
+    return $notes;
+}
+
+/**
+ * The array the configuration file returns. Whatever the file prints (a
+ * byte-order mark, blanks before "<?php") is dropped so that every answer
+ * keeps its headers; strings saved in Windows-1252 are read as such.
+ */
+function qfm_config_array(): array
 {
     $file = __DIR__ . '/formmailer-config.php';
     if (!is_file($file)) {
-        throw qfm_config_error('the file is missing');
+        throw qfm_config_error('Die Datei fehlt.');
     }
-    $config = require $file;
+    $notes = [];
+    ob_start();
+    try {
+        $config = require $file;
+    } catch (ParseError $e) {
+        throw qfm_config_error('Die Datei ist kein gültiges PHP (Zeile ' . $e->getLine() . ': ' . $e->getMessage()
+            . '). Exportieren Sie den Formmailer neu oder korrigieren Sie die Zeile.');
+    } finally {
+        $printed = (string) ob_get_clean();
+    }
+    if (str_starts_with($printed, "\xEF\xBB\xBF")) {
+        $notes[] = 'Die Datei beginnt mit einer Byte-Order-Mark (BOM). Sie wird übergangen; speichern Sie die '
+            . 'Datei als UTF-8 ohne BOM.';
+    } elseif ($printed !== '') {
+        $notes[] = 'Vor "<?php" stehen Zeichen in der Datei. Sie werden übergangen; entfernen Sie sie.';
+    }
     if (!is_array($config)) {
-        throw qfm_config_error('the file does not return an array');
+        throw qfm_config_error('Die Datei gibt kein Array zurück.');
     }
+    $repaired = false;
+    array_walk_recursive($config, static function (&$value) use (&$repaired): void {
+        if (is_string($value) && !mb_check_encoding($value, 'UTF-8')) {
+            $value = mb_convert_encoding($value, 'UTF-8', 'Windows-1252');
+            $repaired = true;
+        }
+    });
+    if ($repaired) {
+        $notes[] = 'Die Datei ist nicht als UTF-8 gespeichert (Umlaute in Windows-1252). Sie wird so gelesen; '
+            . 'speichern Sie sie als UTF-8 ohne BOM.';
+    }
+    qfm_config_notes($notes);
+    return $config;
+}
+
+/** The configuration written by Quorvant, with the defaults for keys it lacks. */
+function qfm_config(): array
+{
+    $config = qfm_config_array();
     $config += [
         'form_name' => 'Kontakt',
         'page' => '',
@@ -233,6 +298,7 @@ function qfm_config(): array
         'transport' => 'mail',
         'smtp' => [],
         'from_address' => '',
+        'selftest_key' => '',
     ];
 
     $recipients = [];
@@ -243,16 +309,17 @@ function qfm_config(): array
         }
         $ascii = qfm_ascii_address($address);
         if ($ascii === null) {
-            throw qfm_config_error('invalid recipient address');
+            throw qfm_config_error("Die Empfängeradresse '$address' ist ungültig.");
         }
         $recipients[] = $ascii;
     }
     if ($recipients === []) {
-        throw qfm_config_error('no recipient address');
+        throw qfm_config_error('Es ist keine Empfängeradresse eingetragen.');
     }
     $config['recipients'] = array_slice($recipients, 0, 2);
 
-    $texts = ['form_name', 'page', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address'];
+    $texts = ['form_name', 'page', 'subject', 'thanks_url', 'sender', 'sender_field', 'data_dir', 'from_address',
+        'selftest_key'];
     foreach ($texts as $key) {
         $config[$key] = trim(qfm_strip_controls((string) $config[$key]));
     }
@@ -262,7 +329,7 @@ function qfm_config(): array
         }
         $ascii = qfm_ascii_address($config[$key]);
         if ($ascii === null) {
-            throw qfm_config_error("invalid address in '$key'");
+            throw qfm_config_error("Die Adresse unter '$key' ist ungültig.");
         }
         $config[$key] = $ascii;
     }
@@ -280,8 +347,9 @@ function qfm_config(): array
     $config['min_fill_seconds'] = max(0, (int) $config['min_fill_seconds']);
     $config['transport'] = $config['transport'] === 'smtp' ? 'smtp' : 'mail';
     $config['smtp'] = (is_array($config['smtp']) ? $config['smtp'] : []) + [
-        'host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '',
+        'host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '', 'timeout' => 15,
     ];
+    $config['smtp']['timeout'] = min(300, max(1, (int) $config['smtp']['timeout']));
     $rate = is_array($config['rate_limit']) ? $config['rate_limit'] : [];
     $config['rate_limit'] = ['max' => (int) ($rate['max'] ?? 5), 'seconds' => max(1, (int) ($rate['seconds'] ?? 60))];
 
@@ -318,9 +386,10 @@ function qfm_config(): array
     if (is_array($config['attachments'])) {
         $attachments = $config['attachments'] + [
             'field' => 'upload', 'max_files' => 3, 'max_bytes' => 5242880,
-            'extensions' => ['pdf', 'jpg', 'jpeg', 'png', 'docx', 'odt'],
+            'extensions' => ['pdf', 'jpg', 'jpeg', 'png', 'docx', 'odt'], 'inputs' => 1,
         ];
         $attachments['field'] = (string) $attachments['field'];
+        $attachments['inputs'] = max(1, (int) $attachments['inputs']);
         $attachments['max_files'] = max(0, (int) $attachments['max_files']);
         $attachments['max_bytes'] = max(0, (int) $attachments['max_bytes']);
         $attachments['extensions'] = array_values(array_filter(array_map(
@@ -487,35 +556,277 @@ function qfm_has_session_cookie(): bool
     return is_string($id) && preg_match('/^[A-Za-z0-9,-]{22,256}$/', $id) === 1;
 }
 
+/** The export's data folder beside the scripts. */
+const QFM_DATA_FOLDER = 'formmailer-daten';
+
+/** The first line of every data file: requested over the web, the file ends there. */
+const QFM_DATA_GUARD = "<?php http_response_code(404); exit; ?>\n";
+
+/** How many failures are kept, and for how long. */
+const QFM_FAILURES_KEPT = 30;
+const QFM_FAILURE_DAYS = 30;
+
 /**
- * Folder for the rate limit: the configured one, or one in the system's
- * temporary folder. Never the web folder.
+ * The folder the scripts write to, and where it is: the configured one (an
+ * absolute path, or one relative to the scripts), else formmailer-daten
+ * beside the scripts; where that cannot be written, a folder of the
+ * system's temporary folder whose name only this installation knows.
+ *
+ * @return array{dir: string, fallback: bool, problem: string}
  */
+function qfm_data_place(?array $config): array
+{
+    static $place = null;
+    if ($place !== null) {
+        return $place;
+    }
+    $wanted = trim((string) ($config['data_dir'] ?? ''));
+    if ($wanted === '') {
+        $wanted = __DIR__ . '/' . QFM_DATA_FOLDER;
+    } elseif (!preg_match('~^(/|[A-Za-z]:[\\\\/])~', $wanted)) {
+        $wanted = __DIR__ . '/' . $wanted;
+    }
+    $problem = '';
+    if (!is_dir($wanted) && !@mkdir($wanted, 0700, true) && !is_dir($wanted)) {
+        $problem = 'Der Datenordner ' . $wanted . ' fehlt und kann nicht angelegt werden.';
+    } elseif (!is_writable($wanted)) {
+        $problem = 'Der Datenordner ' . $wanted . ' ist für PHP nicht beschreibbar.';
+    }
+    if ($problem === '') {
+        $place = ['dir' => $wanted, 'fallback' => false, 'problem' => ''];
+        return $place;
+    }
+    $dir = sys_get_temp_dir() . '/quorvant-' . substr(hash_hmac('sha256', __DIR__, qfm_secret($config)), 0, 24);
+    if (!is_dir($dir)) {
+        @mkdir($dir, 0700, true);
+    }
+    $place = ['dir' => $dir, 'fallback' => true, 'problem' => $problem];
+    return $place;
+}
+
 function qfm_data_dir(array $config): string
 {
-    $fallback = sys_get_temp_dir() . '/quorvant-formmailer-' . md5(__DIR__);
-    $dir = $config['data_dir'];
-    if ($dir !== '' && !preg_match('~^(/|[A-Za-z]:[\\\\/])~', $dir)) {
-        $dir = __DIR__ . '/' . $dir;
+    return qfm_data_place($config)['dir'];
+}
+
+/**
+ * The installation's secret: the self-test key of the configuration. It
+ * keys the rate limit's counts, so that they name no client address, and
+ * the name of the fallback folder.
+ */
+function qfm_secret(?array $config): string
+{
+    $key = (string) ($config['selftest_key'] ?? '');
+    if ($key === '') {
+        $key = qfm_raw_selftest_key();
     }
-    if ($dir === '') {
-        $dir = $fallback;
+    // Without a key of its own the installation still has a secret no
+    // visitor can read: the configuration file's own bytes.
+    return $key !== '' ? $key : hash_file('sha256', __FILE__) . (string) @filemtime(__DIR__ . '/formmailer-config.php')
+        . (string) @fileinode(__DIR__ . '/formmailer-config.php');
+}
+
+/** The self-test key read straight from the file, also when the file cannot be loaded as PHP. */
+function qfm_raw_selftest_key(): string
+{
+    $text = @file_get_contents(__DIR__ . '/formmailer-config.php');
+    if (is_string($text) && preg_match("~^\\s*'selftest_key'\\s*=>\\s*'([A-Za-z0-9]{16,128})'\\s*,~m", $text, $m) === 1) {
+        return $m[1];
     }
-    if (!is_dir($dir) && !@mkdir($dir, 0700, true) && !is_dir($dir)) {
-        error_log("Quorvant form mailer: cannot create the data folder $dir");
-        $dir = $fallback;
-        if (!is_dir($dir)) {
-            @mkdir($dir, 0700, true);
+    return '';
+}
+
+/**
+ * Reads and changes one data file under an exclusive lock; `$change` gets
+ * the decoded value (null for a new file) and returns what to keep. Returns
+ * the kept value, or null when the file cannot be used.
+ */
+function qfm_data_update(?array $config, string $name, callable $change): mixed
+{
+    $file = qfm_data_place($config)['dir'] . '/' . $name . '.php';
+    $handle = @fopen($file, 'c+');
+    if ($handle === false) {
+        error_log("Quorvant form mailer: cannot open $file");
+        return null;
+    }
+    try {
+        flock($handle, LOCK_EX);
+        $text = (string) stream_get_contents($handle);
+        if (str_starts_with($text, QFM_DATA_GUARD)) {
+            $text = substr($text, strlen(QFM_DATA_GUARD));
+        }
+        $data = json_decode($text, true);
+        $data = $change(is_array($data) ? $data : null);
+        ftruncate($handle, 0);
+        rewind($handle);
+        fwrite($handle, QFM_DATA_GUARD . (string) json_encode($data, JSON_UNESCAPED_UNICODE | JSON_INVALID_UTF8_SUBSTITUTE));
+        fflush($handle);
+        flock($handle, LOCK_UN);
+    } finally {
+        fclose($handle);
+    }
+    return $data;
+}
+
+/** A data file's value without changing it; null when there is none. */
+function qfm_data_read(?array $config, string $name): ?array
+{
+    $text = @file_get_contents(qfm_data_place($config)['dir'] . '/' . $name . '.php');
+    if (!is_string($text)) {
+        return null;
+    }
+    if (str_starts_with($text, QFM_DATA_GUARD)) {
+        $text = substr($text, strlen(QFM_DATA_GUARD));
+    }
+    $data = json_decode($text, true);
+    return is_array($data) ? $data : null;
+}
+
+/**
+ * Keeps a failure for the owner's self-test (the newest few, a few weeks
+ * long; what went wrong on the server, never what a visitor typed) and
+ * tells the web server's error log too.
+ */
+function qfm_note_failure(?array $config, string $what): void
+{
+    $what = mb_substr(qfm_strip_controls(mb_scrub($what, 'UTF-8')), 0, 600, 'UTF-8');
+    error_log('Quorvant form mailer: ' . $what);
+    try {
+        qfm_data_update($config, 'fehler', static function (?array $list) use ($what): array {
+            $now = time();
+            $list = array_values(array_filter($list ?? [], static fn($e) => is_array($e)
+                && is_int($e['time'] ?? null) && $e['time'] > $now - QFM_FAILURE_DAYS * 86400));
+            $list[] = ['time' => $now, 'text' => $what];
+            return array_slice($list, -QFM_FAILURES_KEPT);
+        });
+    } catch (Throwable $e) {
+        error_log('Quorvant form mailer: the failure could not be kept: ' . $e->getMessage());
+    }
+}
+
+/** @return array<array{time: int, text: string}> the kept failures, newest first */
+function qfm_failures(?array $config): array
+{
+    $now = time();
+    $list = array_values(array_filter(qfm_data_read($config, 'fehler') ?? [], static fn($e) => is_array($e)
+        && is_int($e['time'] ?? null) && is_string($e['text'] ?? null) && $e['time'] > $now - QFM_FAILURE_DAYS * 86400));
+    return array_reverse($list);
+}
+
+/**
+ * The captcha codes of the session that are still valid, oldest first.
+ *
+ * @return array<array{code: string, created: int}>
+ */
+function qfm_captcha_codes(mixed $entry, int $lifetime): array
+{
+    $now = time();
+    $codes = [];
+    foreach (is_array($entry) ? $entry : [] as $code) {
+        if (is_array($code) && is_string($code['code'] ?? null) && is_int($code['created'] ?? null)
+            && $now - $code['created'] <= $lifetime && $now - $code['created'] >= -60) {
+            $codes[] = ['code' => $code['code'], 'created' => $code['created']];
         }
     }
-    $real = realpath($dir);
-    $web = realpath(__DIR__);
-    if ($real !== false && $web !== false && ($real === $web || str_starts_with($real, $web . DIRECTORY_SEPARATOR))) {
-        error_log('Quorvant form mailer: data_dir lies inside the web folder; using the temporary folder');
-        $dir = $fallback;
-        if (!is_dir($dir)) {
-            @mkdir($dir, 0700, true);
+    return $codes;
+}
+
+/**
+ * The address the mail comes from: the one the owner set for the mail
+ * server ('from_address'), else the form's fixed sender, else, sending by
+ * SMTP, the login when it is an address (most mail servers take no other
+ * sender), else the first recipient.
+ */
+function qfm_from_address(array $config): string
+{
+    if ($config['from_address'] !== '') {
+        return $config['from_address'];
+    }
+    if ($config['sender'] !== '') {
+        return $config['sender'];
+    }
+    if ($config['transport'] === 'smtp') {
+        $login = qfm_ascii_address(trim((string) $config['smtp']['username']));
+        if ($login !== null) {
+            return $login;
         }
     }
-    return $dir;
+    return $config['recipients'][0];
+}
+
+/** A PHPMailer set up with the configured transport and sender. */
+function qfm_mailer(array $config): PHPMailer
+{
+    require_once __DIR__ . '/PHPMailer/Exception.php';
+    require_once __DIR__ . '/PHPMailer/PHPMailer.php';
+    require_once __DIR__ . '/PHPMailer/SMTP.php';
+
+    $mail = new PHPMailer(true);
+    $mail->CharSet = PHPMailer::CHARSET_UTF8;
+    $mail->XMailer = ' ';
+    if ($config['transport'] === 'smtp') {
+        $smtp = $config['smtp'];
+        $mail->isSMTP();
+        $mail->Host = (string) $smtp['host'];
+        $mail->Port = (int) $smtp['port'];
+        // A server that stops answering keeps the visitor waiting no longer
+        // than this for each step.
+        $mail->Timeout = $smtp['timeout'];
+        $mail->getSMTPInstance()->Timelimit = $smtp['timeout'];
+        $encryption = (string) $smtp['encryption'];
+        if ($encryption === 'ssl') {
+            $mail->SMTPSecure = PHPMailer::ENCRYPTION_SMTPS;
+        } elseif ($encryption === 'tls') {
+            $mail->SMTPSecure = PHPMailer::ENCRYPTION_STARTTLS;
+        } else {
+            $mail->SMTPSecure = '';
+            $mail->SMTPAutoTLS = false;
+        }
+        if ((string) $smtp['username'] !== '') {
+            $mail->SMTPAuth = true;
+            $mail->Username = (string) $smtp['username'];
+            $mail->Password = (string) $smtp['password'];
+        }
+    } else {
+        $mail->isMail();
+    }
+    $mail->setFrom(qfm_from_address($config), $config['form_name']);
+    return $mail;
+}
+
+/**
+ * What a failure of sending means and what the owner can do, in German,
+ * from PHPMailer's message (English) and the server's answer.
+ */
+function qfm_mail_failure_text(array $config, string $error): string
+{
+    $error = trim(preg_replace('/\s+/', ' ', $error) ?? $error);
+    $smtp = $config['smtp'];
+    $server = $smtp['host'] . ':' . $smtp['port'];
+    $hints = [
+        '/could not authenticate|authentication|\b535\b|\b534\b/i' => 'Der Mailserver hat die Anmeldung abgelehnt: '
+            . "prüfen Sie Benutzername und Passwort unter 'smtp' in formmailer-config.php.",
+        '/certificate|ssl operation failed|tls|crypto/i' => 'Die verschlüsselte Verbindung zu ' . $server
+            . ' kam nicht zustande (Zertifikat ungültig oder auf einen anderen Namen ausgestellt). Tragen Sie als '
+            . "'host' den Namen ein, auf den das Zertifikat des Servers lautet, und nutzen Sie 587 mit 'tls' oder "
+            . "465 mit 'ssl'.",
+        '/from address failed|mail from|sender/i' => 'Der Mailserver nimmt den Absender ' . qfm_from_address($config)
+            . " nicht an. Tragen Sie unter 'from_address' die Adresse Ihres Postfachs ein, mit dem Sie sich "
+            . 'anmelden.',
+        '/recipients? failed|rcpt to/i' => 'Der Mailserver nimmt einen der Empfänger nicht an: prüfen Sie die '
+            . 'Empfängeradressen.',
+        '/connect\(\) failed|could not connect|connection refused|timed out|timeout/i' => 'Der Mailserver '
+            . $server . ' war nicht (rechtzeitig) erreichbar: prüfen Sie Server und Port.',
+        '/could not instantiate mail function|mail\(\)/i' => 'PHPs mail()-Funktion hat die Nachricht nicht '
+            . "angenommen: senden Sie über SMTP ('transport' => 'smtp').",
+    ];
+    if ($config['transport'] !== 'smtp') {
+        unset($hints['/certificate|ssl operation failed|tls|crypto/i']);
+    }
+    foreach ($hints as $pattern => $hint) {
+        if (preg_match($pattern, $error) === 1) {
+            return $hint . ' (' . $error . ')';
+        }
+    }
+    return $error !== '' ? $error : 'Ohne Angabe eines Grundes.';
 }

@@ -8,10 +8,13 @@
  * fields the page posts (email, email2, betreff, sender, typ_sender, copy,
  * url, mailformat) are never used: anyone can post other values.
  *
- * Order of the checks: only POST; the rate limit per client address; the
- * character set; no control characters in anything that reaches a mail
- * header; the fields and attachments against the configuration; the
- * captcha (one try per drawn code). Only then the mail is sent.
+ * Order of the checks: only POST; the rate limit per client address; what
+ * the host's PHP settings dropped (a body too large, files with uploads
+ * switched off); the character set; no control characters in anything
+ * that reaches a mail header; the fields and attachments against the
+ * configuration; the captcha (one try per drawn code). Only then the mail
+ * is sent. A failure of the server's (the mail not sent, a host setting
+ * that loses what the visitor sent) is kept for the owner's self-test.
  */
 declare(strict_types=1);
 
@@ -47,20 +50,27 @@ function qfm_handle(): void
     }
 
     // Larger than post_max_size: PHP drops the whole body.
-    if ($_POST === [] && $_FILES === [] && (int) ($_SERVER['CONTENT_LENGTH'] ?? 0) > 0) {
+    $length = (int) ($_SERVER['CONTENT_LENGTH'] ?? 0);
+    if ($_POST === [] && $_FILES === [] && $length > 0) {
+        $limit = qfm_ini_bytes('post_max_size');
+        qfm_note_failure($config, 'Ein Formular mit ' . qfm_size_text($length) . ' wurde abgewiesen: PHPs post_max_size '
+            . 'erlaubt nur ' . qfm_size_text($limit) . '.');
         throw new QfmAnswer(413, 'Daten zu groß',
-            'Die gesendeten Daten sind größer, als der Server annimmt. '
+            'Die gesendeten Daten (' . qfm_size_text($length) . ') sind größer, als der Server annimmt'
+            . ($limit > 0 ? ' (höchstens ' . qfm_size_text($limit) . ' zusammen)' : '') . '. '
             . 'Bitte senden Sie kleinere oder weniger Dateien mit.');
     }
 
     // With uploads switched off PHP drops the files and keeps the fields:
-    // the form would be sent without what the visitor attached.
-    if ($config['attachments'] !== null && !filter_var(ini_get('file_uploads'), FILTER_VALIDATE_BOOLEAN)) {
-        error_log('Quorvant form mailer: file_uploads is off in PHP, but the form takes attachments; '
-            . 'switch file_uploads on or remove the attachment field');
+    // a form with a file would be sent without it.
+    if ($config['attachments'] !== null && !filter_var(ini_get('file_uploads'), FILTER_VALIDATE_BOOLEAN)
+        && qfm_files_were_sent($config)) {
+        qfm_note_failure($config, 'Ein Besucher hat eine Datei angehängt, aber PHPs file_uploads ist aus: '
+            . 'das Formular wurde abgewiesen. Schalten Sie Dateiuploads bei Ihrem Anbieter ein oder entfernen Sie '
+            . 'das Feld für Dateianhänge.');
         throw new QfmAnswer(500, 'Nachricht nicht gesendet',
             'Dieser Server nimmt zurzeit keine Dateianhänge an, deshalb wurde das Formular nicht gesendet. '
-            . 'Bitte versuchen Sie es später noch einmal oder schreiben Sie uns eine E-Mail.');
+            . 'Bitte gehen Sie zurück und senden Sie es ohne Datei, oder versuchen Sie es später noch einmal.');
     }
 
     $uploads = qfm_uploads($config);
@@ -101,6 +111,7 @@ function qfm_handle(): void
 
     $captchaPassed = false;
     if ($config['captcha']) {
+        qfm_refuse_foreign_frame($config);
         $typed = $post['sicherheitscode'] ?? '';
         qfm_check_captcha($config, is_string($typed) ? $typed : '');
         $captchaPassed = true;
@@ -111,6 +122,7 @@ function qfm_handle(): void
     $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
     $visitorValid = $visitorAscii !== null;
     $text = qfm_text_body($rows, $attachments);
+    $names = array_column($attachments, 'name');
     $mail = qfm_mailer($config);
     foreach ($config['recipients'] as $recipient) {
         $mail->addAddress($recipient);
@@ -120,12 +132,12 @@ function qfm_handle(): void
         $mail->addReplyTo($visitorAscii);
     }
     $mail->Subject = $config['subject'];
-    qfm_set_body($mail, $config, $config['subject'], $rows, $text);
+    qfm_set_body($mail, $config, $config['subject'], $rows, $text, '', $names);
     foreach ($attachments as $attachment) {
         $mail->addAttachment($attachment['tmp_name'], $attachment['name'], PHPMailer::ENCODING_BASE64,
             PHPMailer::filenameToType($attachment['name']));
     }
-    if (!qfm_send($mail, 'the mail')) {
+    if (!qfm_send($config, $mail, 'Die Nachricht')) {
         throw new QfmAnswer(500, 'Nachricht nicht gesendet',
             'Ihre Nachricht konnte leider nicht gesendet werden. Bitte versuchen Sie es später noch einmal.');
     }
@@ -141,8 +153,8 @@ function qfm_handle(): void
         $copy->Subject = $subject;
         $intro = 'Dies ist eine Kopie Ihrer Nachricht, die wir über das Formular erhalten haben.';
         qfm_set_body($copy, $config, $subject, $rows, $intro . "\n\n" . $text, $intro);
-        // The message itself is sent: a failed copy is only logged.
-        qfm_send($copy, 'the copy to the visitor');
+        // The message itself is sent: a failed copy is only noted.
+        qfm_send($config, $copy, 'Die Kopie an den Besucher');
     }
 
     $target = qfm_safe_redirect($config['thanks_url']);
@@ -158,18 +170,111 @@ function qfm_handle(): void
     qfm_send_page(new QfmAnswer(200, 'Vielen Dank!', 'Ihre Nachricht wurde gesendet.', [], [], false), true);
 }
 
-/** Sends; a failure (no mail server, login refused, ...) is logged, never shown. */
-function qfm_send(PHPMailer $mail, string $what): bool
+/**
+ * Sends; a failure (no mail server, login refused, ...) is kept for the
+ * owner with what it means, never shown to the visitor.
+ */
+function qfm_send(array $config, PHPMailer $mail, string $what): bool
 {
+    $why = '';
     try {
         if ($mail->send()) {
             return true;
         }
     } catch (\PHPMailer\PHPMailer\Exception $e) {
         // ErrorInfo below says the same.
+    } catch (ErrorException $e) {
+        $why = $e->getMessage();
     }
-    error_log("Quorvant form mailer: sending $what failed: " . $mail->ErrorInfo);
+    if ($config['transport'] === 'smtp') {
+        $smtp = $mail->getSMTPInstance()->getError();
+        $why .= ' ' . implode(' ', array_filter(array_map('strval', [$smtp['error'] ?? '', $smtp['detail'] ?? '',
+            $smtp['smtp_code'] ?? '', $smtp['smtp_code_ex'] ?? '']), static fn(string $t): bool => $t !== ''));
+    }
+    qfm_note_failure($config, "$what wurde nicht gesendet. " . qfm_mail_failure_text($config, $mail->ErrorInfo . ' ' . $why));
     return false;
+}
+
+/**
+ * Whether the multipart body held more than the fields PHP kept and the
+ * empty parts of file inputs left empty: with uploads switched off PHP
+ * drops file parts without a trace, and only their bytes tell. The fields'
+ * own parts are counted as a browser writes them; what is left over beyond
+ * an empty part per file input is a file.
+ */
+function qfm_files_were_sent(array $config): bool
+{
+    $type = (string) ($_SERVER['CONTENT_TYPE'] ?? '');
+    if (preg_match('~^multipart/form-data;.*boundary="?([^";,]+)"?~i', $type, $m) !== 1) {
+        return false; // no file can come without multipart
+    }
+    $length = (int) ($_SERVER['CONTENT_LENGTH'] ?? -1);
+    if ($length < 0) {
+        return true; // a body of unknown length: it may hold anything
+    }
+    $boundary = $m[1];
+    $part = static fn(string $name, string $value): int => strlen("--$boundary\r\n")
+        + strlen("Content-Disposition: form-data; name=\"$name\"\r\n\r\n") + strlen($value) + 2;
+    $known = strlen("--$boundary--\r\n");
+    $count = static function (string $name, mixed $value) use (&$count, &$known, $part): void {
+        if (is_array($value)) {
+            foreach ($value as $key => $item) {
+                $count(is_int($key) ? $name . '[]' : $name . '[' . $key . ']', $item);
+            }
+            return;
+        }
+        $known += $part($name, (string) $value);
+    };
+    foreach ($_POST as $name => $value) {
+        $count((string) $name, $value);
+    }
+    $field = $config['attachments']['field'] . '[]';
+    $emptyFile = strlen("--$boundary\r\n") + strlen("Content-Disposition: form-data; name=\"$field\"; filename=\"\"\r\n")
+        + strlen("Content-Type: application/octet-stream\r\n\r\n") + 2;
+    // A file of the accepted types adds at least its name and some bytes.
+    return $length - $known > $config['attachments']['inputs'] * $emptyFile + 8;
+}
+
+/** A PHP size setting ("2M", "512K", "1G") in bytes; 0 for none. */
+function qfm_ini_bytes(string $setting): int
+{
+    $text = trim((string) ini_get($setting));
+    if ($text === '' || !preg_match('/^(\d+)\s*([KMG]?)/i', $text, $m)) {
+        return 0;
+    }
+    $factor = ['' => 1, 'K' => 1024, 'M' => 1048576, 'G' => 1073741824][strtoupper($m[2])];
+    return (int) $m[1] * $factor;
+}
+
+/**
+ * A form posted from a page shown inside another site's frame: the browser
+ * keeps the captcha's session cookie from it, so the code can never match.
+ * The visitor is told to open the form itself, the owner is told why.
+ */
+function qfm_refuse_foreign_frame(array $config): void
+{
+    if (qfm_has_session_cookie() || strtolower((string) ($_SERVER['HTTP_SEC_FETCH_DEST'] ?? '')) !== 'iframe') {
+        return;
+    }
+    qfm_note_failure($config, 'Das Formular wurde aus einem Rahmen (iframe) einer anderen Website gesendet. Dort '
+        . 'bekommt der Browser den Sicherheitscode nicht: verlinken Sie das Formular, statt es einzubetten.');
+    $form = qfm_form_address();
+    throw new QfmAnswer(400, 'Formular bitte direkt öffnen',
+        'Dieses Formular ist in eine andere Website eingebettet; dort kann Ihr Browser den Sicherheitscode '
+        . 'nicht bestätigen. Bitte öffnen Sie das Formular direkt'
+        . ($form !== null ? ' unter ' . qfm_absolute_address($form) : '') . ' und senden Sie es dort.', [], [], false);
+}
+
+/** An address of this site as a visitor reads it. */
+function qfm_absolute_address(string $address): string
+{
+    if (preg_match('~^https?://~i', $address)) {
+        return $address;
+    }
+    $https = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
+    $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
+    return ($https ? 'https://' : 'http://') . qfm_strip_controls((string) ($_SERVER['HTTP_HOST'] ?? ''))
+        . $folder . '/' . $address;
 }
 
 function qfm_bad_request(): QfmAnswer
@@ -197,21 +302,17 @@ function qfm_post_key(string $name): string
 }
 
 /**
- * Posted values as UTF-8. A Windows-1252 page sends its own bytes, and
- * characters outside the code page as numeric references (&#321;).
- * A UTF-8 page must send valid UTF-8.
- */
-/**
- * The character set the browser sent in. A host may name UTF-8 in the
- * header of a Windows-1252 page; the browser then sends UTF-8. A request
- * whose text beyond ASCII is all valid UTF-8 is read as UTF-8:
- * Windows-1252 text is valid UTF-8 only by rare chance ("Ã¼").
+ * The character set the browser sent in. A host may name another character
+ * set in the header than the page's own, and the browser then sends in
+ * that one: UTF-8 for a Windows-1252 page, Windows-1252 (or Latin-1) for a
+ * UTF-8 page. A request whose text beyond ASCII is all valid UTF-8 is read
+ * as UTF-8 (Windows-1252 text is valid UTF-8 only by rare chance, "Ã¼"); a
+ * request with bytes that are no UTF-8 came in Windows-1252, and then each
+ * of its values that is valid UTF-8 is a choice of the page sent back as it
+ * stood ("mixed").
  */
 function qfm_sent_charset(array $values, string $configured): string
 {
-    if ($configured !== 'Windows-1252') {
-        return $configured;
-    }
     $beyondAscii = false;
     $utf8 = true;
     array_walk_recursive($values, static function ($value) use (&$beyondAscii, &$utf8): void {
@@ -220,6 +321,9 @@ function qfm_sent_charset(array $values, string $configured): string
             $utf8 = $utf8 && mb_check_encoding($value, 'UTF-8');
         }
     });
+    if ($configured !== 'Windows-1252') {
+        return $utf8 ? 'UTF-8' : 'mixed';
+    }
     return $beyondAscii && $utf8 ? 'UTF-8' : 'Windows-1252';
 }
 
@@ -232,17 +336,18 @@ function qfm_decode_post(array $post, string $charset): array
     return $out;
 }
 
+/**
+ * A posted value as UTF-8. Windows-1252 text comes as its own bytes, and
+ * characters outside the code page as numeric references (&#321;).
+ */
 function qfm_decode_value(string $value, string $charset): string
 {
-    if ($charset === 'Windows-1252') {
-        $value = mb_convert_encoding($value, 'UTF-8', 'Windows-1252');
-        return (string) preg_replace_callback('/&#(?:([0-9]{1,7})|[xX]([0-9A-Fa-f]{1,6}));/', static function (array $m): string {
-            $code = ($m[2] ?? '') !== '' ? hexdec($m[2]) : (int) $m[1];
-            if ($code <= 0 || $code > 0x10FFFF || ($code >= 0xD800 && $code <= 0xDFFF)) {
-                return $m[0];
-            }
-            return (string) mb_chr((int) $code, 'UTF-8');
-        }, $value);
+    if ($charset === 'mixed' && mb_check_encoding($value, 'UTF-8')) {
+        // ASCII with numeric references, or a choice of the page as it stood.
+        return qfm_numeric_references($value);
+    }
+    if ($charset === 'Windows-1252' || $charset === 'mixed') {
+        return qfm_numeric_references(mb_convert_encoding($value, 'UTF-8', 'Windows-1252'));
     }
     if (!mb_check_encoding($value, 'UTF-8')) {
         throw new QfmAnswer(400, 'Ungültige Zeichen',
@@ -250,6 +355,18 @@ function qfm_decode_value(string $value, string $charset): string
             . 'Bitte prüfen Sie Ihre Eingaben und senden Sie das Formular erneut.');
     }
     return $value;
+}
+
+/** Numeric character references (&#321; &#x141;) as the characters they stand for. */
+function qfm_numeric_references(string $value): string
+{
+    return (string) preg_replace_callback('/&#(?:([0-9]{1,7})|[xX]([0-9A-Fa-f]{1,6}));/', static function (array $m): string {
+        $code = ($m[2] ?? '') !== '' ? hexdec($m[2]) : (int) $m[1];
+        if ($code <= 0 || $code > 0x10FFFF || ($code >= 0xD800 && $code <= 0xDFFF)) {
+            return $m[0];
+        }
+        return (string) mb_chr((int) $code, 'UTF-8');
+    }, $value);
 }
 
 /**
@@ -280,7 +397,8 @@ function qfm_check_fields(array $config, array $post, array &$problems): array
                 $problems[] = "Bitte wählen Sie bei „{$label}“ etwas aus.";
                 continue;
             }
-            if (!qfm_all_in($chosen, $field['choices'])) {
+            $chosen = qfm_as_choices($chosen, $field['choices']);
+            if ($chosen === null) {
                 $problems[] = "„{$label}“ enthält eine ungültige Auswahl.";
                 continue;
             }
@@ -304,7 +422,7 @@ function qfm_check_fields(array $config, array $post, array &$problems): array
                 // A ticked box is sent, an unticked one is not: its value
                 // may be empty (a box without a caption sends "").
                 $ticked = $raw !== null;
-                $fits = $value === $field['value'] || trim($value) === trim($field['value'])
+                $fits = qfm_as_choices([$value], [$field['value']]) !== null
                     || ($field['value'] === '' && $value === 'on');
                 if ($ticked && !$fits) {
                     $problems[] = "„{$label}“ enthält einen ungültigen Wert.";
@@ -323,9 +441,13 @@ function qfm_check_fields(array $config, array $post, array &$problems): array
                     $problems[] = "Bitte wählen Sie bei „{$label}“ etwas aus.";
                     continue 2;
                 }
-                if ($value !== '' && !qfm_all_in([$value], $field['choices'])) {
-                    $problems[] = "„{$label}“ enthält eine ungültige Auswahl.";
-                    continue 2;
+                if ($value !== '') {
+                    $choice = qfm_as_choices([$value], $field['choices']);
+                    if ($choice === null) {
+                        $problems[] = "„{$label}“ enthält eine ungültige Auswahl.";
+                        continue 2;
+                    }
+                    $value = $choice[0];
                 }
                 break;
 
@@ -360,18 +482,94 @@ function qfm_lines(string $value): string
     return (string) preg_replace('/[\x00-\x08\x0B-\x1F\x7F]|\xC2[\x80-\x9F]/', '', $value);
 }
 
-/** @param string[] $values */
-function qfm_all_in(array $values, array $choices): bool
+/**
+ * The configured choices the posted values stand for; null when one of
+ * them is none. A value matches its choice exactly, without the blanks
+ * around it, or as a browser shows a Windows-1252 page that the host sends
+ * as UTF-8 ("Gr\u{FFFD}\u{FFFD}e" for "Größe"). Without configured choices
+ * any value is taken.
+ *
+ * @param string[] $values
+ * @return string[]|null
+ */
+function qfm_as_choices(array $values, array $choices): ?array
 {
     if ($choices === []) {
-        return true;
+        return $values;
     }
+    $out = [];
     foreach ($values as $value) {
-        if (!in_array($value, $choices, true) && !in_array(trim($value), array_map('trim', $choices), true)) {
-            return false;
+        $found = null;
+        foreach ($choices as $choice) {
+            if ($value === $choice || trim($value) === trim($choice)
+                || (str_contains($value, "\u{FFFD}") && trim($value) === trim(qfm_misread_as_utf8($choice)))) {
+                $found = $value === $choice ? $value : $choice;
+                break;
+            }
         }
+        if ($found === null) {
+            return null;
+        }
+        $out[] = $found;
     }
-    return true;
+    return $out;
+}
+
+/**
+ * A text of a Windows-1252 page as a browser reads it when the host names
+ * UTF-8: the page's bytes decoded as UTF-8, each broken sequence one
+ * U+FFFD. Characters outside the code page are written as references on
+ * the page and reach the browser whole.
+ */
+function qfm_misread_as_utf8(string $text): string
+{
+    $out = '';
+    $bytes = '';
+    foreach (mb_str_split($text, 1, 'UTF-8') as $char) {
+        $byte = mb_convert_encoding($char, 'Windows-1252', 'UTF-8');
+        if (strlen($char) > 1 && mb_convert_encoding($byte, 'UTF-8', 'Windows-1252') !== $char) {
+            $out .= qfm_utf8_decoded($bytes) . $char;
+            $bytes = '';
+            continue;
+        }
+        $bytes .= $byte;
+    }
+    return $out . qfm_utf8_decoded($bytes);
+}
+
+/** Bytes read as UTF-8 the way browsers do: a broken sequence is one U+FFFD up to the first byte that breaks it. */
+function qfm_utf8_decoded(string $bytes): string
+{
+    $out = '';
+    $n = strlen($bytes);
+    for ($i = 0; $i < $n;) {
+        $b = ord($bytes[$i]);
+        if ($b < 0x80) {
+            $out .= $bytes[$i++];
+            continue;
+        }
+        [$length, $low, $high] = match (true) {
+            $b >= 0xC2 && $b <= 0xDF => [2, 0x80, 0xBF],
+            $b === 0xE0 => [3, 0xA0, 0xBF],
+            $b === 0xED => [3, 0x80, 0x9F],
+            $b >= 0xE1 && $b <= 0xEF => [3, 0x80, 0xBF],
+            $b === 0xF0 => [4, 0x90, 0xBF],
+            $b >= 0xF1 && $b <= 0xF3 => [4, 0x80, 0xBF],
+            $b === 0xF4 => [4, 0x80, 0x8F],
+            default => [1, 0, 0],
+        };
+        $j = 1;
+        while ($j < $length && $i + $j < $n) {
+            $c = ord($bytes[$i + $j]);
+            if ($c < ($j === 1 ? $low : 0x80) || $c > ($j === 1 ? $high : 0xBF)) {
+                break;
+            }
+            $j++;
+        }
+        $out .= $length > 1 && $j === $length ? substr($bytes, $i, $length) : "\u{FFFD}";
+        $i += $j;
+    }
+    return $out;
 }
 
 /**
@@ -433,6 +631,12 @@ function qfm_check_uploads(array $config, array $uploads, array &$problems): arr
     if ($rules === null || $uploads === []) {
         return [];
     }
+    $hostFiles = (int) ini_get('max_file_uploads');
+    if ($hostFiles > 0 && $hostFiles < $rules['max_files'] && count($uploads) >= $hostFiles) {
+        // PHP took only the first max_file_uploads files and dropped the rest.
+        qfm_note_failure($config, "PHPs max_file_uploads erlaubt nur $hostFiles Dateien, das Formular "
+            . $rules['max_files'] . '.');
+    }
     if (count($uploads) > $rules['max_files']) {
         $problems[] = $rules['max_files'] === 0
             ? 'Dieses Formular nimmt keine Dateianhänge an.'
@@ -448,13 +652,25 @@ function qfm_check_uploads(array $config, array $uploads, array &$problems): arr
                 break;
             case UPLOAD_ERR_INI_SIZE:
             case UPLOAD_ERR_FORM_SIZE:
-                $problems[] = "Die Datei {$shown} ist größer, als der Server annimmt.";
+                $limit = qfm_ini_bytes('upload_max_filesize');
+                if ($limit > 0 && $limit < $rules['max_bytes']) {
+                    qfm_note_failure($config, "Eine Datei wurde abgewiesen: PHPs upload_max_filesize erlaubt nur "
+                        . qfm_size_text($limit) . ', das Formular verspricht ' . qfm_size_text($rules['max_bytes'])
+                        . '. Erhöhen Sie die Grenze bei Ihrem Anbieter oder senken Sie max_bytes.');
+                }
+                $problems[] = "Die Datei {$shown} ist größer, als der Server annimmt"
+                    . ($limit > 0 ? ' (höchstens ' . qfm_size_text(min($limit, $rules['max_bytes'] ?: $limit)) . ')' : '')
+                    . '.';
                 continue 2;
             case UPLOAD_ERR_PARTIAL:
                 $problems[] = "Die Datei {$shown} wurde nur teilweise übertragen. Bitte senden Sie das Formular noch einmal.";
                 continue 2;
             default:
-                error_log('Quorvant form mailer: upload error ' . $upload['error']);
+                qfm_note_failure($config, 'Eine Datei konnte nicht angenommen werden: '
+                    . ([UPLOAD_ERR_NO_TMP_DIR => 'PHP hat keinen temporären Ordner für Uploads (upload_tmp_dir).',
+                        UPLOAD_ERR_CANT_WRITE => 'PHP konnte die Datei nicht in den temporären Ordner schreiben.',
+                        UPLOAD_ERR_EXTENSION => 'eine PHP-Erweiterung hat den Upload angehalten.',
+                    ][$upload['error']] ?? 'Upload-Fehler ' . $upload['error'] . '.'));
                 $problems[] = "Die Datei {$shown} konnte auf dem Server nicht angenommen werden.";
                 continue 2;
         }
@@ -522,32 +738,40 @@ function qfm_size_text(int $bytes): string
 }
 
 /**
- * The typed captcha against the code in the session: case-insensitive, one
- * try per code (removed at every check), not older than captcha_lifetime and,
- * with min_fill_seconds, not sooner than that after the picture was drawn.
+ * The typed captcha against the codes in the session: case-insensitive, one
+ * try per code (a wrong code uses up every code of the session, a right one
+ * only itself, so that another open page of the form keeps its own), not
+ * older than captcha_lifetime and, with min_fill_seconds, not sooner than
+ * that after the picture was drawn.
  */
 function qfm_check_captcha(array $config, string $typed): void
 {
-    $entry = null;
+    $codes = [];
     if (qfm_has_session_cookie()) {
         qfm_session_start();
-        $entry = $_SESSION[QFM_CAPTCHA_KEY] ?? null;
-        unset($_SESSION[QFM_CAPTCHA_KEY]);
+        $codes = qfm_captcha_codes($_SESSION[QFM_CAPTCHA_KEY] ?? null, $config['captcha_lifetime']);
+        $typed = strtoupper(trim($typed));
+        $match = null;
+        foreach ($codes as $i => $code) {
+            if ($typed !== '' && hash_equals(strtoupper($code['code']), $typed)) {
+                $match = $i;
+            }
+        }
+        if ($match === null) {
+            unset($_SESSION[QFM_CAPTCHA_KEY]);
+        } else {
+            $entry = $codes[$match];
+            unset($codes[$match]);
+            $_SESSION[QFM_CAPTCHA_KEY] = array_values($codes);
+        }
         session_write_close();
     }
-    $refusal = new QfmAnswer(400, 'Sicherheitscode falsch',
-        'Der Sicherheitscode ist falsch oder abgelaufen. Bitte gehen Sie zurück zum Formular, '
-        . 'wo Ihre Eingaben erhalten sind, geben Sie den Code des neuen Bildes ein und senden Sie es noch einmal.');
-    if (!is_array($entry) || !is_string($entry['code'] ?? null) || !is_int($entry['created'] ?? null)) {
-        throw $refusal;
+    if (!isset($entry)) {
+        throw new QfmAnswer(400, 'Sicherheitscode falsch',
+            'Der Sicherheitscode ist falsch oder abgelaufen. Bitte gehen Sie zurück zum Formular, '
+            . 'wo Ihre Eingaben erhalten sind, geben Sie den Code des neuen Bildes ein und senden Sie es noch einmal.');
     }
-    $age = time() - $entry['created'];
-    $typed = strtoupper(trim($typed));
-    if ($typed === '' || $age > $config['captcha_lifetime'] || $age < -60
-        || !hash_equals(strtoupper($entry['code']), $typed)) {
-        throw $refusal;
-    }
-    if ($config['min_fill_seconds'] > 0 && $age < $config['min_fill_seconds']) {
+    if ($config['min_fill_seconds'] > 0 && time() - $entry['created'] < $config['min_fill_seconds']) {
         throw new QfmAnswer(400, 'Zu schnell gesendet',
             'Das Formular wurde schneller abgeschickt, als ein Mensch es ausfüllen kann. '
             . 'Bitte gehen Sie zurück zum Formular, geben Sie den Code des neuen Bildes ein und senden Sie es '
@@ -558,6 +782,7 @@ function qfm_check_captcha(array $config, string $typed): void
 /**
  * At most rate_limit.max POSTs per client address within rate_limit.seconds.
  * Every POST counts, also refused ones. IPv6 clients count per /64 network.
+ * The counts are kept under a keyed hash that names no address.
  */
 function qfm_rate_limit_allows(array $config): bool
 {
@@ -571,18 +796,10 @@ function qfm_rate_limit_allows(array $config): bool
     if ($packed !== false && strlen($packed) === 16) {
         $client = bin2hex(substr($packed, 0, 8));
     }
-    $key = hash('sha256', $client);
-    $file = qfm_data_dir($config) . '/rate-limit.json';
-    $handle = @fopen($file, 'c+');
-    if ($handle === false) {
-        // Mail still works when the host gives no place to count.
-        error_log("Quorvant form mailer: cannot open $file; the rate limit is off");
-        return true;
-    }
-    try {
-        flock($handle, LOCK_EX);
-        $data = json_decode((string) stream_get_contents($handle), true);
-        $data = is_array($data) ? $data : [];
+    $key = substr(hash_hmac('sha256', 'rate-limit:' . $client, qfm_secret($config)), 0, 32);
+    $allowed = true;
+    $kept = qfm_data_update($config, 'zaehler', static function (?array $data) use ($key, $max, $window, &$allowed): array {
+        $data ??= [];
         $now = time();
         foreach ($data as $k => $times) {
             $times = array_values(array_filter((array) $times, static fn($t) => is_int($t) && $t > $now - $window));
@@ -600,53 +817,10 @@ function qfm_rate_limit_allows(array $config): bool
             uasort($data, static fn($a, $b) => max($b) <=> max($a));
             $data = array_slice($data, 0, 10000, true);
         }
-        ftruncate($handle, 0);
-        rewind($handle);
-        fwrite($handle, (string) json_encode($data));
-        fflush($handle);
-        flock($handle, LOCK_UN);
-    } finally {
-        fclose($handle);
-    }
-    return $allowed;
-}
-
-/** A PHPMailer set up with the configured transport and sender. */
-function qfm_mailer(array $config): PHPMailer
-{
-    require_once __DIR__ . '/PHPMailer/Exception.php';
-    require_once __DIR__ . '/PHPMailer/PHPMailer.php';
-    require_once __DIR__ . '/PHPMailer/SMTP.php';
-
-    $mail = new PHPMailer(true);
-    $mail->CharSet = PHPMailer::CHARSET_UTF8;
-    $mail->XMailer = ' ';
-    if ($config['transport'] === 'smtp') {
-        $smtp = $config['smtp'];
-        $mail->isSMTP();
-        $mail->Host = (string) $smtp['host'];
-        $mail->Port = (int) $smtp['port'];
-        $encryption = (string) $smtp['encryption'];
-        if ($encryption === 'ssl') {
-            $mail->SMTPSecure = PHPMailer::ENCRYPTION_SMTPS;
-        } elseif ($encryption === 'tls') {
-            $mail->SMTPSecure = PHPMailer::ENCRYPTION_STARTTLS;
-        } else {
-            $mail->SMTPSecure = '';
-            $mail->SMTPAutoTLS = false;
-        }
-        if ((string) $smtp['username'] !== '') {
-            $mail->SMTPAuth = true;
-            $mail->Username = (string) $smtp['username'];
-            $mail->Password = (string) $smtp['password'];
-        }
-    } else {
-        $mail->isMail();
-    }
-    $from = $config['sender'] !== '' ? $config['sender']
-        : ($config['from_address'] !== '' ? $config['from_address'] : $config['recipients'][0]);
-    $mail->setFrom($from, $config['form_name']);
-    return $mail;
+        return $data;
+    });
+    // Mail still works when the host gives no place to count.
+    return $kept === null || $allowed;
 }
 
 /** One line per field; a value of several lines follows indented. */
@@ -671,7 +845,9 @@ function qfm_text_body(array $rows, array $attachments): string
     return implode("\n", $lines) . "\n";
 }
 
-function qfm_set_body(PHPMailer $mail, array $config, string $subject, array $rows, string $text, string $intro = ''): void
+/** @param string[] $attachments the names of the attached files */
+function qfm_set_body(PHPMailer $mail, array $config, string $subject, array $rows, string $text, string $intro = '',
+    array $attachments = []): void
 {
     if ($config['mail_format'] !== 'html') {
         $mail->isHTML(false);
@@ -688,7 +864,11 @@ function qfm_set_body(PHPMailer $mail, array $config, string $subject, array $ro
         $html .= '<tr><th align="left" valign="top" style="background:#f3f4f6">' . qfm_h($label) . '</th><td>'
             . nl2br(qfm_h(rtrim($value, "\n")), false) . "</td></tr>\n";
     }
-    $html .= "</table>\n</body>\n</html>\n";
+    $html .= "</table>\n";
+    if ($attachments !== []) {
+        $html .= '<p><b>Anhänge:</b> ' . qfm_h(implode(', ', $attachments)) . "</p>\n";
+    }
+    $html .= "</body>\n</html>\n";
     $mail->isHTML(true);
     $mail->Body = $html;
     $mail->AltBody = $text;

@@ -300,7 +300,17 @@ describe('requests sent straight to formmailer.php', () => {
       expect: sent,
     },
     { name: 'a text field posted as an array', input: { fields: { Name: undefined, 'Name[]': 'Jürgen' } }, expect: problem(/„Ihr Name“ enthält einen ungültigen Wert/) },
-    { name: 'bytes that are not UTF-8', input: { fields: { Name: Buffer.from([0x4a, 0xfc, 0x72, 0x67, 0x65, 0x6e]) } }, expect: problem(/Zeichen, die nicht gelesen werden können/) },
+    {
+      // A host that names Latin-1 for the UTF-8 page: the browser sends in
+      // Windows-1252.
+      name: 'Windows-1252 bytes to the UTF-8 page are read as Windows-1252',
+      input: { fields: { Name: Buffer.from([0x4a, 0xfc, 0x72, 0x67, 0x65, 0x6e]), Farben: 'grün' } },
+      expect: { status: 303, mails: 1 },
+      check(res, [mail]) {
+        assert.match(mail.parsed.text, /^Ihr Name: Jürgen$/m);
+        assert.match(mail.parsed.text, /^Lieblingsfarben: grün$/m, 'a choice sent back as it stood');
+      },
+    },
     {
       name: 'an attachment larger than allowed',
       input: { files: [{ filename: 'gross.pdf', content: Buffer.concat([samplePdf, Buffer.alloc(5 * 1024 * 1024)]) }] },
@@ -732,7 +742,13 @@ describe('after all requests', () => {
   test('uploads are not kept and the web folder is unchanged', () => {
     for (const server of servers) {
       assert.deepEqual(readdirSync(server.uploads), [], 'no upload left in the temporary folder');
-      assert.deepEqual(listing(server.folder), webFolders.get(server), 'nothing written into the web folder');
+      const data = (f) => f.startsWith('formmailer-daten');
+      assert.deepEqual(listing(server.folder).filter((f) => !data(f)), webFolders.get(server).filter((f) => !data(f)),
+        'nothing written into the web folder but its data folder');
+      for (const f of listing(server.folder).filter((f) => data(f) && f.endsWith('.php'))) {
+        assert.ok(readFileSync(join(server.folder, f), 'utf8').startsWith('<?php http_response_code(404); exit; ?>\n'),
+          `${f} ends at its first line when requested`);
+      }
       // PHP's own warning about a body beyond post_max_size is the host's,
       // not the mailer's.
       const log = server.log.replace(/^.*PHP Warning: {2}POST Content-Length of \d+ bytes exceeds the limit.*$/gm, '');

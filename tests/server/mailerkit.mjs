@@ -221,29 +221,35 @@ export async function postForm(server, parts, { from = '127.0.0.1', cookie } = {
   });
 }
 
-// The captcha entry PHP keeps in the session file: code and time drawn.
+// The newest captcha code PHP keeps in the session file: code and time drawn.
 export function captchaEntry(server, sessionId) {
-  const file = join(server.sessions, `sess_${sessionId}`);
-  const text = readFileSync(file, 'utf8');
-  const m = text.match(/quorvant_captcha\|a:2:\{s:4:"code";s:\d+:"([^"]*)";s:7:"created";i:(\d+);\}/);
-  return m ? { code: m[1], created: Number(m[2]) } : null;
+  return captchaEntries(server, sessionId).at(-1) ?? null;
 }
 
-// Moves the time the code was drawn, as if the picture were older.
+// All captcha codes of the session, oldest first.
+export function captchaEntries(server, sessionId) {
+  const file = join(server.sessions, `sess_${sessionId}`);
+  const text = existsSync(file) ? readFileSync(file, 'utf8') : '';
+  return [...text.matchAll(/s:4:"code";s:\d+:"([^"]*)";s:7:"created";i:(\d+);/g)]
+    .map((m) => ({ code: m[1], created: Number(m[2]) }));
+}
+
+// Moves the time the codes were drawn, as if the pictures were older.
 export function setCaptchaCreated(server, sessionId, created) {
   const file = join(server.sessions, `sess_${sessionId}`);
   const text = readFileSync(file, 'utf8');
-  const changed = text.replace(/(s:7:"created";i:)\d+;/, `$1${created};`);
+  const changed = text.replace(/(s:7:"created";i:)\d+;/g, `$1${created};`);
   assert.notEqual(changed, text);
   writeFileSync(file, changed);
 }
 
 // Loads the captcha picture as a browser would and returns the session
 // cookie, the session id and the code drawn.
-export async function fetchCaptcha(server, from = '127.0.0.1') {
-  const res = await request(server, { path: '/captcha.php', from });
+export async function fetchCaptcha(server, from = '127.0.0.1', cookieBefore = undefined) {
+  const res = await request(server, { path: '/captcha.php', from, headers: cookieBefore ? { cookie: cookieBefore } : {} });
   assert.equal(res.status, 200);
-  const cookie = (res.headers['set-cookie'] || []).map((c) => c.split(';')[0]).find((c) => c.startsWith('PHPSESSID='));
+  const cookie = (res.headers['set-cookie'] || []).map((c) => c.split(';')[0]).find((c) => c.startsWith('PHPSESSID='))
+    ?? cookieBefore;
   assert.ok(cookie, 'captcha.php sets the session cookie');
   const id = cookie.slice('PHPSESSID='.length);
   const entry = captchaEntry(server, id);
