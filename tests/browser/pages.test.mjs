@@ -363,6 +363,9 @@ for (const kind of ['page', 'positioned', 'export']) {
   for (const cmb_charset of ['0', '1'])
     accessible.push({ kind, cmb_charset, label: `accessible ${kind}, ${cmb_charset === '1' ? 'UTF-8' : 'Windows-1252'}` });
   accessible.push({ kind, asNew: true, label: `new form, ${kind}` });
+  // Sent to the mailer beside the page, as a new form is: with the note on
+  // what its file input takes.
+  accessible.push({ kind, asNew: true, selfHosted: true, label: `new form for the self-hosted mailer, ${kind}` });
 }
 
 const validator = new HtmlValidate({
@@ -375,9 +378,10 @@ const validator = new HtmlValidate({
   },
 });
 
-for (const { kind, cmb_charset, asNew, label } of accessible) {
-  const qvt = () => (asNew ? everyFieldType(`a11y-${kind}-new`, mailer(), { asNew: true })
-    : everyFieldType(`a11y-${kind}-${cmb_charset}`, { chk_accessible: '1', cmb_charset, ...mailer() }));
+for (const { kind, cmb_charset, asNew, selfHosted, label } of accessible) {
+  const qvt = () => (selfHosted ? everyFieldType(`a11y-${kind}-self`, {}, { asNew: true })
+    : asNew ? everyFieldType(`a11y-${kind}-new`, mailer(), { asNew: true })
+      : everyFieldType(`a11y-${kind}-${cmb_charset}`, { chk_accessible: '1', cmb_charset, ...mailer() }));
 
   test(`${label}: axe-core finds nothing critical or serious`, async () => {
     const p = await open(output(qvt(), kind));
@@ -474,6 +478,41 @@ for (const { kind, cmb_charset, asNew, label } of accessible) {
       assert.match(tag, /\sid="[^"]+"/, tag);
   });
 }
+
+// A page sent to the mailer beside it names no recipient; its file input
+// offers the files the mailer takes and says which, below the input in a
+// table and as its title on a positioned page, with the umlaut read right
+// in either character set.
+for (const kind of ['page', 'positioned', 'export'])
+  for (const cmb_charset of ['0', '1'])
+    for (const chk_accessible of ['0', '1']) {
+      const label = `${kind}, ${cmb_charset === '1' ? 'UTF-8' : 'Windows-1252'}${chk_accessible === '1' ? ', accessible' : ''}`;
+      test(`self-hosted mailer, ${label}: no recipient, the file input states what is taken`, async () => {
+        const qvt = everyFieldType(`self-hosted-${kind}-${cmb_charset}${chk_accessible}`, {
+          rad_action: '3', ed_action: ' formmailer.php ', ed_empfaenger: 'postfach@tischlerei.test',
+          ed_empfaenger2: 'werkstatt@tischlerei.test', cmb_charset, chk_accessible,
+        });
+        const file = output(qvt, kind);
+        assert.doesNotMatch(pageText(qvt, file), /tischlerei\.test/);
+        const p = await open(file);
+        const seen = await p.$eval('input[type=file]', (input) => {
+          const id = input.getAttribute('aria-describedby');
+          const note = input.closest('td')?.querySelector('span.td');
+          return {
+            accept: input.accept, title: input.title, hidden: document.querySelectorAll('input[name^=email]').length,
+            note: note ? note.textContent : null, tied: id !== null && document.getElementById(id) === note,
+            below: note ? note.getBoundingClientRect().top >= input.getBoundingClientRect().bottom : null,
+          };
+        });
+        const note = 'Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5 MB je Datei';
+        const table = kind !== 'positioned';
+        assert.deepEqual(seen, {
+          accept: '.pdf,.jpg,.jpeg,.png,.docx,.odt', title: table ? '' : note, hidden: 0,
+          note: table ? note : null, tied: table && chk_accessible === '1', below: table ? true : null,
+        });
+        await p.done();
+      });
+    }
 
 test('without the option a phone draws the page wide and scales it down', async () => {
   const qvt = everyFieldType('plain-phone', {});

@@ -2002,6 +2002,192 @@ private slots:
         QVERIFY(p.contains("<tr><td align=\"center\" colspan=\"1\">"));
     }
 
+    // A page sent to the mailer Quorvant exports carries no recipient, and
+    // its file inputs say what the mailer takes: an accept list, and a note
+    // in the cell of a table or the input's title on a positioned page.
+    // Every other page keeps its recipients and its plain file input.
+    void attachmentsAndRecipientsBySendingWay_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("selfHosted");
+        const struct
+        {
+            const char *name;
+            ProcessingMethod method;
+            const char *action;
+            bool selfHosted;
+        } ways[] = {
+            {"self-hosted", ProcessingMethod::OwnPhp, "formmailer.php", true},
+            {"self-hosted, hosted php method", ProcessingMethod::HostedPhp, "formmailer.php", true},
+            {"self-hosted with blanks", ProcessingMethod::OwnPhp, " formmailer.php ", true},
+            {"own php script", ProcessingMethod::OwnPhp, "https://example.org/send.php", false},
+            {"own script of the same name", ProcessingMethod::OwnPhp, "https://example.org/formmailer.php", false},
+            {"own cgi", ProcessingMethod::OwnCgi, "formmailer.php", false},
+            {"mail", ProcessingMethod::Mail, "formmailer.php", false},
+        };
+        for (const auto &w : ways)
+            for (const char *layout : {"classic table", "columns", "accessible table", "positioned",
+                                       "accessible positioned", "code export", "positioned code export"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(w.name), QLatin1String(layout))))
+                    << int(w.method) << QString::fromLatin1(w.action) << QString::fromLatin1(layout) << w.selfHosted;
+    }
+    void attachmentsAndRecipientsBySendingWay()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, action);
+        QFETCH(QString, layout);
+        QFETCH(bool, selfHosted);
+        Gen g;
+        FormSettings &s = g.doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        s.setText(Setting::ed_action, action);
+        s.setText(Setting::ed_empfaenger, "info@firma.de");
+        s.setText(Setting::ed_empfaenger2, "zweit@firma.de");
+        s.setFlag(Setting::chk_td_classic, layout != "columns");
+        s.setFlag(Setting::chk_accessible, layout.startsWith("accessible"));
+        g.addField("Name", "Eingabefeld (einzeilig)");
+        g.addField("upload[]", "Dateianhang", "Anhang")[Required] = "-1";
+        g.addField("Zeugnis", "Dateianhang");
+        const bool positioned = layout.contains("positioned");
+        QStringList lines;
+        if (layout == "code export")
+            lines = exportBodyPart(g.ctx);
+        else if (layout == "positioned code export")
+            lines = positionedExportParts(g.ctx).body;
+        else if (positioned)
+            lines = positionedPageOfDocument(g.ctx).lines;
+        else
+            lines = g.page();
+        const QString page = lines.join(u'\n');
+
+        QCOMPARE(page.contains("info@firma.de"), !selfHosted);
+        QCOMPARE(page.contains("zweit@firma.de"), sendsToPhpMailer(method) && !selfHosted);
+        // The mailer's other hidden fields stay.
+        QCOMPARE(page.contains("<input type=\"hidden\" name=\"betreff\" value=\"Formular\" >"),
+                 sendsToPhpMailer(method));
+        QCOMPARE(page.contains("<input type=\"hidden\" name=\"url\""), sendsToPhpMailer(method));
+
+        const QString note = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5 MB je Datei");
+        QStringList fileLines;
+        for (const QString &line : lines)
+            if (line.contains("type=\"file\""))
+                fileLines << line;
+        QCOMPARE(fileLines.size(), 2);
+        for (const QString &line : fileLines) {
+            QCOMPARE(line.count("type=\"file\""), 1);
+            QCOMPARE(line.contains(" accept=\".pdf,.jpg,.jpeg,.png,.docx,.odt\""), selfHosted);
+            QCOMPARE(line.contains(" title=\"" + note + "\""), selfHosted && positioned);
+            // The note follows its input in the same cell.
+            static const QRegularExpression shown(
+                QStringLiteral("<input type=\"file\"[^>]*>(<span class=\"pflicht\"[^<]*</span>)?"
+                               "<br><span class=\"td\"( id=\"([^\"]+)\")?>([^<]*)</span>(</td>)?$"));
+            const QRegularExpressionMatch m = shown.match(line);
+            QVERIFY2(m.hasMatch() == (selfHosted && !positioned), qPrintable(line));
+            if (m.hasMatch()) {
+                QCOMPARE(m.captured(4), note);
+                // On an accessible page the input names the note as its
+                // description; a plain page has no ids.
+                const QString id = m.captured(3);
+                QCOMPARE(id.isEmpty(), !s.flag(Setting::chk_accessible));
+                if (!id.isEmpty())
+                    QVERIFY2(line.contains(" aria-describedby=\"" + id + "\""), qPrintable(line));
+            }
+        }
+        QCOMPARE(page.count(note), selfHosted ? 2 : 0);
+        // Every id of an accessible page is its own, the notes' too.
+        if (s.flag(Setting::chk_accessible)) {
+            static const QRegularExpression idAttr(QStringLiteral(" id=\"([^\"]+)\""));
+            QStringList ids;
+            for (const QRegularExpressionMatch &m : idAttr.globalMatch(page))
+                ids << m.captured(1);
+            QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        }
+    }
+
+    // The expected pages sent to the self-hosted mailer: the same bytes but
+    // for the form's address, the recipients left out and the file input
+    // with its accept list and note (in Windows-1252, as these pages are).
+    // Sent anywhere else, the page is the expected page with the address.
+    void expectedPagesByAddress_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("fileLine");
+        const QByteArray selfHostedFile
+            = "   <br><input type=\"file\" class=\"feld\" name=\"upload[]\" size=\"20\" MaxLength=\"110000\" "
+              "accept=\".pdf,.jpg,.jpeg,.png,.docx,.odt\"><br><span class=\"td\">Erlaubt: PDF, JPG, PNG, DOCX, ODT, "
+              "h\xF6"
+              "chstens 5 MB je Datei</span></td>";
+        QTest::newRow("self-hosted") << "everything"
+                                     << "formmailer.php" << selfHostedFile;
+        QTest::newRow("self-hosted with blanks") << "everything"
+                                                 << " formmailer.php " << selfHostedFile;
+        QTest::newRow("own php script") << "everything"
+                                        << "https://example.org/send.php" << QByteArray();
+        QTest::newRow("own cgi") << "multicol_beside"
+                                 << "formmailer.php" << QByteArray();
+        QTest::newRow("mail") << "mail_required"
+                              << "formmailer.php" << QByteArray();
+    }
+    void expectedPagesByAddress()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, fileLine);
+        Gen g;
+        readProjectFile(kFixtures + "pages/" + name + ".qvt", g.doc);
+        const QByteArray before = "action=\"" + g.doc.settings.text(Setting::ed_action).toLatin1() + '"';
+        g.doc.settings.setText(Setting::ed_action, action);
+
+        QList<QByteArray> expected = readAll(kFixtures + "pages/" + name + ".html").split('\n');
+        for (QByteArray &line : expected) {
+            line.replace(before, "action=\"" + action.toLatin1() + '"');
+            if (!fileLine.isEmpty() && line.contains("type=\"file\""))
+                line = fileLine + '\r';
+        }
+        if (!fileLine.isEmpty())
+            expected.removeIf([](const QByteArray &line) {
+                return line.startsWith("<input type=\"hidden\" name=\"email\"")
+                    || line.startsWith("<input type=\"hidden\" name=\"email2\"");
+            });
+        QCOMPARE(encodeLines(g.page()), expected.join('\n'));
+    }
+
+    // The note reaches the page as its character set writes "ö", on the
+    // table page and in the positioned page's title alike.
+    void attachmentNoteInEitherCharacterSet_data()
+    {
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<bool>("positioned");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray utf8 = "Erlaubt: PDF, JPG, PNG, DOCX, ODT, h\xC3\xB6"
+                                "chstens 5 MB je Datei";
+        const QByteArray cp1252 = "Erlaubt: PDF, JPG, PNG, DOCX, ODT, h\xF6"
+                                  "chstens 5 MB je Datei";
+        QTest::newRow("Windows-1252, table") << 0 << false << cp1252;
+        QTest::newRow("Windows-1252, positioned") << 0 << true << cp1252;
+        QTest::newRow("UTF-8, table") << 1 << false << utf8;
+        QTest::newRow("UTF-8, positioned") << 1 << true << utf8;
+    }
+    void attachmentNoteInEitherCharacterSet()
+    {
+        QFETCH(int, charset);
+        QFETCH(bool, positioned);
+        QFETCH(QByteArray, bytes);
+        Gen g;
+        g.doc.settings.setNumber(Setting::cmb_charset, charset);
+        g.doc.settings.setNumber(Setting::rad_action, int(ProcessingMethod::OwnPhp));
+        g.doc.settings.setText(Setting::ed_action, "formmailer.php");
+        g.addField("upload[]", "Dateianhang");
+        const QStringList lines = positioned ? positionedPageOfDocument(g.ctx).lines : g.page();
+        const QByteArray page = encodePage(lines, g.doc.settings);
+        QVERIFY(page.contains(charset == 1 ? "charset=utf-8" : "charset=iso-8859-1"));
+        QCOMPARE(page.count(bytes), 1);
+        QCOMPARE(page.count("chstens"), 1);
+    }
+
     // Numbers in cells are read with blanks around them, as a hand-edited
     // project may have them.
     void blanksAroundNumbersInCells_data()

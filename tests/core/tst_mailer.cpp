@@ -403,6 +403,86 @@ private slots:
         QCOMPARE(filesUnder(request.folder), expected);
     }
 
+    // The page the export writes names no recipient, whatever way the form
+    // was sent before: the mailer takes them from its configuration. Its
+    // file input offers and states what that configuration takes.
+    void exportedPageStatesLimitsAndNoRecipient_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("positioned");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<int>("charset");
+        QTest::newRow("maker's mailer, table")
+            << int(ProcessingMethod::HostedPhp) << defaultMailerUrl() << false << false << 0;
+        QTest::newRow("maker's mailer, positioned")
+            << int(ProcessingMethod::HostedPhp) << defaultMailerUrl() << true << false << 0;
+        QTest::newRow("mail, accessible table, UTF-8")
+            << int(ProcessingMethod::Mail) << QString() << false << true << 1;
+        QTest::newRow("own cgi, accessible positioned, UTF-8")
+            << int(ProcessingMethod::OwnCgi) << QStringLiteral("https://www.tischlerei-holz.de/cgi-bin/mail.pl") << true
+            << true << 1;
+        QTest::newRow("self-hosted, table, Windows-1252")
+            << int(ProcessingMethod::OwnPhp) << QStringLiteral("formmailer.php") << false << true << 0;
+    }
+    void exportedPageStatesLimitsAndNoRecipient()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, action);
+        QFETCH(bool, positioned);
+        QFETCH(bool, accessible);
+        QFETCH(int, charset);
+        QTemporaryDir dir;
+        FormDocument doc = mailerDoc();
+        FormSettings &s = doc.settings;
+        s.setNumber(Setting::rad_action, method);
+        s.setText(Setting::ed_action, action);
+        s.setText(Setting::ed_empfaenger2, QStringLiteral("werkstatt@tischlerei-holz.de"));
+        s.setFlag(Setting::chk_accessible, accessible);
+        s.setNumber(Setting::cmb_charset, charset);
+        setField(doc, 4, FieldType::Attachment, QStringLiteral("upload[]"), QStringLiteral("Anhang"));
+        MailerExportRequest request;
+        request.folder = dir.filePath(QStringLiteral("web"));
+        request.pageFileName = QStringLiteral("kontakt.html");
+        request.positioned = positioned;
+        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        Failure failure;
+        QVERIFY2(exportFormMailer(contextOf(doc), request, nullptr, &failure), qPrintable(failure.message));
+
+        auto pageText = [&](const QString &file) {
+            const QByteArray bytes = fileBytes(QDir(request.folder).filePath(file));
+            return charset == 1 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+        };
+        const QString page = pageText(QStringLiteral("kontakt.html"));
+        QVERIFY(page.contains(QStringLiteral("action=\"formmailer.php\"")));
+        for (const QString &file : {QStringLiteral("kontakt.html"), QStringLiteral("danke.html")}) {
+            const QString text = pageText(file);
+            QVERIFY2(!text.isEmpty(), qPrintable(file));
+            QVERIFY2(!text.contains(QStringLiteral("@tischlerei-holz.de")), qPrintable(file));
+            QVERIFY2(!text.contains(QStringLiteral("name=\"email")), qPrintable(file));
+        }
+
+        // The page offers the kinds the configuration takes and names the
+        // size it allows, in its own character set.
+        const QJsonObject limits
+            = phpReads(
+                  QString::fromUtf8(fileBytes(QDir(request.folder).filePath(QStringLiteral("formmailer-config.php")))))
+                  .value(QStringLiteral("attachments"))
+                  .toObject();
+        QStringList accepted;
+        for (const QJsonValue &e : limits.value(QStringLiteral("extensions")).toArray())
+            accepted << u'.' + e.toString();
+        QCOMPARE(accepted.size(), 6);
+        QCOMPARE(page.count(QStringLiteral(" accept=\"") + accepted.join(u',') + u'"'), 1);
+        const double megabytes = limits.value(QStringLiteral("max_bytes")).toDouble() / (1024 * 1024);
+        QCOMPARE(megabytes, 5.0);
+        const QString note
+            = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens %1 MB je Datei").arg(megabytes);
+        QCOMPARE(page.count(note), 1);
+        QCOMPARE(page.contains(QStringLiteral(" title=\"") + note + u'"'), positioned);
+        QCOMPARE(page.contains(u'>' + note + QStringLiteral("</span>")), !positioned);
+    }
+
     // Nothing is written unless everything can be.
     void exportRefusals_data()
     {

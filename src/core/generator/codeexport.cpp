@@ -2,6 +2,7 @@
 
 #include "document/fieldqueries.h"
 #include "document/fontfamily.h"
+#include "document/selfhostedmailer.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
@@ -88,11 +89,14 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
         lines << hiddenField(QStringLiteral("typ_sender"), fixed ? QStringLiteral("1") : QStringLiteral("0"));
         if (fixed)
             lines << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
+        // As on the page: none of the recipients for the self-hosted mailer.
+        const bool recipients = !targetsSelfHostedMailer(ctx.settings());
         lines << hiddenField(QStringLiteral("copy"), copy)
-              << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-              << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
-                + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
-        if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
+              << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage));
+        if (recipients)
+            lines << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
+                    + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
+        if (recipients && !ctx.text(Setting::ed_empfaenger2).isEmpty())
             lines << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"")
                     + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
         lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")

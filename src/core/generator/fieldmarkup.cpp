@@ -3,6 +3,7 @@
 #include "base/textfile.h"
 #include "document/fieldtype.h"
 #include "document/processingmethod.h"
+#include "document/selfhostedmailer.h"
 #include "generator/accessibility.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
@@ -51,6 +52,20 @@ QString labelPart(const FieldRow &row, const QString &text, const QString &tie)
 QString choiceValue(const QString &choice)
 {
     return QLatin1String(" value=\"") + attributeText(choice) + u'"';
+}
+
+// The file input of a page sent to the self-hosted mailer says what the
+// mailer takes: the accept attribute lets the visitor's file dialog offer
+// those files, and the note states kinds and size. A positioned page has
+// no room below the input for the note and gives it as the input's title.
+bool statesAttachmentLimits(const GenerationContext &ctx)
+{
+    return targetsSelfHostedMailer(ctx.settings());
+}
+
+QString attachmentNoteLine(const QString &idAttr)
+{
+    return QLatin1String("<br><span class=\"td\"") + idAttr + u'>' + attachmentLimitsNote() + QLatin1String("</span>");
 }
 
 } // namespace
@@ -191,10 +206,20 @@ QString accessibleElement(const GenerationContext &ctx, const MarkupArgs &a, con
     if (p == QLatin1String("<input type=\"password\">"))
         return QLatin1String("<input type=\"password\"") + idAttr + cls + attribute("name", a.name) + aria(a.name)
             + style + u'>' + ownMark;
-    if (p == QLatin1String("<input type=\"file\">"))
-        return QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name)
-            + attribute("size", a.size) + attribute("MaxLength", QStringLiteral("110000")) + aria(a.name) + style + u'>'
-            + ownMark;
+    if (p == QLatin1String("<input type=\"file\">")) {
+        const QString e = QLatin1String("<input type=\"file\"") + idAttr + cls + attribute("name", a.name)
+            + attribute("size", a.size) + attribute("MaxLength", QStringLiteral("110000"));
+        if (!statesAttachmentLimits(ctx))
+            return e + aria(a.name) + style + u'>' + ownMark;
+        const QString accept = attribute("accept", attachmentAcceptList());
+        if (a.absolute)
+            return e + accept + aria(a.name) + attribute("title", attachmentLimitsNote()) + style + u'>' + ownMark;
+        // The note's id is that of the control with a "-": it meets no
+        // control's id.
+        const QString note = id + QLatin1String("-hinweis");
+        return e + accept + aria(a.name) + attribute("aria-describedby", note) + style + u'>' + ownMark
+            + attachmentNoteLine(attribute("id", note));
+    }
     if (p == QLatin1String("<input type=\"checkbox\">")) {
         // The caption beside the box is its label too; without a label
         // text it is its only name.
@@ -374,7 +399,14 @@ QString fieldMarkup(const GenerationContext &ctx, const MarkupArgs &a)
         e = QLatin1String("<input type=\"password\" ") + cls + QLatin1String("name=\"") + name + u'"' + style + u'>';
     } else if (p == QLatin1String("<input type=\"file\">")) {
         e = QLatin1String("<input type=\"file\" ") + cls + QLatin1String("name=\"") + name + QLatin1String("\" size=\"")
-            + attributeText(a.size) + QLatin1String("\" MaxLength=\"110000\"") + style + u'>';
+            + attributeText(a.size) + QLatin1String("\" MaxLength=\"110000\"");
+        if (!statesAttachmentLimits(ctx))
+            e += style + u'>';
+        else if (a.absolute)
+            e += attribute("accept", attachmentAcceptList()) + attribute("title", attachmentLimitsNote())
+                + (style.isEmpty() ? QString() : u' ' + style) + u'>';
+        else
+            e += attribute("accept", attachmentAcceptList()) + u'>' + attachmentNoteLine(QString());
     } else if (p == QLatin1String("<input type=\"checkbox\">")) {
         // The caption beside the box keeps the owner's markup; the value
         // sent is the text exactly.

@@ -1,6 +1,7 @@
 #include "formelement.h"
 
 #include "document/fieldqueries.h"
+#include "document/selfhostedmailer.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
 
@@ -43,6 +44,9 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
     case ProcessingMethod::HostedPhp:
     case ProcessingMethod::OwnPhp: {
         const bool fixed = ctx.flag(Setting::rad_fix_sender);
+        // The mailer Quorvant exports sends only to the recipients of its
+        // configuration; its pages carry no address for harvesters to read.
+        const bool recipients = !targetsSelfHostedMailer(ctx.settings());
         page << start + attributeText(ctx.text(Setting::ed_action)) + QLatin1String("\" ") + ctx.onSubmit
                 + QLatin1String(" enctype=\"multipart/form-data\" method=\"POST\">")
              << QString()
@@ -50,14 +54,15 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
         if (fixed)
             page << hiddenField(QStringLiteral("sender"), ctx.text(Setting::ed_sender));
         page << hiddenField(QStringLiteral("copy"), copy)
-             << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage))
-             << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
-                + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
+             << hiddenField(QStringLiteral("url"), ctx.text(Setting::ed_dankepage));
+        if (recipients)
+            page << QLatin1String("<input type=\"hidden\" name=\"email\" value=\"")
+                    + attributeText(ctx.text(Setting::ed_empfaenger)) + QLatin1String("\" >");
         if (ctx.number(Setting::rad_mail_format) == 0)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"text\">");
         else if (ctx.number(Setting::rad_mail_format) == 1)
             page << QStringLiteral("<input type=\"hidden\" name=\"mailformat\" value=\"html\">");
-        if (!ctx.text(Setting::ed_empfaenger2).isEmpty())
+        if (recipients && !ctx.text(Setting::ed_empfaenger2).isEmpty())
             page << QLatin1String("<input type=\"hidden\" name=\"email2\" value=\"")
                     + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
         page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")

@@ -5,6 +5,7 @@
 #include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/fieldtype.h"
+#include "document/selfhostedmailer.h"
 #include "generator/escaping.h"
 #include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
@@ -15,10 +16,9 @@ namespace quorvant {
 
 namespace {
 
-// What the mailer allows by default: attachments of common documents and
-// pictures, a few mails a minute from one visitor.
-constexpr int MaxAttachmentFiles = 3;
-constexpr int MaxAttachmentBytes = 5 * 1024 * 1024;
+// What the mailer allows by default: a few mails a minute from one
+// visitor. What it takes as attachments its pages state too
+// (document/selfhostedmailer.h).
 constexpr int CaptchaLifetimeSeconds = 600;
 constexpr int RateLimitMails = 5;
 constexpr int RateLimitSeconds = 60;
@@ -199,14 +199,13 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
     line("captcha", phpBool(rendersCaptchaInput(fields)));
     line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds));
     out += QLatin1String("    'fields' => [\n") + fieldLines + QLatin1String("    ],\n");
+    // Filled in one pass: a "%" in the field's name stays as it is.
     line("attachments",
-         attachments.isEmpty()
-             ? QStringLiteral("null")
-             : QStringLiteral("['field' => %1, 'max_files' => %2, 'max_bytes' => %3,\n"
-                              "                    'extensions' => ['pdf', 'jpg', 'jpeg', 'png', 'docx', 'odt']]")
-                   .arg(phpString(attachments))
-                   .arg(MaxAttachmentFiles)
-                   .arg(MaxAttachmentBytes));
+         attachments.isEmpty() ? QStringLiteral("null")
+                               : QStringLiteral("['field' => %1, 'max_files' => %2, 'max_bytes' => %3,\n"
+                                                "                    'extensions' => %4]")
+                                     .arg(phpString(attachments), QString::number(MaxAttachmentFiles),
+                                          QString::number(MaxAttachmentBytes), phpList(attachmentExtensions())));
     line("rate_limit", QStringLiteral("['max' => %1, 'seconds' => %2]").arg(RateLimitMails).arg(RateLimitSeconds));
     line("min_fill_seconds", QStringLiteral("0"));
     line("data_dir", QStringLiteral("''"));
