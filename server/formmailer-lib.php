@@ -114,10 +114,21 @@ function qfm_internal_error(): QfmAnswer
 
 function qfm_config_error(string $why): QfmAnswer
 {
+    qfm_config_problem($why);
     qfm_note_failure(null, 'formmailer-config.php: ' . $why);
     return new QfmAnswer(500, 'Formular nicht eingerichtet',
         'Das Formular ist auf dem Server nicht richtig eingerichtet. '
         . 'Bitte benachrichtigen Sie den Betreiber dieser Seite.');
+}
+
+/** The last thing wrong with the configuration, for the self-test. */
+function qfm_config_problem(?string $set = null): string
+{
+    static $problem = '';
+    if ($set !== null) {
+        $problem = $set;
+    }
+    return $problem;
 }
 
 /** Logs an unexpected error (never shown) and returns the generic page. */

@@ -4,9 +4,10 @@
  * it by e-mail.
  *
  * The mail goes only to the recipients in formmailer-config.php, with the
- * subject, sender, format and thank-you page written there. The hidden
- * fields the page posts (email, email2, betreff, sender, typ_sender, copy,
- * url, mailformat) are never used: anyone can post other values.
+ * subject, sender, format and thank-you page written there. Hidden fields
+ * a page posts (betreff, sender, typ_sender, copy, url, mailformat, and
+ * email, email2 from pages written for other mailers) are never used:
+ * anyone can post other values.
  *
  * Order of the checks: only POST; the rate limit per client address; what
  * the host's PHP settings dropped (a body too large, files with uploads
@@ -846,9 +847,15 @@ function qfm_text_body(array $rows, array $attachments): string
 }
 
 /** @param string[] $attachments the names of the attached files */
-function qfm_set_body(PHPMailer $mail, array $config, string $subject, array $rows, string $text, string $intro = '',
-    array $attachments = []): void
-{
+function qfm_set_body(
+    PHPMailer $mail,
+    array $config,
+    string $subject,
+    array $rows,
+    string $text,
+    string $intro = '',
+    array $attachments = []
+): void {
     if ($config['mail_format'] !== 'html') {
         $mail->isHTML(false);
         $mail->Body = $text;

@@ -176,6 +176,13 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
         print(out, QStringLiteral("%1 written as the thank-you page\n").arg(report.thanksPageWritten));
     if (!report.thanksPageNote.isEmpty())
         print(err, report.thanksPageNote + u'\n');
+    print(out,
+          QStringLiteral("Self-test, once the folder is on the web space: %1 beside the page\n")
+              .arg(selfTestAddress(report.selfTestKey)));
+    if (report.ownHtaccessKept)
+        print(err,
+              QStringLiteral(".htaccess in the folder is not Quorvant's and was left as it is; it does not name "
+                             "the page's character set for the web server\n"));
     if (!report.stalePage.isEmpty())
         print(err,
               QStringLiteral("%1 of an earlier export is still in the folder; the form is now %2: remove %1 "

@@ -10,7 +10,10 @@
 #include "generator/fieldmarkup.h"
 #include "generator/pageassembly.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace quorvant {
 
@@ -110,17 +113,26 @@ QString attachmentField(const FieldList &fields)
     return QString();
 }
 
-} // namespace
-
-QString configuredPageFile(const QString &configText)
+// How many file inputs the page has.
+int attachmentInputs(const FieldList &fields)
 {
-    // The line as formMailerConfig writes it: a single-quoted literal with
-    // "\\" and "\'" as its only escapes.
-    static const QRegularExpression line(QStringLiteral("^    'page' => '((?:[^'\\\\]|\\\\.)*)',$"),
-                                         QRegularExpression::MultilineOption);
+    int count = 0;
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot)
+        if (fields[slot].prototype() == QLatin1String("<input type=\"file\">"))
+            ++count;
+    return count;
+}
+
+// A single-quoted literal at the start of a line "    'KEY' => '...',", as
+// formMailerConfig writes it, with "\\" and "\'" as its only escapes.
+std::optional<QString> configuredText(const QString &configText, const QString &key)
+{
+    const QRegularExpression line(QStringLiteral("^    '") + QRegularExpression::escape(key)
+                                      + QStringLiteral("' => '((?:[^'\\\\]|\\\\.)*)',$"),
+                                  QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = line.match(configText);
     if (!m.hasMatch())
-        return QString();
+        return std::nullopt;
     QString out;
     const QString quoted = m.captured(1);
     for (qsizetype i = 0; i < quoted.size(); ++i) {
@@ -129,6 +141,29 @@ QString configuredPageFile(const QString &configText)
         out += quoted[i];
     }
     return out;
+}
+
+} // namespace
+
+QString configuredPageFile(const QString &configText)
+{
+    return configuredText(configText, QStringLiteral("page")).value_or(QString());
+}
+
+QString configuredSelfTestKey(const QString &configText)
+{
+    static const QRegularExpression usable(QStringLiteral("^[A-Za-z0-9]{16,128}$"));
+    const QString key = configuredText(configText, QStringLiteral("selftest_key")).value_or(QString());
+    return usable.match(key).hasMatch() ? key : QString();
+}
+
+QString newSelfTestKey()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString key;
+    for (int i = 0; i < 32; ++i)
+        key += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet) - 1)]);
+    return key;
 }
 
 QString phpString(const QString &text)
@@ -142,7 +177,7 @@ QString phpString(const QString &text)
     return out + u'\'';
 }
 
-QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName)
+QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName, const QString &selfTestKey)
 {
     const FormSettings &s = ctx.settings();
     const FieldList &fields = ctx.fields();
@@ -170,49 +205,90 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
     }
 
     // No text of the project goes into a comment: a line break or "?>" there
-    // would end it. Texts are only ever single-quoted string literals.
+    // would end it. Texts are only ever single-quoted string literals; the
+    // comments are the program's own and say what each entry does.
     QString out = QStringLiteral("<?php\n"
                                  "// Konfiguration des Formmailers, geschrieben von Quorvant beim Export des\n"
                                  "// Formmailers. Der Formmailer nimmt Empfänger, Betreff, Absender und\n"
                                  "// Dankeseite nur von hier, nie aus dem, was die Seite sendet.\n"
                                  "//\n"
-                                 "// Versand: 'transport' => 'mail' nutzt PHPs mail()-Funktion (bei fast allen\n"
-                                 "// Webhostern vorhanden). Für den Versand über den Mailserver Ihres Anbieters\n"
-                                 "// setzen Sie 'transport' => 'smtp' und tragen unter 'smtp' Server ('host'),\n"
-                                 "// Port (587 mit 'tls' oder 465 mit 'ssl'), Benutzername und Passwort Ihres\n"
-                                 "// Postfachs ein.\n"
+                                 "// Bearbeiten Sie die Datei mit einem Texteditor und speichern Sie sie als\n"
+                                 "// UTF-8 ohne BOM. Texte stehen in einfachen Anführungszeichen; ein\n"
+                                 "// Anführungszeichen im Text wird als \\' geschrieben. Ob alles passt, zeigt\n"
+                                 "// der Selbsttest pruefen.php (siehe 'selftest_key' unten).\n"
                                  "return [\n");
-    auto line = [&](const char *key, const QString &value) {
-        out += QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value + QLatin1String(",\n");
+    auto line = [&](const char *key, const QString &value, const char *comment) {
+        out += QString::fromUtf8(comment) + QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value
+            + QLatin1String(",\n");
     };
-    line("form_name", phpString(text(Setting::ed_formname)));
-    line("page", phpString(pageFileName));
-    line("page_charset", phpString(isUtf8Page(s) ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252")));
-    line("recipients", phpList(recipients));
-    line("subject", phpString(text(Setting::ed_betreff)));
-    line("thanks_url", phpString(thanks));
-    line("sender", phpString(sender));
-    line("sender_field", phpString(visitorAddressField(fields)));
-    line("copy_to_visitor", phpBool(s.flag(Setting::chk_copyto_sender)));
+    line("form_name", phpString(text(Setting::ed_formname)),
+         "    // Name des Formulars, der Absendername der E-Mails.\n");
+    line("page", phpString(pageFileName),
+         "    // Die Formularseite neben den Skripten; die Antworten führen dorthin zurück.\n");
+    line("page_charset", phpString(isUtf8Page(s) ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252")),
+         "    // Zeichensatz der Seite: 'UTF-8' oder 'Windows-1252'.\n");
+    line("recipients", phpList(recipients), "    // Eine oder zwei Empfängeradressen.\n");
+    line("subject", phpString(text(Setting::ed_betreff)), "    // Betreff der E-Mails.\n");
+    line("thanks_url", phpString(thanks),
+         "    // Dankeseite nach dem Absenden: eine Seite neben dem Formular oder eine\n"
+         "    // Adresse mit http:// oder https://; leer: der Formmailer dankt selbst.\n");
+    line("sender", phpString(sender), "    // Fester Absender der E-Mails; leer: siehe 'from_address'.\n");
+    line("sender_field", phpString(visitorAddressField(fields)),
+         "    // Das Feld mit der E-Mail-Adresse des Besuchers; Antworten gehen dorthin.\n");
+    line("copy_to_visitor", phpBool(s.flag(Setting::chk_copyto_sender)),
+         "    // true: eine Kopie an den Besucher (nur bei Formularen mit Sicherheitscode).\n");
     line("mail_format",
-         phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")));
-    line("captcha", phpBool(rendersCaptchaInput(fields)));
-    line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds));
-    out += QLatin1String("    'fields' => [\n") + fieldLines + QLatin1String("    ],\n");
+         phpString(s.number(Setting::rad_mail_format) == 1 ? QStringLiteral("html") : QStringLiteral("text")),
+         "    // Format der E-Mails: 'text' oder 'html'.\n");
+    line("captcha", phpBool(rendersCaptchaInput(fields)),
+         "    // true: das Formular hat einen Sicherheitscode (Captcha).\n");
+    line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds),
+         "    // So viele Sekunden gilt ein Sicherheitscode.\n");
+    out += QLatin1String("    // Die Felder und ihre Regeln, wie die Seite sie prüft.\n    'fields' => [\n")
+        + fieldLines + QLatin1String("    ],\n");
     // Filled in one pass: a "%" in the field's name stays as it is.
     line("attachments",
          attachments.isEmpty() ? QStringLiteral("null")
                                : QStringLiteral("['field' => %1, 'max_files' => %2, 'max_bytes' => %3,\n"
-                                                "                    'extensions' => %4]")
+                                                "                    'extensions' => %4, 'inputs' => %5]")
                                      .arg(phpString(attachments), QString::number(MaxAttachmentFiles),
-                                          QString::number(MaxAttachmentBytes), phpList(attachmentExtensions())));
-    line("rate_limit", QStringLiteral("['max' => %1, 'seconds' => %2]").arg(RateLimitMails).arg(RateLimitSeconds));
-    line("min_fill_seconds", QStringLiteral("0"));
-    line("data_dir", QStringLiteral("''"));
-    line("transport", QStringLiteral("'mail'"));
+                                          QString::number(MaxAttachmentBytes), phpList(attachmentExtensions()),
+                                          QString::number(attachmentInputs(fields))),
+         "    // Dateianhänge: höchstens 'max_files' Dateien zu je höchstens 'max_bytes'\n"
+         "    // Bytes mit einer der Endungen unter 'extensions'; 'inputs' zählt die\n"
+         "    // Dateifelder der Seite. null: das Formular nimmt keine Dateien an.\n");
+    line("rate_limit", QStringLiteral("['max' => %1, 'seconds' => %2]").arg(RateLimitMails).arg(RateLimitSeconds),
+         "    // Höchstens 'max' Formulare von einer Adresse in 'seconds' Sekunden.\n");
+    line("min_fill_seconds", QStringLiteral("0"),
+         "    // Mit Sicherheitscode: frühestens so viele Sekunden nach dem Bild senden\n"
+         "    // (0: ohne Grenze).\n");
+    line("data_dir", QStringLiteral("''"),
+         "    // Ordner für Zähler und die letzten Fehler; leer: formmailer-daten neben\n"
+         "    // den Skripten. PHP muss ihn beschreiben dürfen.\n");
+    line("transport", QStringLiteral("'mail'"),
+         "    // Versand: 'mail' nutzt PHPs mail()-Funktion (bei fast allen Webhostern\n"
+         "    // vorhanden); 'smtp' sendet über den Mailserver Ihres Postfachs mit den\n"
+         "    // Angaben unter 'smtp'.\n");
     line("smtp",
-         QStringLiteral("['host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '']"));
-    line("from_address", QStringLiteral("''"));
+         QStringLiteral("['host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '', "
+                        "'timeout' => 15]"),
+         "    // SMTP: 'host' der Mailserver (der Name, auf den sein Zertifikat lautet),\n"
+         "    // 'port' und 'encryption':\n"
+         "    //   'tls'  verschlüsselt nach dem Verbinden (STARTTLS), meist Port 587;\n"
+         "    //   'ssl'  verschlüsselt von Anfang an, meist Port 465;\n"
+         "    //   'none' unverschlüsselt, nur für den Mailserver des Webspace selbst\n"
+         "    //          ('localhost', Port 25).\n"
+         "    // 'username' und 'password': die Anmeldung Ihres Postfachs. 'timeout': so\n"
+         "    // viele Sekunden wartet der Formmailer höchstens auf den Server.\n");
+    line("from_address", QStringLiteral("''"),
+         "    // Absenderadresse, die Ihr Mailserver annimmt: meist die Adresse des\n"
+         "    // Postfachs, mit dem Sie sich anmelden. Leer: der feste Absender, beim\n"
+         "    // Versand über SMTP der Benutzername, wenn er eine E-Mail-Adresse ist,\n"
+         "    // sonst der erste Empfänger.\n");
+    line("selftest_key", phpString(selfTestKey),
+         "    // Schlüssel des Selbsttests: öffnen Sie pruefen.php?schluessel= und dahinter\n"
+         "    // diesen Wert. Wer ihn kennt, sieht die Einstellungen Ihres Webspace und\n"
+         "    // kann eine Testnachricht an Sie senden; geben Sie ihn nicht weiter.\n");
     out += QLatin1String("];\n");
     return out;
 }

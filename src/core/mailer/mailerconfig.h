@@ -11,12 +11,21 @@ namespace quorvant {
 // recipients, subject, sender, thank-you page and the fields' rules from
 // it and never from what the page posts. `pageFileName` is the page
 // exported beside it, which the mailer's answers link back to and a later
-// export recognises as its own. UTF-8 text.
-QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName = QString());
+// export recognises as its own. `selfTestKey` opens the self-test page
+// (pruefen.php); empty, the self-test shows nothing. UTF-8 text.
+QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName = QString(),
+                         const QString &selfTestKey = QString());
 
 // The page file a configuration names (its 'page' entry); empty when it
 // names none or is no configuration Quorvant wrote.
 QString configuredPageFile(const QString &configText);
+
+// The self-test key of a configuration Quorvant wrote; empty when it has
+// none fit for use (16 to 128 letters and digits).
+QString configuredSelfTestKey(const QString &configText);
+
+// A new self-test key: 32 letters and digits from the system's random source.
+QString newSelfTestKey();
 
 // A text as a single-quoted PHP string literal.
 QString phpString(const QString &text);

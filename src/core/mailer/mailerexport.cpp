@@ -36,6 +36,45 @@ QStringList scriptNames()
 }
 const char *const kPhpMailerFiles[] = {"PHPMailer.php", "SMTP.php", "Exception.php"};
 
+// The first line of the .htaccess the export writes: a later export
+// writes it anew, one of the owner's it leaves alone.
+const QString kHtaccessMark = QStringLiteral("# Geschrieben von Quorvant");
+
+// Tells Apache the character set of the pages, which wins over what the
+// server names for all pages. Other web servers do not read the file.
+QString htaccess(const QStringList &pages, bool windows1252)
+{
+    QString out = kHtaccessMark
+        + QStringLiteral(" beim Export des Formmailers: nennt dem Webserver (Apache)\n"
+                         "# den Zeichensatz der Formularseite, damit Umlaute richtig erscheinen und so\n"
+                         "# zurückkommen, wie Besucher sie tippen. Zeigt der Server nach dem Hochladen\n"
+                         "# nur \"Internal Server Error\", erlaubt Ihr Anbieter diese Angabe nicht:\n"
+                         "# löschen Sie dann diese Datei.\n"
+                         "<IfModule mod_mime.c>\n");
+    const QString type
+        = windows1252 ? QStringLiteral("text/html; charset=windows-1252") : QStringLiteral("text/html; charset=utf-8");
+    static const QRegularExpression unsafe(QStringLiteral("[\\x00-\\x1f\\x7f\"\\\\]"));
+    for (const QString &page : pages)
+        if (!page.contains(unsafe)) // a name the file's syntax cannot hold is left to the page's own tag
+            out += QStringLiteral("<Files \"%1\">\n    ForceType \"%2\"\n</Files>\n").arg(page, type);
+    return out + QStringLiteral("</IfModule>\n");
+}
+
+// The data folder's lock for Apache (both generations of its access
+// rules); its files end at their first line when requested anyway.
+const char kDataHtaccess[] = "# Geschrieben von Quorvant: der Datenordner des Formmailers ist nur für PHP.\n"
+                             "<IfModule mod_authz_core.c>\n"
+                             "    Require all denied\n"
+                             "</IfModule>\n"
+                             "<IfModule !mod_authz_core.c>\n"
+                             "    Order deny,allow\n"
+                             "    Deny from all\n"
+                             "</IfModule>\n";
+const char kDataIndex[] = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Nicht "
+                          "gefunden</title><meta name=\"robots\" content=\"noindex\"></head><body></body></html>\n";
+
+const QString kDataFolder = QStringLiteral("formmailer-daten");
+
 QString readme(const QString &pageFileName, const QString &thanksPage, const QString &versionText, bool windows1252)
 {
     // The files in a column; a long name pushes its text along.
@@ -61,20 +100,44 @@ QString readme(const QString &pageFileName, const QString &thanksPage, const QSt
                           "  formmailer-lib.php      Prüfungen und Versand, von formmailer.php benutzt\r\n"
                           "  captcha.php             zeichnet das Bild mit dem Sicherheitscode\r\n"
                           "  formmailer-config.php   Empfänger, Betreff, Dankeseite, Felder, Grenzen\r\n"
+                          "  pruefen.php             der Selbsttest: was Ihr Webspace bietet und was fehlt\r\n"
+                          "  formmailer-daten/       Zähler und die letzten Fehler (nur für PHP)\r\n"
+                          "  .htaccess               nennt dem Webserver den Zeichensatz der Seite\r\n"
                           "  PHPMailer/              die Versandbibliothek PHPMailer (LGPL 2.1, siehe\r\n"
                           "                          PHPMailer/COPYING und PHPMailer/copyright)\r\n"
                           "\r\n"
                           "So geht es online\r\n"
                           "-----------------\r\n"
-                          "1. Laden Sie den ganzen Ordner (mit dem Unterordner PHPMailer) per FTP oder\r\n"
-                          "   über die Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
-                          "2. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
+                          "1. Laden Sie den ganzen Ordner (mit den Unterordnern PHPMailer und\r\n"
+                          "   formmailer-daten und der Datei .htaccess, die manche FTP-Programme erst\r\n"
+                          "   zeigen, wenn man versteckte Dateien einblendet) per FTP oder über die\r\n"
+                          "   Dateiverwaltung Ihres Anbieters auf Ihren Webspace.\r\n"
+                          "2. Öffnen Sie den Selbsttest (siehe unten) und beheben Sie, was er rot zeigt.\r\n"
+                          "3. Öffnen Sie die Seite %1 im Browser, füllen Sie das Formular aus und\r\n"
                           "   senden Sie es ab. Die E-Mail kommt an die Adresse, die in Quorvant unter\r\n"
                           "   \"Einstellungen\" als Empfänger steht. Antworten Sie darauf, geht Ihre\r\n"
                           "   Antwort an die E-Mail-Adresse, die der Besucher eingetragen hat.\r\n"
                           "\r\n"
                           "Ihr Webspace braucht PHP 8.0 oder neuer mit den Erweiterungen GD (für das\r\n"
                           "Captcha-Bild), mbstring und Sessions; das bieten fast alle Webhoster.\r\n"
+                          "\r\n"
+                          "Die Dankeseite\r\n"
+                          "--------------\r\n"
+                          "Nach dem Absenden sehen Ihre Besucher die Dankeseite, die in Quorvant unter\r\n"
+                          "\"Einstellungen\" steht; ohne eine eigene dankt der Formmailer selbst. Eine\r\n"
+                          "Dankeseite neben dem Formular muss mit hochgeladen werden, sonst landen Ihre\r\n"
+                          "Besucher nach dem Absenden auf einer Fehlerseite.\r\n"
+                          "\r\n"
+                          "Der Selbsttest\r\n"
+                          "--------------\r\n"
+                          "Öffnen Sie nach dem Hochladen pruefen.php im Browser, mit dem Schlüssel aus\r\n"
+                          "formmailer-config.php (der Wert unter 'selftest_key'), zum Beispiel:\r\n"
+                          "  https://www.ihre-seite.de/kontakt/pruefen.php?schluessel=SCHLÜSSEL\r\n"
+                          "Quorvant nennt Ihnen die ganze Adresse nach dem Export. Der Selbsttest zeigt,\r\n"
+                          "ob PHP, Sitzungen, Dateiuploads und ihre Grenzen, der Zeichensatz und der\r\n"
+                          "Versand passen, und die letzten Fehler des Formmailers (etwa warum eine\r\n"
+                          "E-Mail nicht gesendet wurde). Eine Schaltfläche sendet eine Testnachricht an\r\n"
+                          "Ihre Empfängeradressen. Ohne den Schlüssel zeigt die Seite nichts.\r\n"
                           "\r\n"
                           "%3"
                           "Versand per SMTP\r\n"
@@ -84,7 +147,14 @@ QString readme(const QString &pageFileName, const QString &thanksPage, const QSt
                           "senden Sie über den Mailserver Ihres Postfachs: öffnen Sie\r\n"
                           "formmailer-config.php in einem Texteditor, setzen Sie 'transport' => 'smtp'\r\n"
                           "und tragen Sie unter 'smtp' den Server ('host'), den Port (587 mit 'tls'\r\n"
-                          "oder 465 mit 'ssl') sowie Benutzername und Passwort ein.\r\n"
+                          "oder 465 mit 'ssl') sowie Benutzername und Passwort ein. Die meisten\r\n"
+                          "Mailserver nehmen nur die Adresse des Postfachs als Absender an, mit dem Sie\r\n"
+                          "sich anmelden: ist Ihr Benutzername keine E-Mail-Adresse, tragen Sie diese\r\n"
+                          "Adresse unter 'from_address' ein. Der Selbsttest prüft Verbindung,\r\n"
+                          "Verschlüsselung, Anmeldung und Absender, ohne etwas zu senden.\r\n"
+                          "\r\n"
+                          "Speichern Sie formmailer-config.php nach dem Bearbeiten als UTF-8 ohne BOM\r\n"
+                          "(in den meisten Editoren unter \"Kodierung\" wählbar).\r\n"
                           "\r\n"
                           "Sicherheit\r\n"
                           "----------\r\n"
@@ -96,7 +166,15 @@ QString readme(const QString &pageFileName, const QString &thanksPage, const QSt
                           "Dateianhänge nimmt er bis 5 MB als PDF, JPEG, PNG, DOCX oder ODT an und\r\n"
                           "speichert sie nicht. Von einer Adresse nimmt er höchstens 5 Formulare in\r\n"
                           "der Minute an. Eine Kopie an den Absender sendet er nur bei Formularen mit\r\n"
-                          "Captcha. Die Grenzen stehen in formmailer-config.php.\r\n"
+                          "Captcha. Die Grenzen stehen in formmailer-config.php. In formmailer-daten\r\n"
+                          "hält er die Zähler (ohne Besucheradressen) und die letzten Fehler; der\r\n"
+                          "Ordner ist für Besucher gesperrt. PHP muss in ihn schreiben dürfen; sonst\r\n"
+                          "nimmt er einen Ordner im temporären Ordner des Servers (der Selbsttest sagt\r\n"
+                          "es).\r\n"
+                          "\r\n"
+                          "Betten Sie das Formular nicht mit einem iframe in eine Seite einer anderen\r\n"
+                          "Adresse ein: dort kann der Browser den Sicherheitscode nicht bestätigen.\r\n"
+                          "Verlinken Sie die Seite stattdessen.\r\n"
                           "\r\n"
                           "Ändern Sie das Formular in Quorvant und exportieren Sie den Formmailer neu;\r\n"
                           "laden Sie dann die geänderten Dateien wieder hoch.\r\n"
@@ -257,7 +335,8 @@ QStringList mailerExportFiles(const QString &pageFileName)
     for (const char *f : kPhpMailerFiles)
         files << QLatin1String("PHPMailer/") + QLatin1String(f);
     files << QStringLiteral("PHPMailer/COPYING") << QStringLiteral("PHPMailer/copyright")
-          << QStringLiteral("LIESMICH.txt");
+          << QStringLiteral("LIESMICH.txt") << QStringLiteral(".htaccess") << kDataFolder + QStringLiteral("/.htaccess")
+          << kDataFolder + QStringLiteral("/index.html");
     return files;
 }
 
@@ -273,6 +352,11 @@ QString stalePageIn(const QString &folder, const QString &pageFileName)
     if (earlier == pageFileName || !isPlainPageName(earlier) || !QFileInfo(QDir(folder).filePath(earlier)).isFile())
         return QString();
     return earlier;
+}
+
+QString selfTestAddress(const QString &key)
+{
+    return QStringLiteral("pruefen.php?schluessel=") + key;
 }
 
 QString mailerPageFileName(const QString &projectPath)
@@ -335,7 +419,16 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     const PageResult page = request.positioned ? positionedPageOfDocument(ctx) : assemblePage(ctx);
     report->warnings = page.warnings;
     files.append({request.pageFileName, encodePage(page.lines, doc.settings)});
-    files.append({QStringLiteral("formmailer-config.php"), formMailerConfig(ctx, request.pageFileName).toUtf8()});
+    // The key stays that of the folder's configuration, so that the owner's
+    // link to the self-test keeps working after a new export.
+    const QDir folder(request.folder);
+    const QString earlierConfig = QString::fromUtf8(
+        readFileBytes(folder.filePath(QStringLiteral("formmailer-config.php"))).value_or(QByteArray()));
+    report->selfTestKey = configuredSelfTestKey(earlierConfig);
+    if (report->selfTestKey.isEmpty())
+        report->selfTestKey = newSelfTestKey();
+    files.append({QStringLiteral("formmailer-config.php"),
+                  formMailerConfig(ctx, request.pageFileName, report->selfTestKey).toUtf8()});
     const ThanksPlan thanks = thanksPlan(doc, request.folder, request.pageFileName);
     report->thanksPageNote = thanks.note;
     if (!thanks.write.isEmpty())
@@ -343,6 +436,17 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     const QString stale = stalePageIn(request.folder, request.pageFileName);
     files.append({QStringLiteral("LIESMICH.txt"),
                   readme(request.pageFileName, thanks.write, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
+    QFile ownHtaccess(folder.filePath(QStringLiteral(".htaccess")));
+    report->ownHtaccessKept = ownHtaccess.exists()
+        && (!ownHtaccess.open(QIODevice::ReadOnly) || !ownHtaccess.readLine().startsWith(kHtaccessMark.toUtf8()));
+    if (!report->ownHtaccessKept) {
+        QStringList pages{request.pageFileName};
+        if (!thanks.write.isEmpty())
+            pages << thanks.write;
+        files.append({QStringLiteral(".htaccess"), htaccess(pages, !isUtf8Page(doc.settings)).toUtf8()});
+    }
+    files.append({kDataFolder + QStringLiteral("/.htaccess"), QByteArray(kDataHtaccess)});
+    files.append({kDataFolder + QStringLiteral("/index.html"), QByteArray(kDataIndex)});
 
     const QFileInfo target(request.folder);
     if (target.exists() && !target.isDir())

@@ -61,6 +61,11 @@ struct MailerExportReport
     // was removed.
     QString stalePage;
     bool stalePageRemoved = false;
+    // The key that opens the self-test page (pruefen.php?schluessel=KEY):
+    // the one of the folder's configuration when it had one, else new.
+    QString selfTestKey;
+    // An .htaccess of the owner's was in the folder and was left alone.
+    bool ownHtaccessKept = false;
 };
 
 // The page an earlier export into the folder wrote under another name than
@@ -75,8 +80,13 @@ QStringList mailerExportFiles(const QString &pageFileName);
 // "formular.html" for a document without a file.
 QString mailerPageFileName(const QString &projectPath);
 
+// The address of the self-test page beside the page, relative to it.
+QString selfTestAddress(const QString &key);
+
 // Writes the page, the scripts, the configuration, PHPMailer with its
-// licence and LIESMICH.txt into the folder. Nothing is written unless all
+// licence, LIESMICH.txt, an .htaccess that names the pages' character set
+// (unless the owner has one of their own there) and the mailer's data
+// folder, closed to visitors, into the folder. Nothing is written unless all
 // of it can be: the files are made in a staging folder beside the target
 // first. `ctx` supplies the lists folder, the measurer and the version text;
 // its document is the one exported (it is not changed). Returns false when

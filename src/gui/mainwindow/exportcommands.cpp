@@ -154,7 +154,11 @@ void ExportCommands::exportMailer()
         lines << tr("• %1: die Dankeseite, die Ihre Besucher nach dem Absenden sehen").arg(report.thanksPageWritten);
     lines << tr("• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: der "
                 "Formmailer, der Ihnen die Nachrichten sendet");
+    lines << tr("• pruefen.php: der Selbsttest, der zeigt, was Ihr Webspace bietet und was fehlt");
     lines << tr("• LIESMICH.txt: was beim Hochladen zu beachten ist") << QString();
+    if (report.ownHtaccessKept)
+        lines << tr("Die Datei .htaccess im Ordner ist Ihre eigene und bleibt, wie sie ist; sie nennt dem Webserver "
+                    "den Zeichensatz der Seite nicht.");
     if (!report.stalePage.isEmpty())
         lines << (report.stalePageRemoved
                       ? tr("Die Seite %1 des früheren Exports ist gelöscht.").arg(report.stalePage)
@@ -165,7 +169,9 @@ void ExportCommands::exportMailer()
         lines << report.thanksPageNote;
     if (!lines.constLast().isEmpty())
         lines << QString();
-    lines << tr("Laden Sie den ganzen Ordner auf Ihren Webspace und öffnen Sie dort %1.").arg(pageFile);
+    lines << tr("Laden Sie den ganzen Ordner auf Ihren Webspace, öffnen Sie dort zuerst den Selbsttest %1 "
+                "neben dem Formular und dann %2.")
+                 .arg(selfTestAddress(report.selfTestKey), pageFile);
     dialogs().message(m_owner, QMessageBox::Information, lines.join(u'\n'), QMessageBox::Ok);
     if (m_status)
         m_status(tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, shownFolder));
