@@ -841,3 +841,43 @@ function qfm_mail_failure_text(array $config, string $error): string
     }
     return $error !== '' ? $error : 'Ohne Angabe eines Grundes.';
 }
+
+function qfm_size_text(int $bytes): string
+{
+    if ($bytes >= 1048576) {
+        return str_replace('.', ',', (string) round($bytes / 1048576, 1)) . ' MB';
+    }
+    return max(1, (int) round($bytes / 1024)) . ' KB';
+}
+
+/** A PHP size setting ("2M", "512K", "1G") in bytes; 0 for none. */
+function qfm_ini_bytes(string $setting): int
+{
+    $text = trim((string) ini_get($setting));
+    if ($text === '' || !preg_match('/^(\d+)\s*([KMG]?)/i', $text, $m)) {
+        return 0;
+    }
+    $factor = ['' => 1, 'K' => 1024, 'M' => 1048576, 'G' => 1073741824][strtoupper($m[2])];
+    return (int) $m[1] * $factor;
+}
+
+/**
+ * The thank-you address when it is safe to send the browser there: an
+ * absolute http(s) address or a relative path. Spaces and other non-ASCII
+ * characters are percent-encoded.
+ */
+function qfm_safe_redirect(string $url): ?string
+{
+    $url = trim($url);
+    if ($url === '' || qfm_has_controls($url) || str_contains($url, '\\')) {
+        return null;
+    }
+    $url = (string) preg_replace_callback('/[^\x21-\x7E]+/', static fn(array $m): string => rawurlencode($m[0]), $url);
+    if (preg_match('~^https?://[^/?#]+~i', $url)) {
+        return $url;
+    }
+    if (preg_match('~^[A-Za-z][A-Za-z0-9+.-]*:~', $url) || str_starts_with($url, '//')) {
+        return null; // javascript:, data:, another scheme, or another host
+    }
+    return $url;
+}

@@ -236,17 +236,6 @@ function qfm_files_were_sent(array $config): bool
     return $length - $known > $config['attachments']['inputs'] * $emptyFile + 8;
 }
 
-/** A PHP size setting ("2M", "512K", "1G") in bytes; 0 for none. */
-function qfm_ini_bytes(string $setting): int
-{
-    $text = trim((string) ini_get($setting));
-    if ($text === '' || !preg_match('/^(\d+)\s*([KMG]?)/i', $text, $m)) {
-        return 0;
-    }
-    $factor = ['' => 1, 'K' => 1024, 'M' => 1048576, 'G' => 1073741824][strtoupper($m[2])];
-    return (int) $m[1] * $factor;
-}
-
 /**
  * A form posted from a page shown inside another site's frame: the browser
  * keeps the captcha's session cookie from it, so the code can never match.
@@ -486,9 +475,9 @@ function qfm_lines(string $value): string
 /**
  * The configured choices the posted values stand for; null when one of
  * them is none. A value matches its choice exactly, without the blanks
- * around it, or as a browser shows a Windows-1252 page that the host sends
- * as UTF-8 ("Gr\u{FFFD}\u{FFFD}e" for "Größe"). Without configured choices
- * any value is taken.
+ * around it, or as a browser shows the page when the host names the other
+ * character set (see qfm_misread). Without configured choices any value is
+ * taken.
  *
  * @param string[] $values
  * @return string[]|null
@@ -501,9 +490,10 @@ function qfm_as_choices(array $values, array $choices): ?array
     $out = [];
     foreach ($values as $value) {
         $found = null;
+        $misread = preg_match('/[^\x00-\x7F]/', $value) === 1;
         foreach ($choices as $choice) {
             if ($value === $choice || trim($value) === trim($choice)
-                || (str_contains($value, "\u{FFFD}") && trim($value) === trim(qfm_misread_as_utf8($choice)))) {
+                || ($misread && in_array(trim($value), qfm_misread($choice), true))) {
                 $found = $value === $choice ? $value : $choice;
                 break;
             }
@@ -514,6 +504,23 @@ function qfm_as_choices(array $values, array $choices): ?array
         $out[] = $found;
     }
     return $out;
+}
+
+/**
+ * A choice as a browser shows it when the host names the other character
+ * set than the page's: a Windows-1252 page read as UTF-8 ("Gr\u{FFFD}\u{FFFD}e"
+ * for "Größe"), a UTF-8 page read as Windows-1252 ("GrÃ¶ÃŸe"). The page's
+ * form sends back what the browser shows.
+ *
+ * @return string[]
+ */
+function qfm_misread(string $choice): array
+{
+    $choice = trim($choice);
+    if (preg_match('/[^\x00-\x7F]/', $choice) !== 1) {
+        return [];
+    }
+    return [qfm_misread_as_utf8($choice), mb_convert_encoding($choice, 'UTF-8', 'Windows-1252')];
 }
 
 /**
@@ -730,14 +737,6 @@ function qfm_content_matches(string $path, string $extension): bool
     return false;
 }
 
-function qfm_size_text(int $bytes): string
-{
-    if ($bytes >= 1048576) {
-        return str_replace('.', ',', (string) round($bytes / 1048576, 1)) . ' MB';
-    }
-    return max(1, (int) round($bytes / 1024)) . ' KB';
-}
-
 /**
  * The typed captcha against the codes in the session: case-insensitive, one
  * try per code (a wrong code uses up every code of the session, a right one
@@ -879,25 +878,4 @@ function qfm_set_body(
     $mail->isHTML(true);
     $mail->Body = $html;
     $mail->AltBody = $text;
-}
-
-/**
- * The thank-you address when it is safe to send the browser there: an
- * absolute http(s) address or a relative path. Spaces and other non-ASCII
- * characters are percent-encoded.
- */
-function qfm_safe_redirect(string $url): ?string
-{
-    $url = trim($url);
-    if ($url === '' || qfm_has_controls($url) || str_contains($url, '\\')) {
-        return null;
-    }
-    $url = (string) preg_replace_callback('/[^\x21-\x7E]+/', static fn(array $m): string => rawurlencode($m[0]), $url);
-    if (preg_match('~^https?://[^/?#]+~i', $url)) {
-        return $url;
-    }
-    if (preg_match('~^[A-Za-z][A-Za-z0-9+.-]*:~', $url) || str_starts_with($url, '//')) {
-        return null; // javascript:, data:, another scheme, or another host
-    }
-    return $url;
 }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -658,6 +659,85 @@ private slots:
         }
         QCOMPARE(configuredPageFile(QStringLiteral("<?php return ['page' => 'x.html'];")), QString());
     }
+
+    // The export names the pages' character set for Apache in an .htaccess
+    // of its own, leaves one of the owner's alone, keeps the self-test key
+    // of the folder's configuration and closes the data folder.
+    void serverFilesOfTheExport_data()
+    {
+        QTest::addColumn<int>("charset"); // cmb_charset: 0 Windows-1252, 1 UTF-8
+        QTest::addColumn<QByteArray>("ownHtaccess");
+        QTest::addColumn<QByteArray>("earlierKey");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("Windows-1252, new folder") << 0 << QByteArray() << QByteArray() << QByteArray("windows-1252");
+        QTest::newRow("UTF-8, new folder") << 1 << QByteArray() << QByteArray() << QByteArray("utf-8");
+        QTest::newRow("the owner's .htaccess")
+            << 0 << QByteArray("RewriteEngine On\n") << QByteArray() << QByteArray("windows-1252");
+        QTest::newRow("an earlier export's .htaccess and key")
+            << 1 << QByteArray("# Geschrieben von Quorvant beim Export\n")
+            << QByteArray("Ab3dEf6hIj9kLm2nOp5qRs8tUv1wXy4z") << QByteArray("utf-8");
+        QTest::newRow("a key too short to keep") << 1 << QByteArray() << QByteArray("kurz") << QByteArray("utf-8");
+    }
+    void serverFilesOfTheExport()
+    {
+        QFETCH(int, charset);
+        QFETCH(QByteArray, ownHtaccess);
+        QFETCH(QByteArray, earlierKey);
+        QFETCH(QByteArray, type);
+        QTemporaryDir dir;
+        FormDocument doc = mailerDoc();
+        doc.settings.setNumber(Setting::cmb_charset, charset);
+        MailerExportRequest request;
+        request.folder = dir.filePath(QStringLiteral("web"));
+        request.pageFileName = QStringLiteral("kontakt.html");
+        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        const QDir web(request.folder);
+        QDir().mkpath(request.folder);
+        if (!ownHtaccess.isEmpty())
+            writeFileAsIs(web.filePath(QStringLiteral(".htaccess")), ownHtaccess);
+        if (!earlierKey.isEmpty())
+            writeFileAsIs(web.filePath(QStringLiteral("formmailer-config.php")),
+                          "<?php\nreturn [\n    'page' => 'kontakt.html',\n    'selftest_key' => '" + earlierKey
+                              + "',\n];\n");
+        MailerExportReport report;
+        Failure failure;
+        QVERIFY2(exportFormMailer(contextOf(doc), request, &report, &failure), qPrintable(failure.message));
+
+        const bool owners = !ownHtaccess.isEmpty() && !ownHtaccess.startsWith("# Geschrieben von Quorvant");
+        QCOMPARE(report.ownHtaccessKept, owners);
+        const QByteArray htaccess = fileBytes(web.filePath(QStringLiteral(".htaccess")));
+        if (owners) {
+            QCOMPARE(htaccess, ownHtaccess);
+        } else {
+            for (const char *page : {"kontakt.html", "danke.html"})
+                QVERIFY2(htaccess.contains(QByteArray("<Files \"") + page
+                                           + "\">\n    ForceType \"text/html; charset=" + type + "\"\n</Files>\n"),
+                         htaccess.constData());
+        }
+
+        const QString config = QString::fromUtf8(fileBytes(web.filePath(QStringLiteral("formmailer-config.php"))));
+        const QString key = phpReads(config)[QStringLiteral("selftest_key")].toString();
+        QCOMPARE(key, report.selfTestKey);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{32}$")).match(key).hasMatch(), qPrintable(key));
+        if (earlierKey.size() >= 16)
+            QCOMPARE(key, QString::fromLatin1(earlierKey));
+        else
+            QVERIFY(key != QString::fromLatin1(earlierKey));
+        QCOMPARE(configuredSelfTestKey(config), key);
+        QCOMPARE(selfTestAddress(key), QStringLiteral("pruefen.php?schluessel=") + key);
+
+        QVERIFY(fileBytes(web.filePath(QStringLiteral("formmailer-daten/.htaccess"))).contains("Require all denied"));
+        QVERIFY(QFileInfo(web.filePath(QStringLiteral("formmailer-daten/index.html"))).isFile());
+        QVERIFY(QFileInfo(web.filePath(QStringLiteral("pruefen.php"))).isFile());
+        const QByteArray readme = fileBytes(web.filePath(QStringLiteral("LIESMICH.txt")));
+        for (const char *told :
+             {"pruefen.php", "'selftest_key'", "'from_address'", "UTF-8 ohne BOM", "iframe", "Dankeseite"})
+            QVERIFY2(readme.contains(told), told);
+        QVERIFY2(!readme.contains(key.toLatin1()), "the public LIESMICH.txt does not hold the key");
+    }
+
+    // Two new keys differ: each comes from the system's random source.
+    void newKeysDiffer() { QVERIFY(newSelfTestKey() != newSelfTestKey()); }
 
     void pageFileNames_data()
     {

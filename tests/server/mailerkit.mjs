@@ -101,8 +101,9 @@ function freePort() {
 // the system temporary folder (the rate limit) are folders of their own.
 // `ini`: further php -d settings, as a host sets them; `htmlCharset`: the
 // character set the server names for pages (none: the page's meta tag
-// decides).
-export async function startServer(folder, { ini = [], htmlCharset = '' } = {}) {
+// decides); `workers`: requests answered at once (PHP's server answers one
+// at a time without).
+export async function startServer(folder, { ini = [], htmlCharset = '', workers = 0 } = {}) {
   const base = mkdtempSync(join(root, 'server-'));
   const dirs = {};
   for (const d of ['mails', 'sessions', 'uploads', 'temp']) {
@@ -143,7 +144,13 @@ return false;
     '-d', 'post_max_size=24M',
     ...ini.flatMap((setting) => ['-d', setting]),
     router,
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  ], {
+    stdio: ['ignore', 'ignore', 'pipe'],
+    // Workers let a script ask the server for a page while it answers.
+    env: workers ? { ...process.env, PHP_CLI_SERVER_WORKERS: String(workers) } : process.env,
+    // With workers the server is a group of processes, stopped as one.
+    detached: workers > 0,
+  });
   let log = '';
   child.stderr.on('data', (chunk) => { log += chunk; });
   const server = {
@@ -153,7 +160,8 @@ return false;
     async stop() {
       if (child.exitCode === null) {
         const exited = new Promise((resolve) => child.once('exit', resolve));
-        child.kill();
+        if (workers) process.kill(-child.pid, 'SIGKILL');
+        else child.kill();
         await exited;
       }
     },
@@ -213,11 +221,11 @@ export function multipart(parts) {
   return { body: Buffer.concat(chunks), type: `multipart/form-data; boundary=${boundary}` };
 }
 
-export async function postForm(server, parts, { from = '127.0.0.1', cookie } = {}) {
+export async function postForm(server, parts, { from = '127.0.0.1', cookie, headers = {} } = {}) {
   const { body, type } = multipart(parts);
   return request(server, {
     method: 'POST', from, body,
-    headers: { 'content-type': type, ...(cookie ? { cookie } : {}) },
+    headers: { 'content-type': type, ...(cookie ? { cookie } : {}), ...headers },
   });
 }
 
