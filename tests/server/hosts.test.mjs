@@ -193,7 +193,9 @@ describe('the configuration as owners save it', () => {
   ];
   for (const c of saves) {
     test(`saved ${c.name}: every answer keeps its headers, the umlauts stay, the self-test says how to save it`, async () => {
-      const server = await site(`config${saves.indexOf(c)}`);
+      // Without output buffering, as some hosts run PHP: a byte before
+      // "<?php" would go out before the headers.
+      const server = await site(`config${saves.indexOf(c)}`, {}, { ini: ['output_buffering=0'] });
       const file = join(server.folder, 'formmailer-config.php');
       writeFileSync(file, c.save(readFileSync(file, 'utf8')));
       const res = await send(server);
