@@ -1690,12 +1690,20 @@
         <translation>The page %1 of the earlier export is still in the folder; do not upload it.</translation>
     </message>
     <message>
-        <source>Laden Sie den ganzen Ordner auf Ihren Webspace und öffnen Sie dort %1.</source>
-        <translation>Upload the whole folder to your web space and open %1 there.</translation>
-    </message>
-    <message>
         <source>Formmailer mit %1 nach %2 geschrieben</source>
         <translation>Form mailer with %1 written to %2</translation>
+    </message>
+    <message>
+        <source>• pruefen.php: der Selbsttest, der zeigt, was Ihr Webspace bietet und was fehlt</source>
+        <translation>• pruefen.php: the self-test, which shows what your web space offers and what it lacks</translation>
+    </message>
+    <message>
+        <source>Die Datei .htaccess im Ordner ist Ihre eigene und bleibt, wie sie ist; sie nennt dem Webserver den Zeichensatz der Seite nicht.</source>
+        <translation>The .htaccess file in the folder is your own and stays as it is; it does not tell the web server the page&apos;s character set.</translation>
+    </message>
+    <message>
+        <source>Laden Sie den ganzen Ordner auf Ihren Webspace, öffnen Sie dort zuerst den Selbsttest %1 neben dem Formular und dann %2.</source>
+        <translation>Upload the whole folder to your web space, open the self-test %1 beside the form there first, then %2.</translation>
     </message>
 </context>
 <context>
