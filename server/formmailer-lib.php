@@ -154,7 +154,7 @@ function qfm_page_html(string $title, string $bodyHtml): string
         . "<style>\n"
         . "body{margin:0;padding:2em 1em;background:#f3f4f6;color:#1f2328;font:16px/1.5 Arial,Helvetica,sans-serif}\n"
         . "main{max-width:34em;margin:0 auto;padding:1.5em 2em;background:#fff;border:1px solid #d0d7de;border-radius:6px}\n"
-        . "h1{margin:0 0 .6em;font-size:1.4em}\n"
+        . "h1{margin:0 0 .6em;font-size:1.4em}h2{margin:1.2em 0 .2em;font-size:1.1em}\n"
         . "ul{padding-left:1.3em}li{margin:.2em 0}\n"
         . "a{color:#0550ae}\n"
         . "</style>\n</head>\n<body>\n<main>\n<h1>" . qfm_h($title) . "</h1>\n"

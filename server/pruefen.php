@@ -270,7 +270,8 @@ function qfm_check_charset(?array $config): array
         $items[] = ['bad', "Der Server sendet die Seite als $sent, sie ist aber in $pageCharset geschrieben: Umlaute "
             . 'erscheinen falsch. Der Formmailer repariert, was Besucher senden; damit die Seite richtig aussieht, '
             . 'wählen Sie in Quorvant unter „Einstellungen“ den Zeichensatz ' . ($pageCharset === 'UTF-8' ? 'Windows-1252'
-            : 'UTF-8') . ' und exportieren Sie neu, oder lassen Sie die Datei .htaccess mit hochladen.'];
+            : 'UTF-8') . ' und exportieren Sie neu. Auf einem Apache-Server nennt die Datei .htaccess des Exports den '
+            . 'richtigen Zeichensatz: laden Sie sie mit hoch.'];
     }
     return $items;
 }

@@ -7,6 +7,7 @@
 #include "document/addresses.h"
 #include "document/fieldlistedit.h"
 #include "generator/codeexport.h"
+#include "mailer/mailerconfig.h"
 #include "mailer/mailerexport.h"
 #include "pages/fieldspage.h"
 #include "pages/settingsbinder.h"
@@ -708,8 +709,17 @@ private slots:
                                               "captcha.php.")),
                  qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Laden Sie den ganzen Ordner auf Ihren Webspace")), qPrintable(told));
+        // The box names the self-test with the key the configuration holds.
+        const QByteArray config = fileBytes(QDir(folder).filePath(QStringLiteral("formmailer-config.php")));
+        const QString key = configuredSelfTestKey(QString::fromUtf8(config));
+        QCOMPARE(key.size(), 32);
+        QVERIFY2(told.contains(QStringLiteral("pruefen.php?schluessel=") + key), qPrintable(told));
         dialogs.messages.clear();
+        // The command line writes the same folder; into a folder with that
+        // configuration it keeps the key.
         const QString cliFolder = home->filePath(QStringLiteral("cli"));
+        QVERIFY(QDir().mkpath(cliFolder));
+        writeFileAsIsForTest(QDir(cliFolder).filePath(QStringLiteral("formmailer-config.php")), config);
         QProcess cli;
         cli.start(QStringLiteral(QUORVANT_CLI),
                   {QStringLiteral("--home"), folders.program, QStringLiteral("mailer"), project, QStringLiteral("-o"),

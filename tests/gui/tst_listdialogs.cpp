@@ -7,6 +7,7 @@
 #include "dialogs/fieldeditordialog.h"
 #include "dialogs/optionlistdialog.h"
 #include "document/fieldtype.h"
+#include "document/selfhostedmailer.h"
 #include "lists/listfile.h"
 #include "lists/optionlist.h"
 #include "session/documentcontroller.h"
@@ -415,9 +416,11 @@ private slots:
         QCOMPARE(box->currentText(), after);
         QCOMPARE(window->document().settings.text(Setting::ed_empfaenger), after);
         if (before != after) {
-            // The chosen recipient reaches the page.
+            // The chosen recipient regenerates the page; a page for the
+            // mailer beside it names no recipient (its configuration does).
             QTRY_VERIFY(this->generations() > generations);
-            QVERIFY(window->regeneration().lastPage().join(u'\n').contains(after));
+            QVERIFY(targetsSelfHostedMailer(window->document().settings));
+            QVERIFY(!window->regeneration().lastPage().join(u'\n').contains(after));
         }
     }
 

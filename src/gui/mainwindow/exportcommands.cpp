@@ -89,7 +89,8 @@ void ExportCommands::exportMailer()
     const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
     QStringList present;
     for (const QString &f : mailerExportFiles(pageFile))
-        if (QFileInfo::exists(QDir(folder).filePath(f)))
+        // An .htaccess is replaced only when the export wrote it.
+        if (QFileInfo::exists(QDir(folder).filePath(f)) && f != QLatin1String(".htaccess"))
             present << f;
     if (!present.isEmpty()
         && dialogs().message(m_owner, QMessageBox::Question,
