@@ -156,6 +156,8 @@ void ExportCommands::exportMailer()
     lines << tr("• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: der "
                 "Formmailer, der Ihnen die Nachrichten sendet");
     lines << tr("• pruefen.php: der Selbsttest, der zeigt, was Ihr Webspace bietet und was fehlt");
+    lines << tr("• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver, Zähler und Fehler des "
+                "Formmailers");
     lines << tr("• LIESMICH.txt: was beim Hochladen zu beachten ist") << QString();
     if (report.ownHtaccessKept)
         lines << tr("Die Datei .htaccess im Ordner ist Ihre eigene und bleibt, wie sie ist; sie nennt dem Webserver "
@@ -170,9 +172,9 @@ void ExportCommands::exportMailer()
         lines << report.thanksPageNote;
     if (!lines.constLast().isEmpty())
         lines << QString();
-    lines << tr("Laden Sie den ganzen Ordner auf Ihren Webspace, öffnen Sie dort zuerst den Selbsttest %1 "
-                "neben dem Formular und dann %2.")
-                 .arg(selfTestAddress(report.selfTestKey), pageFile);
+    lines << tr("Laden Sie den ganzen Ordner auf Ihren Webspace, auch die versteckte Datei .htaccess. Öffnen Sie "
+                "dort zuerst den Selbsttest neben dem Formular:")
+          << QStringLiteral("    ") + selfTestAddress(report.selfTestKey) << tr("und dann %1.").arg(pageFile);
     dialogs().message(m_owner, QMessageBox::Information, lines.join(u'\n'), QMessageBox::Ok);
     if (m_status)
         m_status(tr("Formmailer mit %1 nach %2 geschrieben").arg(pageFile, shownFolder));
