@@ -7,14 +7,13 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import net from 'node:net';
 import { join } from 'node:path';
 import { simpleParser } from 'mailparser';
 import { after, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntries, captchaEntry, capturedMails, cleanup,
-  editConfig, exportSite, fetchCaptcha, postForm, request, samplePdf, startServer,
+  editConfig, exportSite, fetchCaptcha, mailServer, postForm, request, samplePdf, startServer,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -222,58 +221,6 @@ describe('the configuration as owners save it', () => {
     assert.ok(bad.some((t) => /kein gültiges PHP \(Zeile \d+/.test(t)), bad.join('\n'));
   });
 });
-
-// A mail server that answers each command as told and keeps, per
-// connection, the sender and recipients offered. `silent`: it takes the
-// connection and never says a word.
-function mailServer({ auth = '235 OK', mailFrom = '250 OK', rcpt = '250 OK', silent = false } = {}) {
-  const sessions = [];
-  const sockets = new Set();
-  const server = net.createServer((socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-    socket.on('error', () => {});
-    const session = { auth: null, from: null, rcpt: [], data: '' };
-    sessions.push(session);
-    if (silent) return;
-    let buffer = '';
-    let inData = false;
-    let authNext = false;
-    socket.write('220 localhost ESMTP\r\n');
-    socket.on('data', (chunk) => {
-      buffer += chunk.toString('utf8');
-      for (;;) {
-        if (inData) {
-          const end = buffer.indexOf('\r\n.\r\n');
-          if (end < 0) return;
-          session.data = buffer.slice(0, end + 2);
-          buffer = buffer.slice(end + 5);
-          inData = false;
-          socket.write('250 OK\r\n');
-          continue;
-        }
-        const eol = buffer.indexOf('\r\n');
-        if (eol < 0) return;
-        const line = buffer.slice(0, eol);
-        buffer = buffer.slice(eol + 2);
-        const verb = authNext ? '' : line.split(' ')[0].toUpperCase();
-        if (verb === 'EHLO') socket.write('250-localhost\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n');
-        else if (verb === 'AUTH') { authNext = true; socket.write('334 \r\n'); }
-        else if (authNext) { authNext = false; session.auth = line; socket.write(`${auth}\r\n`); }
-        else if (verb === 'MAIL') { session.from = line.match(/<([^>]*)>/)[1]; socket.write(`${mailFrom}\r\n`); }
-        else if (verb === 'RCPT') { session.rcpt.push(line.match(/<([^>]*)>/)[1]); socket.write(`${rcpt}\r\n`); }
-        else if (verb === 'DATA') { inData = true; socket.write('354 go on\r\n'); }
-        else if (verb === 'QUIT') { socket.end('221 bye\r\n'); return; }
-        else socket.write('250 OK\r\n');
-      }
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    sessions,
-    port: server.address().port,
-    close: () => { for (const s of sockets) s.destroy(); return new Promise((r) => server.close(r)); },
-  })));
-}
 
 function useSmtp(server, port, { username = 'formular@tischlerei-beispiel.de', timeout = 15, fromAddress } = {}) {
   editConfig(server.folder, 'transport', "'smtp'");

@@ -4,7 +4,6 @@
 // to the configured recipient with the configured subject.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import net from 'node:net';
 import { join } from 'node:path';
 import { simpleParser } from 'mailparser';
 import { after, before, describe, test } from 'node:test';
@@ -12,7 +11,7 @@ import { chromium } from 'playwright-core';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, cleanup, clearMails,
   editConfig, everyFieldRows, exportSite, fetchCaptcha, postForm, request, root, samplePdf, setCaptchaCreated,
-  startServer, withoutCaptcha,
+  mailServer, startServer, withoutCaptcha,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -44,47 +43,6 @@ after(async () => {
   await Promise.all(servers.map((s) => s.stop()));
   if (!process.exitCode) cleanup();
 });
-
-// A mail server that accepts everything and keeps, per connection, the
-// login, the envelope recipients and the message.
-function fakeSmtp() {
-  const sessions = [];
-  const server = net.createServer((socket) => {
-    const session = { auth: null, rcpt: [], data: '' };
-    sessions.push(session);
-    let buffer = '';
-    let inData = false;
-    let authNext = false;
-    socket.write('220 localhost ESMTP\r\n');
-    socket.on('data', (chunk) => {
-      buffer += chunk.toString('utf8');
-      for (;;) {
-        if (inData) {
-          const end = buffer.indexOf('\r\n.\r\n');
-          if (end < 0) return;
-          session.data = buffer.slice(0, end + 2).replace(/^\.\./gm, '.');
-          buffer = buffer.slice(end + 5);
-          inData = false;
-          socket.write('250 OK\r\n');
-          continue;
-        }
-        const eol = buffer.indexOf('\r\n');
-        if (eol < 0) return;
-        const line = buffer.slice(0, eol);
-        buffer = buffer.slice(eol + 2);
-        const verb = authNext ? '' : line.split(' ')[0].toUpperCase();
-        if (verb === 'EHLO') socket.write('250-localhost\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n');
-        else if (verb === 'AUTH') { authNext = true; socket.write('334 \r\n'); }
-        else if (authNext) { authNext = false; session.auth = line; socket.write('235 OK\r\n'); }
-        else if (verb === 'RCPT') { session.rcpt.push(line.match(/<([^>]*)>/)[1]); socket.write('250 OK\r\n'); }
-        else if (verb === 'DATA') { inData = true; socket.write('354 go on\r\n'); }
-        else if (verb === 'QUIT') { socket.end('221 bye\r\n'); return; }
-        else socket.write('250 OK\r\n');
-      }
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, sessions, port: server.address().port })));
-}
 
 // The values a visitor types, by field name, plus the page's hidden fields.
 function formValues(overrides = {}) {
@@ -604,7 +562,7 @@ describe('configuration edited on the web space', () => {
   });
 
   test("transport 'smtp': login, and the envelope only to the configured recipient", async () => {
-    const smtp = await fakeSmtp();
+    const smtp = await mailServer();
     try {
       const server = await site('smtp', {});
       editConfig(server.folder, 'transport', "'smtp'");

@@ -291,3 +291,56 @@ export function cleanup() {
   rmSync(root, { recursive: true, force: true });
   rmSync(projectHome, { recursive: true, force: true });
 }
+
+// A mail server that answers each command as told and keeps, per
+// connection, the sender and recipients offered. `silent`: it takes the
+// connection and never says a word.
+export function mailServer({ auth = '235 OK', mailFrom = '250 OK', rcpt = '250 OK', silent = false } = {}) {
+  const sessions = [];
+  const sockets = new Set();
+  const server = net.createServer((socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+    socket.on('error', () => {});
+    const session = { auth: null, from: null, rcpt: [], data: '' };
+    sessions.push(session);
+    if (silent) return;
+    let buffer = '';
+    let inData = false;
+    let authNext = false;
+    socket.write('220 localhost ESMTP\r\n');
+    socket.on('data', (chunk) => {
+      buffer += chunk.toString('utf8');
+      for (;;) {
+        if (inData) {
+          const end = buffer.indexOf('\r\n.\r\n');
+          if (end < 0) return;
+          session.data = buffer.slice(0, end + 2).replace(/^\.\./gm, '.');
+          buffer = buffer.slice(end + 5);
+          inData = false;
+          socket.write('250 OK\r\n');
+          continue;
+        }
+        const eol = buffer.indexOf('\r\n');
+        if (eol < 0) return;
+        const line = buffer.slice(0, eol);
+        buffer = buffer.slice(eol + 2);
+        const verb = authNext ? '' : line.split(' ')[0].toUpperCase();
+        if (verb === 'EHLO') socket.write('250-localhost\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n');
+        else if (verb === 'AUTH') { authNext = true; socket.write('334 \r\n'); }
+        else if (authNext) { authNext = false; session.auth = line; socket.write(`${auth}\r\n`); }
+        else if (verb === 'MAIL') { session.from = line.match(/<([^>]*)>/)[1]; socket.write(`${mailFrom}\r\n`); }
+        else if (verb === 'RCPT') { session.rcpt.push(line.match(/<([^>]*)>/)[1]); socket.write(`${rcpt}\r\n`); }
+        else if (verb === 'DATA') { inData = true; socket.write('354 go on\r\n'); }
+        else if (verb === 'QUIT') { socket.end('221 bye\r\n'); return; }
+        else socket.write('250 OK\r\n');
+      }
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    sessions,
+    server,
+    port: server.address().port,
+    close: () => { for (const s of sockets) s.destroy(); return new Promise((r) => server.close(r)); },
+  })));
+}
