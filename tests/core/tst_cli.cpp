@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "base/version.h"
+#include "mailer/mailerconfig.h"
 
 #include <QFile>
 #include <QProcess>
@@ -442,6 +443,12 @@ private slots:
         for (const char *f : {"kontakt.html", "formmailer.php", "captcha.php", "formmailer-config.php", "LIESMICH.txt",
                               "PHPMailer/PHPMailer.php", "PHPMailer/COPYING"})
             QVERIFY2(QFileInfo(dir.filePath(QStringLiteral("web/") + QLatin1String(f))).size() > 0, f);
+        // The owner learns the self-test's address, with the key the
+        // configuration holds.
+        const QString key
+            = configuredSelfTestKey(QString::fromUtf8(fileBytes(dir.filePath("web/formmailer-config.php"))));
+        QCOMPARE(key.size(), 32);
+        QVERIFY2(r.out.contains(("pruefen.php?schluessel=" + key).toUtf8()), r.out.constData());
 
         doc.settings.setNumber(Setting::rad_action, 3);
         doc.settings.setText(Setting::ed_action, "formmailer.php");
