@@ -504,7 +504,7 @@ for (const kind of ['page', 'positioned', 'export'])
             below: note ? note.getBoundingClientRect().top >= input.getBoundingClientRect().bottom : null,
           };
         });
-        const note = 'Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5 MB je Datei';
+        const note = 'Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5\u00a0MB je Datei';
         const table = kind !== 'positioned';
         assert.deepEqual(seen, {
           accept: '.pdf,.jpg,.jpeg,.png,.docx,.odt', title: table ? '' : note, hidden: 0,

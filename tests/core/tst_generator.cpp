@@ -2069,7 +2069,7 @@ private slots:
                  sendsToPhpMailer(method));
         QCOMPARE(page.contains("<input type=\"hidden\" name=\"url\""), sendsToPhpMailer(method));
 
-        const QString note = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5 MB je Datei");
+        const QString note = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens 5\u00A0MB je Datei");
         QStringList fileLines;
         for (const QString &line : lines)
             if (line.contains("type=\"file\""))
@@ -2119,7 +2119,7 @@ private slots:
             = "   <br><input type=\"file\" class=\"feld\" name=\"upload[]\" size=\"20\" MaxLength=\"110000\" "
               "accept=\".pdf,.jpg,.jpeg,.png,.docx,.odt\"><br><span class=\"td\">Erlaubt: PDF, JPG, PNG, DOCX, ODT, "
               "h\xF6"
-              "chstens 5 MB je Datei</span></td>";
+              "chstens 5\xA0MB je Datei</span></td>";
         QTest::newRow("self-hosted") << "everything"
                                      << "formmailer.php" << selfHostedFile;
         QTest::newRow("self-hosted with blanks") << "everything"
@@ -2163,9 +2163,9 @@ private slots:
         QTest::addColumn<bool>("positioned");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray utf8 = "Erlaubt: PDF, JPG, PNG, DOCX, ODT, h\xC3\xB6"
-                                "chstens 5 MB je Datei";
+                                "chstens 5\xC2\xA0MB je Datei";
         const QByteArray cp1252 = "Erlaubt: PDF, JPG, PNG, DOCX, ODT, h\xF6"
-                                  "chstens 5 MB je Datei";
+                                  "chstens 5\xA0MB je Datei";
         QTest::newRow("Windows-1252, table") << 0 << false << cp1252;
         QTest::newRow("Windows-1252, positioned") << 0 << true << cp1252;
         QTest::newRow("UTF-8, table") << 1 << false << utf8;

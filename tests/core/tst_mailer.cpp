@@ -478,7 +478,7 @@ private slots:
         const double megabytes = limits.value(QStringLiteral("max_bytes")).toDouble() / (1024 * 1024);
         QCOMPARE(megabytes, 5.0);
         const QString note
-            = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens %1 MB je Datei").arg(megabytes);
+            = QStringLiteral("Erlaubt: PDF, JPG, PNG, DOCX, ODT, höchstens %1\u00A0MB je Datei").arg(megabytes);
         QCOMPARE(page.count(note), 1);
         QCOMPARE(page.contains(QStringLiteral(" title=\"") + note + u'"'), positioned);
         QCOMPARE(page.contains(u'>' + note + QStringLiteral("</span>")), !positioned);

@@ -1,9 +1,9 @@
 // Pictures of the exported form mailer for a look by eye (not run by CTest):
 //   node screenshots.mjs OUTDIR
 // with QUORVANT_CLI (and QUORVANT_CHROMIUM) set. Writes the page with its
-// captcha, the captcha close up, the mailer's own thank-you page and two
-// error answers.
-import { mkdirSync } from 'node:fs';
+// captcha, the captcha close up, the mailer's own thank-you page, two
+// error answers and the owner's self-test.
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
@@ -67,6 +67,11 @@ try {
   await page.evaluate(() => { document.forms[0].onsubmit = null; });
   await submit();
   await page.screenshot({ path: join(out, 'error-fields.png'), fullPage: true });
+
+  // The owner's self-test, with its key from the configuration.
+  const key = readFileSync(join(folder, 'formmailer-config.php'), 'utf8').match(/'selftest_key' => '([^']*)'/)[1];
+  await page.goto(`${server.url}/pruefen.php?schluessel=${key}`);
+  await page.screenshot({ path: join(out, 'selftest.png'), fullPage: true });
   console.log(`Screenshots in ${out}`);
 } finally {
   await browser.close();

@@ -50,7 +50,8 @@ QString attachmentLimitsNote()
     for (const AttachmentExtension &e : kExtensions)
         if (e.named)
             kinds << QString::fromLatin1(e.extension).toUpper();
-    return QStringLiteral("Erlaubt: %1, höchstens %2 MB je Datei")
+    // The size keeps to its unit on one line.
+    return QStringLiteral("Erlaubt: %1, höchstens %2\u00A0MB je Datei")
         .arg(kinds.join(QStringLiteral(", ")))
         .arg(MaxAttachmentBytes / BytesPerMegabyte);
 }
