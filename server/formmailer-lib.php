@@ -696,7 +696,9 @@ function qfm_data_read(?array $config, string $name): ?array
 /**
  * Keeps a failure for the owner's self-test (the newest few, a few weeks
  * long; what went wrong on the server, never what a visitor typed) and
- * tells the web server's error log too.
+ * tells the web server's error log too. The same failure again is counted
+ * in its entry, so that many of one kind (a visitor's posts, a bot's)
+ * never push the others out.
  */
 function qfm_note_failure(?array $config, string $what): void
 {
@@ -705,23 +707,40 @@ function qfm_note_failure(?array $config, string $what): void
     try {
         qfm_data_update($config, 'fehler', static function (?array $list) use ($what): array {
             $now = time();
-            $list = array_values(array_filter($list ?? [], static fn($e) => is_array($e)
-                && is_int($e['time'] ?? null) && $e['time'] > $now - QFM_FAILURE_DAYS * 86400));
-            $list[] = ['time' => $now, 'text' => $what];
-            return array_slice($list, -QFM_FAILURES_KEPT);
+            $kept = [];
+            $count = 1;
+            foreach (qfm_valid_failures($list ?? [], $now) as $entry) {
+                if ($entry['text'] === $what) {
+                    $count += $entry['count'];
+                } else {
+                    $kept[] = $entry;
+                }
+            }
+            $kept[] = ['time' => $now, 'text' => $what, 'count' => $count];
+            return array_slice($kept, -QFM_FAILURES_KEPT);
         });
     } catch (Throwable $e) {
         error_log('Quorvant form mailer: the failure could not be kept: ' . $e->getMessage());
     }
 }
 
-/** @return array<array{time: int, text: string}> the kept failures, newest first */
+/** @return array<array{time: int, text: string, count: int}> the kept failures, newest first */
 function qfm_failures(?array $config): array
 {
-    $now = time();
-    $list = array_values(array_filter(qfm_data_read($config, 'fehler') ?? [], static fn($e) => is_array($e)
-        && is_int($e['time'] ?? null) && is_string($e['text'] ?? null) && $e['time'] > $now - QFM_FAILURE_DAYS * 86400));
-    return array_reverse($list);
+    return array_reverse(qfm_valid_failures(qfm_data_read($config, 'fehler') ?? [], time()));
+}
+
+/** The well-formed entries of a failure list not older than QFM_FAILURE_DAYS, in their order. */
+function qfm_valid_failures(array $list, int $now): array
+{
+    $valid = [];
+    foreach ($list as $entry) {
+        if (is_array($entry) && is_int($entry['time'] ?? null) && is_string($entry['text'] ?? null)
+            && $entry['time'] > $now - QFM_FAILURE_DAYS * 86400) {
+            $valid[] = ['time' => $entry['time'], 'text' => $entry['text'], 'count' => max(1, (int) ($entry['count'] ?? 1))];
+        }
+    }
+    return $valid;
 }
 
 /**

@@ -384,7 +384,8 @@ function qfm_check_failures(?array $config): array
     if ($failures === []) {
         return [['ok', 'Keine in den letzten ' . QFM_FAILURE_DAYS . ' Tagen.']];
     }
-    return array_map(static fn(array $f): array => ['bad', date('d.m.Y H:i', $f['time']) . ': ' . $f['text']], $failures);
+    return array_map(static fn(array $f): array => ['bad', ($f['count'] > 1 ? $f['count'] . '-mal, zuletzt ' : '')
+        . date('d.m.Y H:i', $f['time']) . ': ' . $f['text']], $failures);
 }
 
 /** Sends the test mail to the configured recipients; at most one a minute. */

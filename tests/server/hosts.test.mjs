@@ -391,6 +391,20 @@ describe('smaller points', () => {
     assert.ok((await selfTest(server)).bad.some((t) => /Rahmen \(iframe\) einer anderen Website/.test(t)));
   });
 
+  test('many failures of one kind are counted in one entry and push no other out', async () => {
+    const server = await site('viele');
+    editConfig(server.folder, 'recipients', "['info@tischlerei-beispiel.de', 'keine adresse']");
+    await send(server, { captcha: false });
+    editConfig(server.folder, 'recipients', `['${RECIPIENT}']`);
+    for (let i = 0; i < 40; i++) {
+      const res = await send(server, { captcha: false, headers: { 'sec-fetch-dest': 'iframe' } });
+      assert.equal(res.status, 400);
+    }
+    const failures = (await selfTest(server)).items.slice(-2).map(([, t]) => t);
+    assert.match(failures[0], /^40-mal, zuletzt \d\d\.\d\d\.\d{4} \d\d:\d\d: Das Formular wurde aus einem Rahmen/);
+    assert.match(failures[1], /^\d\d\.\d\d\.\d{4} \d\d:\d\d: formmailer-config\.php: Die Empfängeradresse 'keine adresse' ist ungültig/);
+  });
+
   test('an HTML mail lists its attachments', async () => {
     const server = await site('htmlmail', { rad_mail_format: '1' });
     const res = await send(server, { files: [{ filename: 'Maße.pdf', content: samplePdf }] });
