@@ -120,6 +120,8 @@ QByteArray closingHead(const QList<QByteArray> &lines)
 // forwarding.
 class GateConnection : public QObject
 {
+    Q_OBJECT
+
 public:
     GateConnection(QTcpSocket *client, PreviewGate *gate) : QObject(gate), m_gate(gate), m_client(client)
     {
@@ -222,16 +224,23 @@ private:
             return;
         }
         // The name is looked up here, once: the address checked is the
-        // address connected to.
-        QHostInfo::lookupHost(host, this, [this](const QHostInfo &info) {
-            if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-                refuse(502, "Bad Gateway");
-                return;
-            }
-            connectTo(info.addresses());
-        });
+        // address connected to. The answer comes to a slot by name: a
+        // lookup still running when the program ends then leaves nothing
+        // of ours behind.
+        QHostInfo::lookupHost(host, this, SLOT(hostLookedUp(QHostInfo)));
     }
 
+private slots:
+    void hostLookedUp(const QHostInfo &info)
+    {
+        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+            refuse(502, "Bad Gateway");
+            return;
+        }
+        connectTo(info.addresses());
+    }
+
+private:
     void connectTo(const QList<QHostAddress> &addresses)
     {
         if (m_state != State::Lookup)
@@ -443,3 +452,5 @@ bool PreviewGate::admits(const QHostAddress &addressIn) const
 }
 
 } // namespace quorvant
+
+#include "previewgate.moc"
