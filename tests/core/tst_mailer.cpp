@@ -98,6 +98,17 @@ PhpMailerSource fakePhpMailer(const QString &folder)
             QDir(folder).filePath(QStringLiteral("LGPL-2.1"))};
 }
 
+// An export into the folder `folder` of `dir` with PHPMailer's stand-ins.
+MailerExportRequest requestInto(const QTemporaryDir &dir, const QString &folder,
+                                const QString &pageFileName = QStringLiteral("kontakt.html"))
+{
+    MailerExportRequest request;
+    request.folder = dir.filePath(folder);
+    request.pageFileName = pageFileName;
+    request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+    return request;
+}
+
 QStringList filesUnder(const QString &folder)
 {
     QStringList out;
@@ -356,10 +367,8 @@ private slots:
     {
         QTemporaryDir dir;
         FormDocument doc = mailerDoc();
-        MailerExportRequest request;
-        request.folder = dir.filePath(QStringLiteral("web/kontakt"));
-        request.pageFileName = mailerPageFileName(QStringLiteral("/home/u/kontakt.qvt"));
-        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        MailerExportRequest request = requestInto(dir, QStringLiteral("web/kontakt"),
+                                                  mailerPageFileName(QStringLiteral("/home/u/kontakt.qvt")));
         MailerExportReport report;
         Failure failure;
         QVERIFY2(exportFormMailer(contextOf(doc), request, &report, &failure), qPrintable(failure.message));
@@ -511,10 +520,7 @@ private slots:
         QTemporaryDir dir;
         FormDocument doc = mailerDoc();
         doc.settings.setText(Setting::ed_empfaenger, recipient);
-        MailerExportRequest request;
-        request.folder = dir.filePath(QStringLiteral("out/site"));
-        request.pageFileName = QStringLiteral("kontakt.html");
-        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        MailerExportRequest request = requestInto(dir, QStringLiteral("out/site"));
         if (!phpMailerThere)
             QFile::remove(QDir(request.phpMailer.sourceFolder).filePath(QStringLiteral("SMTP.php")));
         if (targetIsFile) {
@@ -574,10 +580,7 @@ private slots:
         FormDocument doc = mailerDoc();
         doc.settings.setText(Setting::ed_dankepage, address);
         doc.settings.setText(Setting::ed_cod_body, QStringLiteral("#FFEEDD"));
-        MailerExportRequest request;
-        request.folder = dir.filePath(QStringLiteral("web"));
-        request.pageFileName = QStringLiteral("kontakt.html");
-        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        MailerExportRequest request = requestInto(dir, QStringLiteral("web"));
         const QString thanks = QDir(request.folder).filePath(QStringLiteral("danke.html"));
         if (!already.isNull()) {
             QDir().mkpath(request.folder);
@@ -687,10 +690,7 @@ private slots:
         QTemporaryDir dir;
         FormDocument doc = mailerDoc();
         doc.settings.setNumber(Setting::cmb_charset, charset);
-        MailerExportRequest request;
-        request.folder = dir.filePath(QStringLiteral("web"));
-        request.pageFileName = QStringLiteral("kontakt.html");
-        request.phpMailer = fakePhpMailer(dir.filePath(QStringLiteral("phpmailer")));
+        MailerExportRequest request = requestInto(dir, QStringLiteral("web"));
         const QDir web(request.folder);
         QDir().mkpath(request.folder);
         if (!ownHtaccess.isEmpty())

@@ -12,8 +12,8 @@ import { simpleParser } from 'mailparser';
 import { after, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
-  RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntries, captchaEntry, capturedMails, cleanup,
-  editConfig, exportSite, fetchCaptcha, mailServer, postForm, request, samplePdf, startServer,
+  RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntries, capturedMails, cleanup,
+  editConfig, exportSite, fetchCaptcha, fillInChromium, mailServer, postForm, request, samplePdf, startServer,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -69,32 +69,6 @@ async function send(server, { fields = {}, files = [], headers = {}, captcha = t
   if (files.length === 0) parts.push(['upload[]', { filename: '', content: '' }]);
   for (const file of files) parts.push(['upload[]', { type: 'application/pdf', ...file }]);
   return postForm(server, parts, { from, cookie: session?.cookie, headers });
-}
-
-// Fills the page in Chromium as a visitor does and sends it; returns the
-// address the browser ends on and the text shown there.
-async function fillInChromium(server, { files = [], choose = {} } = {}) {
-  const browser = await chromium.launch({ executablePath: browserPath, args: browserArgs });
-  try {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(`${server.url}/${server.page}`);
-    const image = page.locator('img[src="captcha.php"]');
-    await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));
-    const cookie = (await context.cookies()).find((c) => c.name === 'PHPSESSID');
-    await page.fill('[name=Name]', 'Jürgen Größe');
-    await page.fill('[name=SenderMail]', VISITOR);
-    await page.fill('[name=Nachricht]', 'Łódź für 5 €');
-    await page.check('[name=Datenschutz]');
-    await page.check('[name=Anrede][value=Herr]');
-    for (const [name, label] of Object.entries(choose)) await page.selectOption(`[name="${name}"]`, { label });
-    if (files.length) await page.setInputFiles('input[type=file]', files);
-    await page.fill('[name=sicherheitscode]', captchaEntry(server, cookie.value).code);
-    await Promise.all([page.waitForLoadState('load'), page.waitForNavigation(), page.click('input[type=submit]')]);
-    return { url: page.url(), text: await page.locator('body').innerText(), charset: await page.evaluate(() => document.characterSet) };
-  } finally {
-    await browser.close();
-  }
 }
 
 const bigPdf = (megabytes) => Buffer.concat([samplePdf, Buffer.alloc(megabytes * 1024 * 1024)]);

@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, cleanup, clearMails,
   editConfig, everyFieldRows, exportSite, fetchCaptcha, postForm, request, root, samplePdf, setCaptchaCreated,
-  mailServer, startServer, withoutCaptcha,
+  fillInChromium, mailServer, startServer, withoutCaptcha,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -656,28 +656,12 @@ describe("under a host's PHP settings", () => {
   test('a host that names UTF-8 for a Windows-1252 page: the umlauts arrive as typed', async () => {
     const { folder, page: pageFile } = exportSite('kopfzeichensatz', { cmb_charset: '0' });
     const server = await startServer(folder, { htmlCharset: 'UTF-8' });
+    server.page = pageFile;
     servers.push(server);
     webFolders.set(server, listing(folder));
-    const browser = await chromium.launch({ executablePath: browserPath, args: browserArgs });
-    try {
-      const context = await browser.newContext();
-      const page = await context.newPage();
-      await page.goto(`${server.url}/${pageFile}`);
-      assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
-      const image = page.locator('img[src="captcha.php"]');
-      await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));
-      const cookie = (await context.cookies()).find((c) => c.name === 'PHPSESSID');
-      await page.fill('[name=Name]', 'Jürgen Größe');
-      await page.fill('[name=SenderMail]', VISITOR);
-      await page.fill('[name=Nachricht]', 'Łódź für 5 €');
-      await page.check('[name=Datenschutz]');
-      await page.check('[name=Anrede][value=Herr]');
-      await page.setInputFiles('input[type=file]', { name: 'Maße.pdf', mimeType: 'application/pdf', buffer: samplePdf });
-      await page.fill('[name=sicherheitscode]', captchaEntry(server, cookie.value).code);
-      await Promise.all([page.waitForURL(`${server.url}/danke.html`), page.click('input[type=submit]')]);
-    } finally {
-      await browser.close();
-    }
+    const shown = await fillInChromium(server, { files: [{ name: 'Maße.pdf', mimeType: 'application/pdf', buffer: samplePdf }] });
+    assert.equal(shown.pageCharset, 'UTF-8');
+    assert.equal(shown.url, `${server.url}/danke.html`);
     const [mail] = await capturedMails(server);
     assert.match(mail.parsed.text, /^Ihr Name: Jürgen Größe$/m);
     assert.match(mail.parsed.text, /^Ihre Nachricht: Łódź für 5 €$/m);

@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { simpleParser } from 'mailparser';
+import { chromium } from 'playwright-core';
 import { everyFieldRows, project, work as projectHome } from '../browser/pagekit.mjs';
 
 export const cli = process.env.QUORVANT_CLI;
@@ -343,4 +344,32 @@ export function mailServer({ auth = '235 OK', mailFrom = '250 OK', rcpt = '250 O
     port: server.address().port,
     close: () => { for (const s of sockets) s.destroy(); return new Promise((r) => server.close(r)); },
   })));
+}
+
+// Fills the page in Chromium as a visitor does and sends it; returns the
+// character set the browser read the page in, the address it ends on and
+// the text shown there.
+export async function fillInChromium(server, { files = [], choose = {} } = {}) {
+  const browser = await chromium.launch({ executablePath: browserPath, args: browserArgs });
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${server.url}/${server.page}`);
+    const pageCharset = await page.evaluate(() => document.characterSet);
+    const image = page.locator('img[src="captcha.php"]');
+    await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));
+    const cookie = (await context.cookies()).find((c) => c.name === 'PHPSESSID');
+    await page.fill('[name=Name]', 'Jürgen Größe');
+    await page.fill('[name=SenderMail]', 'juergen@kunde-beispiel.de');
+    await page.fill('[name=Nachricht]', 'Łódź für 5 €');
+    await page.check('[name=Datenschutz]');
+    await page.check('[name=Anrede][value=Herr]');
+    for (const [name, label] of Object.entries(choose)) await page.selectOption(`[name="${name}"]`, { label });
+    if (files.length) await page.setInputFiles('input[type=file]', files);
+    await page.fill('[name=sicherheitscode]', captchaEntry(server, cookie.value).code);
+    await Promise.all([page.waitForLoadState('load'), page.waitForNavigation(), page.click('input[type=submit]')]);
+    return { pageCharset, url: page.url(), text: await page.locator('body').innerText() };
+  } finally {
+    await browser.close();
+  }
 }
