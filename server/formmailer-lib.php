@@ -900,3 +900,23 @@ function qfm_safe_redirect(string $url): ?string
     }
     return $url;
 }
+
+/** An address of this site as a visitor reads it. */
+function qfm_absolute_address(string $address): string
+{
+    if (preg_match('~^https?://~i', $address)) {
+        return $address;
+    }
+    $https = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
+    $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
+    return ($https ? 'https://' : 'http://') . qfm_strip_controls((string) ($_SERVER['HTTP_HOST'] ?? ''))
+        . $folder . '/' . $address;
+}
+
+/** What the mail server last said went wrong: the error, its detail and the server's codes. */
+function qfm_smtp_error(\PHPMailer\PHPMailer\SMTP $smtp): string
+{
+    $error = $smtp->getError();
+    return implode(' ', array_filter(array_map('strval', [$error['error'] ?? '', $error['detail'] ?? '',
+        $error['smtp_code'] ?? '', $error['smtp_code_ex'] ?? '']), static fn(string $t): bool => $t !== ''));
+}

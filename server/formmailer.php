@@ -188,9 +188,7 @@ function qfm_send(array $config, PHPMailer $mail, string $what): bool
         $why = $e->getMessage();
     }
     if ($config['transport'] === 'smtp') {
-        $smtp = $mail->getSMTPInstance()->getError();
-        $why .= ' ' . implode(' ', array_filter(array_map('strval', [$smtp['error'] ?? '', $smtp['detail'] ?? '',
-            $smtp['smtp_code'] ?? '', $smtp['smtp_code_ex'] ?? '']), static fn(string $t): bool => $t !== ''));
+        $why .= ' ' . qfm_smtp_error($mail->getSMTPInstance());
     }
     qfm_note_failure($config, "$what wurde nicht gesendet. " . qfm_mail_failure_text($config, $mail->ErrorInfo . ' ' . $why));
     return false;
@@ -253,18 +251,6 @@ function qfm_refuse_foreign_frame(array $config): void
         'Dieses Formular ist in eine andere Website eingebettet; dort kann Ihr Browser den Sicherheitscode '
         . 'nicht bestätigen. Bitte öffnen Sie das Formular direkt'
         . ($form !== null ? ' unter ' . qfm_absolute_address($form) : '') . ' und senden Sie es dort.', [], [], false);
-}
-
-/** An address of this site as a visitor reads it. */
-function qfm_absolute_address(string $address): string
-{
-    if (preg_match('~^https?://~i', $address)) {
-        return $address;
-    }
-    $https = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
-    $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
-    return ($https ? 'https://' : 'http://') . qfm_strip_controls((string) ($_SERVER['HTTP_HOST'] ?? ''))
-        . $folder . '/' . $address;
 }
 
 function qfm_bad_request(): QfmAnswer

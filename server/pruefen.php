@@ -240,10 +240,7 @@ function qfm_check_charset(?array $config): array
         $items[] = ['warn', 'Die Datei .htaccess, die einem Apache-Server den Zeichensatz der Seite nennt, fehlt im Ordner. '
             . 'Manche FTP-Programme übergehen Dateien, die mit einem Punkt beginnen.'];
     }
-    $https = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
-    $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
-    $url = ($https ? 'https://' : 'http://') . qfm_strip_controls((string) ($_SERVER['HTTP_HOST'] ?? 'localhost'))
-        . $folder . '/' . rawurlencode($config['page']);
+    $url = qfm_absolute_address(rawurlencode($config['page']));
     $type = null;
     if (filter_var(ini_get('allow_url_fopen'), FILTER_VALIDATE_BOOLEAN)) {
         $context = stream_context_create(['http' => ['method' => 'HEAD', 'timeout' => 5, 'follow_location' => 0,
@@ -326,11 +323,7 @@ function qfm_smtp_probe(array $config, string $from): array
     $client = new SMTP();
     $client->Timeout = $smtp['timeout'];
     $client->Timelimit = $smtp['timeout'];
-    $why = static function () use ($client, $config): string {
-        $e = $client->getError();
-        return qfm_mail_failure_text($config, implode(' ', array_filter(array_map('strval',
-            [$e['error'] ?? '', $e['detail'] ?? '', $e['smtp_code'] ?? '', $e['smtp_code_ex'] ?? '']))));
-    };
+    $why = static fn(): string => qfm_mail_failure_text($config, qfm_smtp_error($client));
     try {
         $encryption = $smtp['encryption'];
         if (!$client->connect(($encryption === 'ssl' ? 'ssl://' : '') . $smtp['host'], $smtp['port'], $smtp['timeout'])) {

@@ -699,11 +699,14 @@ private slots:
             writeFileAsIs(web.filePath(QStringLiteral("formmailer-config.php")),
                           "<?php\nreturn [\n    'page' => 'kontakt.html',\n    'selftest_key' => '" + earlierKey
                               + "',\n];\n");
+        const bool owners = !ownHtaccess.isEmpty() && !ownHtaccess.startsWith("# Geschrieben von Quorvant");
+        // Only an .htaccess an export wrote is among the files to replace.
+        QCOMPARE(mailerFilesToReplace(request.folder, request.pageFileName).contains(QStringLiteral(".htaccess")),
+                 !ownHtaccess.isEmpty() && !owners);
         MailerExportReport report;
         Failure failure;
         QVERIFY2(exportFormMailer(contextOf(doc), request, &report, &failure), qPrintable(failure.message));
 
-        const bool owners = !ownHtaccess.isEmpty() && !ownHtaccess.startsWith("# Geschrieben von Quorvant");
         QCOMPARE(report.ownHtaccessKept, owners);
         const QByteArray htaccess = fileBytes(web.filePath(QStringLiteral(".htaccess")));
         if (owners) {

@@ -75,6 +75,13 @@ const char kDataIndex[] = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charse
 
 const QString kDataFolder = QStringLiteral("formmailer-daten");
 
+// Whether the folder holds an .htaccess an export did not write.
+bool isOwnersHtaccess(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral(".htaccess")));
+    return file.exists() && (!file.open(QIODevice::ReadOnly) || !file.readLine().startsWith(kHtaccessMark.toUtf8()));
+}
+
 QString readme(const QString &pageFileName, const QString &thanksPage, const QString &versionText, bool windows1252)
 {
     // The files in a column; a long name pushes its text along.
@@ -354,6 +361,16 @@ QString stalePageIn(const QString &folder, const QString &pageFileName)
     return earlier;
 }
 
+QStringList mailerFilesToReplace(const QString &folder, const QString &pageFileName)
+{
+    QStringList present;
+    for (const QString &f : mailerExportFiles(pageFileName))
+        if (QFileInfo::exists(QDir(folder).filePath(f))
+            && (f != QLatin1String(".htaccess") || !isOwnersHtaccess(folder)))
+            present << f;
+    return present;
+}
+
 QString selfTestAddress(const QString &key)
 {
     return QStringLiteral("pruefen.php?schluessel=") + key;
@@ -436,9 +453,7 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     const QString stale = stalePageIn(request.folder, request.pageFileName);
     files.append({QStringLiteral("LIESMICH.txt"),
                   readme(request.pageFileName, thanks.write, ctx.versionText, !isUtf8Page(doc.settings)).toUtf8()});
-    QFile ownHtaccess(folder.filePath(QStringLiteral(".htaccess")));
-    report->ownHtaccessKept = ownHtaccess.exists()
-        && (!ownHtaccess.open(QIODevice::ReadOnly) || !ownHtaccess.readLine().startsWith(kHtaccessMark.toUtf8()));
+    report->ownHtaccessKept = isOwnersHtaccess(request.folder);
     if (!report->ownHtaccessKept) {
         QStringList pages{request.pageFileName};
         if (!thanks.write.isEmpty())

@@ -76,6 +76,10 @@ QString stalePageIn(const QString &folder, const QString &pageFileName);
 // The files the export writes into its folder, relative to it.
 QStringList mailerExportFiles(const QString &pageFileName);
 
+// Those of them already in the folder that an export would replace: an
+// .htaccess only when an export wrote it.
+QStringList mailerFilesToReplace(const QString &folder, const QString &pageFileName);
+
 // The page file name for a project: its base name with ".html", or
 // "formular.html" for a document without a file.
 QString mailerPageFileName(const QString &projectPath);

@@ -87,11 +87,7 @@ void ExportCommands::exportMailer()
         return;
     const QString shownFolder = QDir::toNativeSeparators(folder);
     const QString pageFile = mailerPageFileName(m_document->document().currentFileName);
-    QStringList present;
-    for (const QString &f : mailerExportFiles(pageFile))
-        // An .htaccess is replaced only when the export wrote it.
-        if (QFileInfo::exists(QDir(folder).filePath(f)) && f != QLatin1String(".htaccess"))
-            present << f;
+    const QStringList present = mailerFilesToReplace(folder, pageFile);
     if (!present.isEmpty()
         && dialogs().message(m_owner, QMessageBox::Question,
                              tr("Im Ordner %1 gibt es schon Dateien des Formmailers (%2). Sollen sie ersetzt werden?")
