@@ -9,7 +9,6 @@
 #include "session/documentcontroller.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace quorvant {
 
