@@ -6,8 +6,9 @@
  * (extensions: mbstring, session, gd for the captcha picture). The folder
  * holds formmailer.php, captcha.php, pruefen.php (the owner's self-test),
  * this file, formmailer-config.php, PHPMailer/ and formmailer-daten/, the
- * only folder the scripts write to: the rate limit's counts and the last
- * failures, each in a PHP file that ends at its first line when it is
+ * only folder the scripts write to: the rate limit's counts, the last
+ * failures, the page loads that have sent and the forms spam protection
+ * held back, each in a PHP file that ends at its first line when it is
  * requested over the web. Where that folder cannot be written, a folder of
  * an unguessable name in the system's temporary folder serves instead.
  */
@@ -64,7 +65,8 @@ final class QfmAnswer extends Exception
         public string $text,
         public array $problems = [],
         public array $headers = [],
-        public bool $backLink = true
+        public bool $backLink = true,
+        public string $head = ''
     ) {
         parent::__construct($title);
     }
@@ -145,7 +147,7 @@ function qfm_h(string $text): string
 }
 
 /** A small German answer page (UTF-8). */
-function qfm_page_html(string $title, string $bodyHtml): string
+function qfm_page_html(string $title, string $bodyHtml, string $head = ''): string
 {
     return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -157,7 +159,7 @@ function qfm_page_html(string $title, string $bodyHtml): string
         . "h1{margin:0 0 .6em;font-size:1.4em}h2{margin:1.2em 0 .2em;font-size:1.1em}\n"
         . "ul{padding-left:1.3em}li{margin:.2em 0}\n"
         . "a{color:#0550ae}\n"
-        . "</style>\n</head>\n<body>\n<main>\n<h1>" . qfm_h($title) . "</h1>\n"
+        . "</style>\n" . $head . "</head>\n<body>\n<main>\n<h1>" . qfm_h($title) . "</h1>\n"
         . $bodyHtml
         . "</main>\n</body>\n</html>\n";
 }
@@ -193,7 +195,7 @@ function qfm_send_page(QfmAnswer $page, bool $thanks = false): void
             header($line);
         }
     }
-    echo qfm_page_html($page->title, $body);
+    echo qfm_page_html($page->title, $body, $page->head);
 }
 
 /**
@@ -305,6 +307,8 @@ function qfm_config(): array
         'attachments' => null,
         'rate_limit' => ['max' => 5, 'seconds' => 60],
         'min_fill_seconds' => 0,
+        'spam_protection' => false,
+        'min_page_seconds' => 2,
         'data_dir' => '',
         'transport' => 'mail',
         'smtp' => [],
@@ -356,6 +360,8 @@ function qfm_config(): array
     $config['captcha'] = (bool) $config['captcha'];
     $config['captcha_lifetime'] = max(1, (int) $config['captcha_lifetime']);
     $config['min_fill_seconds'] = max(0, (int) $config['min_fill_seconds']);
+    $config['spam_protection'] = (bool) $config['spam_protection'];
+    $config['min_page_seconds'] = max(0, (int) $config['min_page_seconds']);
     $config['transport'] = $config['transport'] === 'smtp' ? 'smtp' : 'mail';
     $config['smtp'] = (is_array($config['smtp']) ? $config['smtp'] : []) + [
         'host' => '', 'port' => 587, 'encryption' => 'tls', 'username' => '', 'password' => '', 'timeout' => 15,
@@ -548,12 +554,10 @@ function qfm_session_start(): void
     ini_set('session.use_trans_sid', '0');
     ini_set('session.serialize_handler', 'php');
     session_cache_limiter('');
-    $https = (!empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off')
-        || (int) ($_SERVER['SERVER_PORT'] ?? 0) === 443;
     session_set_cookie_params([
         'lifetime' => 0,
         'path' => '/',
-        'secure' => $https,
+        'secure' => qfm_https(),
         'httponly' => true,
         'samesite' => 'Lax',
     ]);
@@ -919,4 +923,299 @@ function qfm_smtp_error(\PHPMailer\PHPMailer\SMTP $smtp): string
     $error = $smtp->getError();
     return implode(' ', array_filter(array_map('strval', [$error['error'] ?? '', $error['detail'] ?? '',
         $error['smtp_code'] ?? '', $error['smtp_code_ex'] ?? '']), static fn(string $t): bool => $t !== ''));
+}
+
+/*
+ * Spam protection without a puzzle. The page loads formmailer.php?start as
+ * a style sheet; the answer sets a cookie with the signed time of that load
+ * (a few of them for pages open in several tabs). A form is sent only when
+ * one of those loads is at least 'min_page_seconds' old and at most
+ * QFM_PAGE_HOURS, and has not sent yet, and the trap field that people
+ * never see is empty. What is held back is kept for the owner's self-test.
+ */
+
+/** The cookie with the signed times of the page's loads, and how many it keeps. */
+const QFM_PAGE_COOKIE = 'quorvant_seite';
+const QFM_PAGE_TOKENS_KEPT = 6;
+
+/** A page left open this long still sends (a tab left open over a weekend). */
+const QFM_PAGE_HOURS = 72;
+
+/** Loads that have sent, remembered for QFM_PAGE_HOURS; at most this many. */
+const QFM_SENT_KEPT = 5000;
+
+/** A send that has not ended after this many seconds is taken as failed. */
+const QFM_SENDING_SECONDS = 120;
+
+/** The trap field of the page: hidden from sight, the Tab key and screen readers. */
+const QFM_TRAP_FIELD = 'qfm_leer';
+
+/** Held-back forms: at most this many per reason, this many days, this many characters each. */
+const QFM_HELD_PER_REASON = 20;
+const QFM_HELD_DAYS = 14;
+const QFM_HELD_TEXT = 3000;
+
+/** Why a form was held back, as the owner reads it. */
+const QFM_HELD_REASONS = [
+    'falle' => 'unsichtbares Feld ausgefüllt',
+    'ohne_seite' => 'Seite nicht geladen oder Cookies gesperrt',
+    'zu_schnell' => 'zu schnell nach dem Laden gesendet',
+    'abgelaufen' => 'Seite länger als ' . QFM_PAGE_HOURS . ' Stunden geöffnet',
+    'verbraucht' => 'zweite Nachricht von derselben geladenen Seite',
+];
+
+function qfm_https(): bool
+{
+    return (!empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off')
+        || (int) ($_SERVER['SERVER_PORT'] ?? 0) === 443;
+}
+
+/** The folder of the scripts as a cookie path ("/kontakt/"). */
+function qfm_script_path(): string
+{
+    $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
+    $folder = (string) preg_replace('~[^A-Za-z0-9/._~%!$&\'()*+,=:@-]~', '', $folder);
+    return $folder . '/';
+}
+
+function qfm_page_signature(array $config, string $time, string $nonce): string
+{
+    return substr(hash_hmac('sha256', "seite:$time-$nonce", qfm_secret($config)), 0, 24);
+}
+
+/**
+ * The page loads of the cookie whose signature is this installation's, in
+ * the order they were made: time in milliseconds, nonce and the token.
+ *
+ * @return array<array{time: int, nonce: string, text: string}>
+ */
+function qfm_page_tokens(array $config): array
+{
+    $raw = $_COOKIE[QFM_PAGE_COOKIE] ?? '';
+    if (!is_string($raw) || strlen($raw) > 2000) {
+        return [];
+    }
+    $tokens = [];
+    foreach (explode('.', $raw) as $part) {
+        if (preg_match('/^([0-9]{10,15})-([0-9a-f]{16})-([0-9a-f]{24})$/', $part, $m) === 1
+            && hash_equals(qfm_page_signature($config, $m[1], $m[2]), $m[3])) {
+            $tokens[] = ['time' => (int) $m[1], 'nonce' => $m[2], 'text' => $part];
+        }
+    }
+    return $tokens;
+}
+
+function qfm_now_ms(): int
+{
+    return (int) floor(microtime(true) * 1000);
+}
+
+/**
+ * The answer to formmailer.php?start, which the page loads as a style
+ * sheet: an empty style sheet and the cookie with a new signed load.
+ * Never an error: the page looks the same whatever happens here.
+ */
+function qfm_page_start(): void
+{
+    header('Content-Type: text/css; charset=UTF-8');
+    header('Cache-Control: no-store');
+    header('X-Content-Type-Options: nosniff');
+    try {
+        $config = qfm_config();
+        if ($config['spam_protection']) {
+            $now = qfm_now_ms();
+            $kept = [];
+            foreach (qfm_page_tokens($config) as $token) {
+                if ($token['time'] > $now - QFM_PAGE_HOURS * 3600000 && $token['time'] <= $now + 60000) {
+                    $kept[] = $token['text'];
+                }
+            }
+            $time = (string) $now;
+            $nonce = bin2hex(random_bytes(8));
+            $kept[] = "$time-$nonce-" . qfm_page_signature($config, $time, $nonce);
+            setcookie(QFM_PAGE_COOKIE, implode('.', array_slice($kept, -QFM_PAGE_TOKENS_KEPT)), [
+                'expires' => time() + QFM_PAGE_HOURS * 3600,
+                'path' => qfm_script_path(),
+                'secure' => qfm_https(),
+                'httponly' => true,
+                'samesite' => 'Lax',
+            ]);
+        }
+    } catch (Throwable $e) {
+        // A configuration that cannot be read is noted where it is read.
+    }
+    echo "/* Quorvant */\n";
+}
+
+/** The markup that makes a browser fetch a new signed load (on the answers that ask to send again). */
+function qfm_page_start_link(): string
+{
+    return '<link rel="stylesheet" href="' . qfm_h(basename((string) ($_SERVER['SCRIPT_NAME'] ?? 'formmailer.php')))
+        . "?start\">\n";
+}
+
+/**
+ * The remembered loads that have sent (or are sending), well-formed and not
+ * older than QFM_PAGE_HOURS; a send that has not ended in time is dropped.
+ */
+function qfm_valid_sent(array $sent, int $now): array
+{
+    $valid = [];
+    foreach ($sent as $nonce => $entry) {
+        if (!is_string($nonce) || !is_array($entry) || !is_int($entry['t'] ?? null) || !is_string($entry['d'] ?? null)
+            || !in_array($entry['s'] ?? null, ['p', 's'], true) || $entry['t'] <= $now - QFM_PAGE_HOURS * 3600
+            || ($entry['s'] === 'p' && $entry['t'] <= $now - QFM_SENDING_SECONDS)) {
+            continue;
+        }
+        $valid[$nonce] = ['t' => $entry['t'], 'd' => $entry['d'], 's' => $entry['s']];
+    }
+    return array_slice($valid, -QFM_SENT_KEPT, null, true);
+}
+
+/**
+ * Which of the cookie's loads sends this form. Returns ['send', nonce] for
+ * a load now marked as sending, ['sent'] when a load of this browser has
+ * already sent exactly this (a double click, a post sent again), ['wait']
+ * while that send is still under way, ['hold', reason] when no load may
+ * send, ['unchecked'] when no data folder can remember the loads (the form
+ * is then sent on the cookie alone).
+ */
+function qfm_page_claim(array $config, array $tokens, string $digest): array
+{
+    $minimum = $config['min_page_seconds'] * 1000;
+    $outcome = ['hold', 'ohne_seite'];
+    $claim = static function (?array $sent) use ($tokens, $digest, $minimum, &$outcome): array {
+        $now = time();
+        $nowMs = qfm_now_ms();
+        $sent = qfm_valid_sent($sent ?? [], $now);
+        foreach ($tokens as $token) {
+            $entry = $sent[$token['nonce']] ?? null;
+            if ($entry !== null && hash_equals($entry['d'], $digest)) {
+                $outcome = [$entry['s'] === 's' ? 'sent' : 'wait'];
+                return $sent;
+            }
+        }
+        $reasons = [];
+        foreach (array_reverse($tokens) as $token) {
+            $age = $nowMs - $token['time'];
+            if (isset($sent[$token['nonce']])) {
+                $reasons[] = 'verbraucht';
+            } elseif ($age > QFM_PAGE_HOURS * 3600000) {
+                $reasons[] = 'abgelaufen';
+            } elseif ($age < $minimum) {
+                $reasons[] = 'zu_schnell';
+            } else {
+                $sent[$token['nonce']] = ['t' => $now, 'd' => $digest, 's' => 'p'];
+                $outcome = ['send', $token['nonce']];
+                return array_slice($sent, -QFM_SENT_KEPT, null, true);
+            }
+        }
+        // What the visitor can best act on: wait a moment, then the rest.
+        foreach (['zu_schnell', 'abgelaufen', 'verbraucht'] as $reason) {
+            if (in_array($reason, $reasons, true)) {
+                $outcome = ['hold', $reason];
+                break;
+            }
+        }
+        return $sent;
+    };
+    $kept = qfm_data_update($config, 'gesendet', $claim);
+    if ($kept === null) {
+        foreach ($tokens as $token) {
+            $age = qfm_now_ms() - $token['time'];
+            if ($age >= $minimum && $age <= QFM_PAGE_HOURS * 3600000) {
+                return ['unchecked'];
+            }
+        }
+    }
+    return $outcome;
+}
+
+/** Marks the load as having sent, or frees it again when the mail was not sent. */
+function qfm_page_sent(array $config, string $nonce, bool $sent): void
+{
+    qfm_data_update($config, 'gesendet', static function (?array $list) use ($nonce, $sent): array {
+        $list = qfm_valid_sent($list ?? [], time());
+        if ($sent && isset($list[$nonce])) {
+            $list[$nonce]['s'] = 's';
+        } else {
+            unset($list[$nonce]);
+        }
+        return $list;
+    });
+}
+
+/**
+ * Keeps a held-back form for the owner: the text the mail would have had,
+ * cut to QFM_HELD_TEXT characters, at most QFM_HELD_PER_REASON per reason
+ * (a flood of one kind pushes out no other), QFM_HELD_DAYS days long. The
+ * same text again counts in its entry. Every day's count per reason is
+ * kept as long.
+ */
+function qfm_hold(array $config, string $reason, string $text): void
+{
+    $text = mb_substr($text, 0, QFM_HELD_TEXT, 'UTF-8');
+    try {
+        qfm_data_update($config, 'zurueckgehalten', static function (?array $store) use ($reason, $text): array {
+            $now = time();
+            $store = qfm_valid_held($store ?? [], $now);
+            $count = 1;
+            $entries = [];
+            foreach ($store['entries'] as $entry) {
+                if ($entry['reason'] === $reason && $entry['text'] === $text) {
+                    $count += $entry['count'];
+                } else {
+                    $entries[] = $entry;
+                }
+            }
+            $entries[] = ['time' => $now, 'reason' => $reason, 'text' => $text, 'count' => $count];
+            $same = array_keys(array_filter($entries, static fn(array $e): bool => $e['reason'] === $reason));
+            foreach (array_slice($same, 0, max(0, count($same) - QFM_HELD_PER_REASON)) as $index) {
+                unset($entries[$index]);
+            }
+            $day = date('Y-m-d', $now);
+            $store['days'][$day][$reason] = ($store['days'][$day][$reason] ?? 0) + 1;
+            return ['entries' => array_values($entries), 'days' => $store['days']];
+        });
+    } catch (Throwable $e) {
+        error_log('Quorvant form mailer: a held-back form could not be kept: ' . $e->getMessage());
+    }
+}
+
+/**
+ * The held-back store with only well-formed entries and days of the last
+ * QFM_HELD_DAYS days.
+ *
+ * @return array{entries: array<array{time: int, reason: string, text: string, count: int}>,
+ *     days: array<string, array<string, int>>}
+ */
+function qfm_valid_held(array $store, int $now): array
+{
+    $since = $now - QFM_HELD_DAYS * 86400;
+    $entries = [];
+    foreach (is_array($store['entries'] ?? null) ? $store['entries'] : [] as $entry) {
+        if (is_array($entry) && is_int($entry['time'] ?? null) && $entry['time'] > $since
+            && isset(QFM_HELD_REASONS[$entry['reason'] ?? '']) && is_string($entry['text'] ?? null)) {
+            $entries[] = ['time' => $entry['time'], 'reason' => $entry['reason'],
+                'text' => mb_substr($entry['text'], 0, QFM_HELD_TEXT, 'UTF-8'), 'count' => max(1, (int) ($entry['count'] ?? 1))];
+        }
+    }
+    $days = [];
+    foreach (is_array($store['days'] ?? null) ? $store['days'] : [] as $day => $counts) {
+        if (is_string($day) && preg_match('/^\d{4}-\d{2}-\d{2}$/', $day) === 1 && strtotime($day . ' 23:59:59') > $since
+            && is_array($counts)) {
+            foreach ($counts as $reason => $count) {
+                if (isset(QFM_HELD_REASONS[$reason]) && is_int($count) && $count > 0) {
+                    $days[$day][$reason] = $count;
+                }
+            }
+        }
+    }
+    return ['entries' => $entries, 'days' => $days];
+}
+
+/** The held-back store as the self-test shows it. */
+function qfm_held(?array $config): array
+{
+    return qfm_valid_held(qfm_data_read($config, 'zurueckgehalten') ?? [], time());
 }

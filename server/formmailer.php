@@ -9,12 +9,15 @@
  * email, email2 from pages written for other mailers) are never used:
  * anyone can post other values.
  *
- * Order of the checks: only POST; the rate limit per client address; what
- * the host's PHP settings dropped (a body too large, files with uploads
- * switched off); the character set; no control characters in anything
- * that reaches a mail header; the fields and attachments against the
- * configuration; the captcha (one try per drawn code). Only then the mail
- * is sent. A failure of the server's (the mail not sent, a host setting
+ * Order of the checks: only POST (a GET of formmailer.php?start is the
+ * style sheet the page loads, see qfm_page_start); the rate limit per
+ * client address; what the host's PHP settings dropped (a body too large,
+ * files with uploads switched off); the character set; no control
+ * characters in anything that reaches a mail header; the fields and
+ * attachments against the configuration; spam protection (the trap field
+ * empty, a load of the page old enough that has not sent yet; what it
+ * holds back is kept for the owner); the captcha (one try per drawn code).
+ * Only then the mail is sent. A failure of the server's (the mail not sent, a host setting
  * that loses what the visitor sent) is kept for the owner's self-test.
  */
 declare(strict_types=1);
@@ -35,7 +38,12 @@ try {
 
 function qfm_handle(): void
 {
-    if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') {
+    $method = $_SERVER['REQUEST_METHOD'] ?? '';
+    if (in_array($method, ['GET', 'HEAD'], true) && isset($_GET['start'])) {
+        qfm_page_start();
+        return;
+    }
+    if ($method !== 'POST') {
         throw new QfmAnswer(405, 'Methode nicht erlaubt',
             'Dieses Skript nimmt nur Formulare an, die mit der Methode POST gesendet werden.',
             [], ['Allow: POST'], false);
@@ -110,6 +118,33 @@ function qfm_handle(): void
             'Bitte prüfen Sie Ihre Eingaben:', $problems);
     }
 
+    // The mail as it would be sent: what spam protection holds back is kept in this form.
+    $text = qfm_text_body($rows, $attachments);
+    $page = $config['spam_protection'] ? qfm_spam_check($config, $post, $text) : ['unchecked'];
+    if ($page[0] === 'sent') {
+        // A double click or the same post again: the mail went once.
+        qfm_thanks($config);
+        return;
+    }
+    $nonce = $page[0] === 'send' ? $page[1] : null;
+    try {
+        $captchaPassed = qfm_send_form($config, $post, $visitor, $rows, $text, $attachments);
+    } catch (Throwable $e) {
+        if ($nonce !== null) {
+            qfm_page_sent($config, $nonce, false);
+        }
+        throw $e;
+    }
+    if ($nonce !== null) {
+        qfm_page_sent($config, $nonce, true);
+    }
+    qfm_send_copy($config, $visitor, $captchaPassed, $rows, $text);
+    qfm_thanks($config);
+}
+
+/** Checks the captcha and sends the mail; returns whether a captcha was solved. */
+function qfm_send_form(array $config, array $post, string $visitor, array $rows, string $text, array $attachments): bool
+{
     $captchaPassed = false;
     if ($config['captcha']) {
         qfm_refuse_foreign_frame($config);
@@ -121,15 +156,13 @@ function qfm_handle(): void
     // The visitor's address as mail headers take it: an umlaut domain in
     // its ASCII form (PHPMailer refuses the other without PHP's intl).
     $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
-    $visitorValid = $visitorAscii !== null;
-    $text = qfm_text_body($rows, $attachments);
     $names = array_column($attachments, 'name');
     $mail = qfm_mailer($config);
     foreach ($config['recipients'] as $recipient) {
         $mail->addAddress($recipient);
     }
     // A reply goes to the visitor, whoever the mail comes from.
-    if ($visitorValid) {
+    if ($visitorAscii !== null) {
         $mail->addReplyTo($visitorAscii);
     }
     $mail->Subject = $config['subject'];
@@ -142,22 +175,34 @@ function qfm_handle(): void
         throw new QfmAnswer(500, 'Nachricht nicht gesendet',
             'Ihre Nachricht konnte leider nicht gesendet werden. Bitte versuchen Sie es später noch einmal.');
     }
+    return $captchaPassed;
+}
 
-    // The copy to the visitor goes to an address typed into the form. Without
-    // a captcha anyone could send it to any address (an open relay), so it is
-    // sent only when the form has a captcha and it was solved.
-    if ($config['copy_to_visitor'] && $config['captcha'] && $captchaPassed && $visitorValid) {
-        $copy = qfm_mailer($config);
-        $copy->addAddress($visitorAscii);
-        $copy->addReplyTo($config['recipients'][0]);
-        $subject = 'Kopie: ' . $config['subject'];
-        $copy->Subject = $subject;
-        $intro = 'Dies ist eine Kopie Ihrer Nachricht, die wir über das Formular erhalten haben.';
-        qfm_set_body($copy, $config, $subject, $rows, $intro . "\n\n" . $text, $intro);
-        // The message itself is sent: a failed copy is only noted.
-        qfm_send($config, $copy, 'Die Kopie an den Besucher');
+/**
+ * The copy to the visitor goes to an address typed into the form. Without
+ * a captcha anyone could send it to any address (an open relay), so it is
+ * sent only when the form has a captcha and it was solved.
+ */
+function qfm_send_copy(array $config, string $visitor, bool $captchaPassed, array $rows, string $text): void
+{
+    $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
+    if (!$config['copy_to_visitor'] || !$config['captcha'] || !$captchaPassed || $visitorAscii === null) {
+        return;
     }
+    $copy = qfm_mailer($config);
+    $copy->addAddress($visitorAscii);
+    $copy->addReplyTo($config['recipients'][0]);
+    $subject = 'Kopie: ' . $config['subject'];
+    $copy->Subject = $subject;
+    $intro = 'Dies ist eine Kopie Ihrer Nachricht, die wir über das Formular erhalten haben.';
+    qfm_set_body($copy, $config, $subject, $rows, $intro . "\n\n" . $text, $intro);
+    // The message itself is sent: a failed copy is only noted.
+    qfm_send($config, $copy, 'Die Kopie an den Besucher');
+}
 
+/** The thank-you page of the configuration, or the mailer's own. */
+function qfm_thanks(array $config): void
+{
     $target = qfm_safe_redirect($config['thanks_url']);
     if ($target !== null) {
         http_response_code(303);
@@ -169,6 +214,60 @@ function qfm_handle(): void
         return;
     }
     qfm_send_page(new QfmAnswer(200, 'Vielen Dank!', 'Ihre Nachricht wurde gesendet.', [], [], false), true);
+}
+
+/**
+ * The invisible defences: the trap field empty, and a load of the page
+ * (the cookie its style sheet set) old enough that has not sent yet.
+ * Returns ['send', nonce] with that load marked as sending, ['sent'] when
+ * this browser has already sent exactly this, ['unchecked'] when no data
+ * folder remembers the loads; throws the answer of a held-back form. A
+ * second request of a double click waits here for the first to end.
+ */
+function qfm_spam_check(array $config, array $post, string $text): array
+{
+    $trap = $post[QFM_TRAP_FIELD] ?? '';
+    if (!is_string($trap) || trim($trap) !== '') {
+        throw qfm_held_answer($config, 'falle', $text);
+    }
+    $tokens = qfm_page_tokens($config);
+    $digest = hash_hmac('sha256', 'inhalt:' . $text, qfm_secret($config));
+    $until = time() + QFM_SENDING_SECONDS + 5;
+    for (;;) {
+        $claim = qfm_page_claim($config, $tokens, $digest);
+        if ($claim[0] !== 'wait' || time() > $until) {
+            break;
+        }
+        usleep(250000);
+    }
+    if ($claim[0] === 'hold' || $claim[0] === 'wait') {
+        throw qfm_held_answer($config, $claim[1] ?? 'verbraucht', $text);
+    }
+    return $claim;
+}
+
+/** Keeps a held-back form and returns what the visitor is told: why, and how to send it after all. */
+function qfm_held_answer(array $config, string $reason, string $text): QfmAnswer
+{
+    qfm_hold($config, $reason, $text);
+    $again = 'Bitte gehen Sie zurück zum Formular, wo Ihre Eingaben erhalten sind, und senden Sie es noch einmal.';
+    $kept = 'Zur Sicherheit ist Ihre Nachricht für den Betreiber dieser Seite aufbewahrt.';
+    [$title, $why] = match ($reason) {
+        'falle' => ['Nachricht nicht gesendet', 'Ihre Nachricht wurde nicht gesendet, weil ein Feld ausgefüllt war, '
+            . 'das auf der Seite nicht zu sehen ist und leer bleiben muss. Das tun sonst nur Programme, die Formulare '
+            . 'massenhaft ausfüllen. ' . $kept . ' Falls ein Programm Ihres Browsers Formulare für Sie ausfüllt: '
+            . 'öffnen Sie das Formular bitte neu, füllen Sie es selbst aus und senden Sie es noch einmal.'],
+        'ohne_seite' => ['Nachricht nicht gesendet', 'Ihre Nachricht wurde nicht gesendet: Der Server konnte nicht '
+            . 'erkennen, dass das Formular in einem Browser geöffnet war. Das geschieht, wenn der Browser keine Cookies '
+            . 'dieser Website annimmt. ' . $kept . ' Bitte erlauben Sie Cookies für diese Website. ' . $again],
+        'zu_schnell' => ['Bitte noch einmal senden', 'Das Formular wurde so schnell nach dem Laden gesendet, wie es '
+            . 'sonst nur Programme tun, deshalb wurde es nicht gesendet. ' . $kept . ' ' . $again],
+        'abgelaufen' => ['Bitte noch einmal senden', 'Die Formularseite war länger als ' . QFM_PAGE_HOURS
+            . ' Stunden geöffnet, deshalb wurde die Nachricht nicht gesendet. ' . $kept . ' ' . $again],
+        default => ['Bitte noch einmal senden', 'Von dieser Formularseite wurde bereits eine Nachricht gesendet; '
+            . 'jede geöffnete Seite sendet eine. ' . $kept . ' Um eine weitere Nachricht zu senden: ' . lcfirst($again)],
+    };
+    return new QfmAnswer(400, $title, $why, [], [], true, $reason === 'falle' ? '' : qfm_page_start_link());
 }
 
 /**

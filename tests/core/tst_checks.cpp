@@ -239,6 +239,38 @@ private slots:
         QCOMPARE(page->size(), 25 + 7);
     }
 
+    // Only the maker's hosted mailer asks for a captcha. A form sent to the
+    // mailer exported beside it keeps spam out without one, whichever of
+    // the two PHP methods names that script.
+    void captchaOnlyForTheMakersMailer_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << defaultMailerUrl() << true;
+        QTest::newRow("maker's method, mailer beside the page")
+            << int(ProcessingMethod::HostedPhp) << selfHostedMailerScript() << false;
+        QTest::newRow("self-hosted") << int(ProcessingMethod::OwnPhp) << selfHostedMailerScript() << false;
+        QTest::newRow("own php script") << int(ProcessingMethod::OwnPhp) << "https://firma.de/send.php" << false;
+    }
+    void captchaOnlyForTheMakersMailer()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, address);
+        QFETCH(bool, asked);
+        FormDocument doc = newDoc();
+        doc.settings.setNumber(Setting::rad_action, method);
+        doc.settings.setText(Setting::ed_action, address);
+        bool found = false;
+        for (const FormProblem &p : formProblems(doc))
+            found = found || p.line == kNoHostedCaptcha;
+        QCOMPARE(found, asked);
+        doc.fields[0][FieldName] = QStringLiteral("Captcha");
+        doc.fields[0][Prototype] = QStringLiteral("<input type=\"text\">");
+        for (const FormProblem &p : formProblems(doc))
+            QVERIFY(p.line != kNoHostedCaptcha);
+    }
+
     // The status lines, the error page and the marked settings tell one
     // story: a status line shows an error exactly when the error page has a
     // problem of its setting.

@@ -493,12 +493,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(mailer.out).section(u'\n', 0, 0),
                  QStringLiteral("kontakt.html (%1 layout) and the form mailer written to %2")
                      .arg(QLatin1String(positioned ? "positioned" : "table"), dir.filePath("web")));
-        QCOMPARE(fileBytes(dir.filePath("web/kontakt.html")).contains("position:absolute"), positioned);
+        QCOMPARE(fileBytes(dir.filePath("web/kontakt.html")).contains("class=\"kasten\""), positioned);
 
         const Run body = cli(QStringList{"--home", dir.path(), "export", project, "--body"} + extra);
         QCOMPARE(body.exitCode, 0);
         QVERIFY(body.out.contains("name=\"Name\""));
-        QCOMPARE(body.out.contains("position:absolute"), positioned);
+        QCOMPARE(body.out.contains("class=\"kasten\""), positioned);
         QCOMPARE(body.out.contains("<table"), !positioned);
     }
 

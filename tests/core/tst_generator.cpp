@@ -35,6 +35,14 @@ namespace {
 
 const QString kFixtures = QStringLiteral(QUORVANT_SOURCE_DIR "/tests/core/fixtures/");
 
+// A page sent to the self-hosted mailer loads its style sheet (the proof
+// the page was opened) and carries the trap field people never meet.
+const QByteArray kSpamProtectionLines[] = {
+    "<link rel=\"stylesheet\" href=\"formmailer.php?start\">",
+    "<div aria-hidden=\"true\" style=\"position:absolute;left:-10000px;top:auto;width:1px;height:1px;overflow:hidden\">"
+    "<label for=\"qfm_leer\">Bitte leer lassen</label> <input type=\"text\" name=\"qfm_leer\" id=\"qfm_leer\" "
+    "value=\"\" tabindex=\"-1\" autocomplete=\"off\" data-lpignore=\"true\" data-1p-ignore data-bwignore></div>"};
+
 struct Gen
 {
     FormDocument doc = newDoc();
@@ -2147,11 +2155,18 @@ private slots:
             if (!fileLine.isEmpty() && line.contains("type=\"file\""))
                 line = fileLine + '\r';
         }
-        if (!fileLine.isEmpty())
+        if (!fileLine.isEmpty()) {
             expected.removeIf([](const QByteArray &line) {
                 return line.startsWith("<input type=\"hidden\" name=\"email\"")
                     || line.startsWith("<input type=\"hidden\" name=\"email2\"");
             });
+            // The spam protection follows the mailer's hidden fields.
+            const qsizetype subject
+                = expected.indexOf(QByteArray("<input type=\"hidden\" name=\"betreff\" value=\"Anfrage Web\" >\r"));
+            QVERIFY(subject > 0);
+            expected.insert(subject + 1, kSpamProtectionLines[1] + '\r');
+            expected.insert(subject + 1, kSpamProtectionLines[0] + '\r');
+        }
         QCOMPARE(encodeLines(g.page()), expected.join('\n'));
     }
 

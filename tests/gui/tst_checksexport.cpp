@@ -796,20 +796,26 @@ private slots:
     }
 
     // Only the maker's form mailer insists on a captcha; a form for the one
-    // beside the page exports without a word.
+    // beside the page exports without a word, whichever PHP method names it.
     void exportWithoutCaptchaWarnsAndStillExports_data()
     {
         QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << true;
-        QTest::newRow("own mailer") << int(ProcessingMethod::OwnPhp) << false;
+        QTest::newRow("maker's mailer") << int(ProcessingMethod::HostedPhp) << "https://mailer.velmora.de/form.php"
+                                        << true;
+        QTest::newRow("maker's method, own mailer")
+            << int(ProcessingMethod::HostedPhp) << selfHostedMailerScript() << false;
+        QTest::newRow("own mailer") << int(ProcessingMethod::OwnPhp) << selfHostedMailerScript() << false;
     }
     void exportWithoutCaptchaWarnsAndStillExports()
     {
         QFETCH(int, method);
+        QFETCH(QString, address);
         QFETCH(bool, warned);
         start();
         control<QComboBox>("cmb_action")->setCurrentIndex(method);
+        typeInto("ed_action", address);
         const QString target = home->filePath(QStringLiteral("ohne.html"));
         dialogs.saveFiles = {target};
         window->exportPageCommand();

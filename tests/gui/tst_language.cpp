@@ -493,6 +493,7 @@ private slots:
         // The captcha note of the HTML export, for a form sent to the
         // maker's form mailer.
         control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::HostedPhp));
+        control<QComboBox>("ed_action")->setEditText(QStringLiteral("https://mailer.velmora.de/form.php"));
         dialogs.saveFiles = {QString()};
         action("act_export_html")->trigger();
         QVERIFY(!dialogs.messages.isEmpty());

@@ -5,6 +5,7 @@
 #include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/processingmethod.h"
+#include "document/selfhostedmailer.h"
 #include "generator/escaping.h"
 #include "generator/pageassembly.h"
 #include "generator/pagefile.h"
@@ -305,7 +306,7 @@ QVector<FormProblem> formProblems(const FormDocument &doc)
     }
     // Only the maker's form mailer insists on a captcha; for the others it
     // is the owner's choice.
-    if (method == int(ProcessingMethod::HostedPhp) && !hasCaptchaField(doc.fields))
+    if (mailerRequiresCaptcha(doc.settings) && !hasCaptchaField(doc.fields))
         add(item(QStringLiteral("Auf dem Formular fehlt ein Captcha: Der gehostete Formmailer verarbeitet nur "
                                 "Formulare mit Captcha. Fügen Sie auf der Seite <b>Formularfelder</b> ein Feld "
                                 "„Captcha“ hinzu.")));

@@ -28,6 +28,11 @@ bool targetsSelfHostedMailer(const FormSettings &s)
         && s.text(Setting::ed_action).trimmed() == selfHostedMailerScript();
 }
 
+bool mailerRequiresCaptcha(const FormSettings &s)
+{
+    return s.number(Setting::rad_action) == int(ProcessingMethod::HostedPhp) && !targetsSelfHostedMailer(s);
+}
+
 QStringList attachmentExtensions()
 {
     QStringList out;

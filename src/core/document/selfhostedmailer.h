@@ -14,6 +14,11 @@ namespace quorvant {
 // from its configuration only.
 bool targetsSelfHostedMailer(const FormSettings &s);
 
+// Whether the form's mailer takes only forms with a captcha: the maker's
+// hosted mailer does. The self-hosted one keeps spam out without asking
+// the visitor anything; a captcha there is an extra.
+bool mailerRequiresCaptcha(const FormSettings &s);
+
 // What the self-hosted mailer takes as attachments: at most this many
 // files, each of at most this many bytes, with one of the extensions of
 // attachmentExtensions(). Its configuration and the file input of its

@@ -101,6 +101,8 @@ MethodVisibility exportFormElement(const GenerationContext &ctx, QStringList &li
                     + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
         lines << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")
                 + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" >");
+        if (!recipients)
+            lines << spamProtectionLines();
     }
     lines << QString();
     return methodVisibility(method);

@@ -1,5 +1,6 @@
 #include "formelement.h"
 
+#include "document/addresses.h"
 #include "document/fieldqueries.h"
 #include "document/selfhostedmailer.h"
 #include "generator/escaping.h"
@@ -17,6 +18,16 @@ QString formTagStart(const GenerationContext &ctx)
 {
     return QLatin1String("<form name=\"") + attributeText(ctx.text(Setting::ed_formname))
         + QLatin1String(isUtf8Page(ctx.settings()) ? "\" accept-charset=\"UTF-8\" action=\"" : "\" action=\"");
+}
+
+QStringList spamProtectionLines()
+{
+    // The label is for browsers without style sheets, which show the field.
+    return {QLatin1String("<link rel=\"stylesheet\" href=\"") + selfHostedMailerScript() + QLatin1String("?start\">"),
+            QStringLiteral("<div aria-hidden=\"true\" style=\"position:absolute;left:-10000px;top:auto;width:1px;"
+                           "height:1px;overflow:hidden\"><label for=\"qfm_leer\">Bitte leer lassen</label> "
+                           "<input type=\"text\" name=\"qfm_leer\" id=\"qfm_leer\" value=\"\" tabindex=\"-1\" "
+                           "autocomplete=\"off\" data-lpignore=\"true\" data-1p-ignore data-bwignore></div>")};
 }
 
 MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
@@ -67,6 +78,8 @@ MethodVisibility formElement(const GenerationContext &ctx, QStringList &page)
                     + attributeText(ctx.text(Setting::ed_empfaenger2)) + QLatin1String("\" >");
         page << QLatin1String("<input type=\"hidden\" name=\"betreff\" value=\"")
                 + attributeText(ctx.text(Setting::ed_betreff)) + QLatin1String("\" >");
+        if (!recipients)
+            page << spamProtectionLines();
         break;
     }
     }

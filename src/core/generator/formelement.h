@@ -19,4 +19,11 @@ QString formTagStart(const GenerationContext &ctx);
 // window to apply.
 MethodVisibility formElement(const GenerationContext &ctx, QStringList &page);
 
+// What a page of the self-hosted mailer carries for its spam protection:
+// the mailer's style sheet, whose loading the mailer remembers in a cookie
+// as proof that the page was opened before it is sent, and a trap field
+// that people never meet (hidden from sight, from the Tab key and from
+// screen readers, ignored by autofill) and form-filling programs fill.
+QStringList spamProtectionLines();
+
 } // namespace quorvant

@@ -24,6 +24,9 @@ namespace {
 // (document/selfhostedmailer.h).
 constexpr int CaptchaLifetimeSeconds = 600;
 constexpr int RateLimitMails = 5;
+// A person needs at least this long from loading the page to sending it,
+// filling it by autofill in about three; a program sends at once.
+constexpr int MinPageSeconds = 2;
 constexpr int RateLimitSeconds = 60;
 
 QString phpBool(bool b)
@@ -259,6 +262,14 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
          "    // Dateifelder der Seite. null: das Formular nimmt keine Dateien an.\n");
     line("rate_limit", QStringLiteral("['max' => %1, 'seconds' => %2]").arg(RateLimitMails).arg(RateLimitSeconds),
          "    // Höchstens 'max' Formulare von einer Adresse in 'seconds' Sekunden.\n");
+    line("spam_protection", QStringLiteral("true"),
+         "    // Spamschutz ohne Rätsel: ein Feld, das Menschen nicht sehen und Programme\n"
+         "    // ausfüllen, muss leer bleiben, und die Seite muss vorher geladen worden sein\n"
+         "    // (sie lädt dazu formmailer.php?start). Jede geladene Seite sendet einmal.\n"
+         "    // Was er zurückhält, zeigt der Selbsttest 14 Tage lang. false nur, wenn die\n"
+         "    // Formularseite nicht von Quorvant stammt.\n");
+    line("min_page_seconds", QString::number(MinPageSeconds),
+         "    // Frühestens so viele Sekunden nach dem Laden der Seite wird gesendet.\n");
     line("min_fill_seconds", QStringLiteral("0"),
          "    // Mit Sicherheitscode: frühestens so viele Sekunden nach dem Bild senden\n"
          "    // (0: ohne Grenze).\n");

@@ -3,6 +3,7 @@
 #include "common/dialogs.h"
 #include "document/fieldqueries.h"
 #include "document/processingmethod.h"
+#include "document/selfhostedmailer.h"
 #include "mailer/mailerexport.h"
 #include "mainwindow/filecommands.h"
 #include "preview/regeneration.h"
@@ -26,8 +27,7 @@ ExportCommands::ExportCommands(QWidget *owner, DocumentController *document, Reg
 void ExportCommands::exportPage()
 {
     // The maker's form mailer takes only forms with a captcha.
-    if (m_document->settings().number(Setting::rad_action) == int(ProcessingMethod::HostedPhp)
-        && !hasCaptchaField(m_document->fields())) {
+    if (mailerRequiresCaptcha(m_document->settings()) && !hasCaptchaField(m_document->fields())) {
         const QString window = QStringLiteral("TForm1");
         dialogs().message(m_owner, QMessageBox::NoIcon,
                           namedString(window, QStringLiteral("str_no_captcha")) + u'\n'

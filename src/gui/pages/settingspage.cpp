@@ -12,6 +12,7 @@
 #include "document/fieldqueries.h"
 #include "document/formdocument.h"
 #include "document/processingmethod.h"
+#include "document/selfhostedmailer.h"
 #include "generator/escaping.h"
 #include "generator/stylesheet.h"
 #include "lists/addresslist.h"
@@ -66,12 +67,12 @@ void SettingsPage::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         fontlists::retranslate(ui->cmb_fonts_inp);
         if (m_document)
-            showReplyTarget();
+            showMailerNotes();
     }
     QWidget::changeEvent(event);
 }
 
-void SettingsPage::showReplyTarget()
+void SettingsPage::showMailerNotes()
 {
     const FormDocument &doc = m_document->document();
     const int method = doc.settings.number(Setting::rad_action);
@@ -101,6 +102,9 @@ void SettingsPage::showReplyTarget()
     }
     ui->lbl_reply_to->setText(text);
     ui->lbl_reply_to->setVisible(!text.isEmpty());
+    // The self-hosted mailer keeps spam out by itself.
+    ui->lbl_spam_protection->setVisible(method == int(ProcessingMethod::OwnPhp)
+                                        || targetsSelfHostedMailer(doc.settings));
 }
 
 void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder, const ProgramFolders &folders,
@@ -117,13 +121,13 @@ void SettingsPage::attach(const GenerationInputs &inputs, SettingsBinder *binder
         // Only what decides the sender and the reply: not every key typed
         // into another setting.
         if (s == Setting::rad_action || s == Setting::rad_fix_sender || s == Setting::rad_dyn_sender
-            || s == Setting::ed_sender)
-            showReplyTarget();
+            || s == Setting::ed_sender || s == Setting::ed_action)
+            showMailerNotes();
     });
-    connect(m_document, &DocumentController::settingsChanged, this, &SettingsPage::showReplyTarget);
-    connect(m_document, &DocumentController::fieldsChanged, this, &SettingsPage::showReplyTarget);
-    connect(m_document, &DocumentController::documentReset, this, &SettingsPage::showReplyTarget);
-    showReplyTarget();
+    connect(m_document, &DocumentController::settingsChanged, this, &SettingsPage::showMailerNotes);
+    connect(m_document, &DocumentController::fieldsChanged, this, &SettingsPage::showMailerNotes);
+    connect(m_document, &DocumentController::documentReset, this, &SettingsPage::showMailerNotes);
+    showMailerNotes();
     // Choosing where the style sheet comes from shows its page, and the
     // other way round.
     connect(ui->pag_css, &QTabWidget::currentChanged, this, [this](int index) {

@@ -56,8 +56,9 @@ protected:
 private:
     void showExternalStyleSheet();
     // Says under "Senderinfos" whom the mails come from and where a reply
-    // goes, for the form as it is.
-    void showReplyTarget();
+    // goes, for the form as it is, and under the script addresses that the
+    // self-hosted mailer keeps spam out by itself.
+    void showMailerNotes();
     // Links a style sheet file (none: the link goes).
     void setStyleSheetFile(const QString &path);
     // The source of the style sheet changed: its page follows.
