@@ -974,7 +974,7 @@ function qfm_https(): bool
 function qfm_script_path(): string
 {
     $folder = rtrim(str_replace('\\', '/', dirname((string) ($_SERVER['SCRIPT_NAME'] ?? '/'))), '/');
-    $folder = (string) preg_replace('~[^A-Za-z0-9/._~%!$&\'()*+,=:@-]~', '', $folder);
+    $folder = (string) preg_replace('#[^A-Za-z0-9/._~%!$&\'()*+,=:@-]#', '', $folder);
     return $folder . '/';
 }
 
@@ -1041,8 +1041,10 @@ function qfm_page_start(): void
                 'samesite' => 'Lax',
             ]);
         }
-    } catch (Throwable $e) {
+    } catch (QfmAnswer $unreadable) {
         // A configuration that cannot be read is noted where it is read.
+    } catch (Throwable $e) {
+        qfm_unexpected($e);
     }
     echo "/* Quorvant */\n";
 }

@@ -8,7 +8,8 @@
  * against the form's, the character set the server sends the page in, the
  * configuration file's own encoding, the data folder, the mail transport
  * (for SMTP: connection, encryption, login, sender and recipients, without
- * sending) and the last failures of the mailer. A button sends a test mail
+ * sending), the last failures of the mailer and what its spam protection
+ * held back (how many, and the newest in full). A button sends a test mail
  * to the configured recipients only. Without the right key the page is not
  * there: it shows and sends nothing.
  */
@@ -65,7 +66,11 @@ function qfm_selftest(): void
         'Datenordner' => qfm_check_data_folder($config),
         'Versand' => $config !== null ? qfm_check_transport($config) : [['bad', 'Ohne lesbare Konfiguration nicht prüfbar.']],
         'Letzte Fehler des Formmailers' => qfm_check_failures($config),
+        'Spamschutz' => qfm_check_spam_protection($config),
     ];
+    // Below the items of a section: what spam protection held back.
+    $all = ($_GET['zurueckgehalten'] ?? '') === 'alle';
+    $after = ['Spamschutz' => qfm_held_html($config, $key, $all)];
 
     $body = "<p>Was Ihr Webspace bietet und was dem Formular fehlt. Rot markierte Punkte verhindern, dass Nachrichten "
         . "ankommen oder vollständig ankommen; dahinter steht, was zu tun ist.</p>\n";
@@ -75,7 +80,7 @@ function qfm_selftest(): void
     $bad = 0;
     foreach ($sections as $title => $items) {
         $bad += count(array_filter($items, static fn(array $i): bool => $i[0] === 'bad'));
-        $body .= '<h2>' . qfm_h($title) . "</h2>\n" . qfm_items_html($items);
+        $body .= '<h2>' . qfm_h($title) . "</h2>\n" . qfm_items_html($items) . ($after[$title] ?? '');
     }
     $summary = $bad === 0 ? ['ok', 'Keine Probleme gefunden.']
         : ['bad', $bad === 1 ? 'Ein Problem gefunden.' : "$bad Probleme gefunden."];
@@ -414,4 +419,72 @@ function qfm_test_mail(array $config): array
     $why = qfm_mail_failure_text($config, $mail->ErrorInfo);
     qfm_note_failure($config, 'Die Testnachricht wurde nicht gesendet. ' . $why);
     return ['bad', 'Die Testnachricht wurde nicht gesendet. ' . $why];
+}
+
+/** Spam protection: on or off, whether the page loads it, how many forms it held back. */
+function qfm_check_spam_protection(?array $config): array
+{
+    if ($config === null) {
+        return [['warn', 'Ohne lesbare Konfiguration nicht prüfbar.']];
+    }
+    if (!$config['spam_protection']) {
+        return [['warn', "Der Spamschutz ist aus ('spam_protection' => false): der Formmailer nimmt jedes Formular an, "
+            . 'das seine Prüfungen besteht, auch von Programmen.']];
+    }
+    $items = [['ok', 'Der Spamschutz ist an: ein Feld, das Menschen nicht sehen, muss leer bleiben, gesendet wird '
+        . 'frühestens ' . $config['min_page_seconds'] . ' Sekunden nach dem Laden der Seite, und jede geladene Seite '
+        . 'sendet einmal.']];
+    $page = $config['page'] !== '' ? @file_get_contents(__DIR__ . '/' . $config['page']) : false;
+    if (is_string($page) && (!str_contains($page, 'formmailer.php?start') || !str_contains($page, QFM_TRAP_FIELD))) {
+        $items[] = ['bad', 'Die Formularseite ' . $config['page'] . ' enthält den Spamschutz nicht (formmailer.php?start '
+            . 'und das Feld ' . QFM_TRAP_FIELD . '): jede Nachricht von ihr würde zurückgehalten. Exportieren Sie in '
+            . "Quorvant den Formmailer neu und laden Sie die Seite hoch, oder setzen Sie 'spam_protection' auf false."];
+    }
+    $held = qfm_held($config);
+    $counts = [];
+    foreach ($held['days'] as $day) {
+        foreach ($day as $reason => $count) {
+            $counts[$reason] = ($counts[$reason] ?? 0) + $count;
+        }
+    }
+    $total = array_sum($counts);
+    if ($total === 0) {
+        $items[] = ['ok', 'In den letzten ' . QFM_HELD_DAYS . ' Tagen wurde nichts zurückgehalten.'];
+        return $items;
+    }
+    $parts = [];
+    foreach (QFM_HELD_REASONS as $reason => $text) {
+        if (isset($counts[$reason])) {
+            $parts[] = $counts[$reason] . '× ' . $text;
+        }
+    }
+    $items[] = ['warn', 'In den letzten ' . QFM_HELD_DAYS . ' Tagen zurückgehalten: ' . $total
+        . ($total === 1 ? ' Formular' : ' Formulare') . ' (' . implode(', ', $parts) . '). Fast immer sind das '
+        . 'Programme; sieht unten eine Nachricht nach einem Menschen aus, antworten Sie ihm von Hand.'];
+    return $items;
+}
+
+/** The held-back forms, newest first: the newest five, or all that are kept. */
+function qfm_held_html(?array $config, string $key, bool $all): string
+{
+    if ($config === null || !$config['spam_protection']) {
+        return '';
+    }
+    $entries = array_reverse(qfm_held($config)['entries']);
+    if ($entries === []) {
+        return '';
+    }
+    $shown = $all ? $entries : array_slice($entries, 0, 5);
+    $html = "<div class=\"zurueckgehalten\">\n";
+    foreach ($shown as $entry) {
+        $html .= '<details><summary>' . qfm_h(date('d.m.Y H:i', $entry['time']) . ' – '
+            . QFM_HELD_REASONS[$entry['reason']] . ($entry['count'] > 1 ? ' (' . $entry['count'] . '-mal)' : ''))
+            . "</summary>\n<pre style=\"white-space:pre-wrap;background:#f6f8fa;padding:.5em\">" . qfm_h($entry['text'])
+            . "</pre></details>\n";
+    }
+    if (!$all && count($entries) > count($shown)) {
+        $html .= '<p><a href="pruefen.php?schluessel=' . rawurlencode($key) . '&amp;zurueckgehalten=alle">Alle '
+            . count($entries) . " aufbewahrten anzeigen</a></p>\n";
+    }
+    return $html . "</div>\n";
 }

@@ -14,7 +14,7 @@ import { project, work as projectHome } from '../browser/pagekit.mjs';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, checkScripts, cleanup, cli,
   clearMails,
-  fetchCaptcha, postForm, root, samplePdf, startServer,
+  fetchCaptcha, postForm, readsForm, root, samplePdf, startServer,
 } from './mailerkit.mjs';
 
 const VISITOR = 'anne@kunde-beispiel.de';
@@ -105,6 +105,7 @@ describe('a first form, new project exported as it stands', () => {
     page.on('dialog', (d) => { dialogs.push(d.message()); d.dismiss(); });
     const formUrl = `${server.url}/${pageFile}`;
     await page.goto(formUrl);
+    await readsForm(page);
     const image = page.locator('#sicherheitscode-bild');
     await loaded(image);
     assert.ok(await image.evaluate((img) => img.naturalWidth) > 0, 'the captcha picture loads');
@@ -194,6 +195,7 @@ describe('a first form, new project exported as it stands', () => {
     const page = await context.newPage();
     const formUrl = `${server.url}/${pageFile}`;
     await page.goto(formUrl);
+    await readsForm(page);
     await loaded(page.locator('#sicherheitscode-bild'));
     await page.fill('[name=Name]', 'Anne Müller');
     await page.fill('[name=Email]', VISITOR);
@@ -230,6 +232,7 @@ describe('a first form, new project exported as it stands', () => {
       const dialogs = [];
       page.on('dialog', (d) => { dialogs.push(d.message()); d.dismiss(); });
       await page.goto(`${server.url}/${pageFile}`);
+      await readsForm(page);
       await loaded(page.locator('#sicherheitscode-bild'));
       await page.fill('[name=Name]', 'Anne Müller');
       await page.fill(`[name=${sender.emailName}]`, UMLAUT_VISITOR);

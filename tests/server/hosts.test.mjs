@@ -13,7 +13,8 @@ import { after, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntries, capturedMails, cleanup,
-  editConfig, exportSite, fetchCaptcha, fillInChromium, mailServer, postForm, request, samplePdf, startServer,
+  editConfig, exportSite, fetchCaptcha, fillInChromium, mailServer, postForm, readsForm, request, samplePdf,
+  startServer,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -130,6 +131,7 @@ describe('character sets the host names', () => {
       try {
         const page = await browser.newPage();
         await page.goto(`${server.url}/${server.page}`);
+        await readsForm(page);
         green = await page.locator('[name="Farben[]"] option').nth(1).textContent();
         assert.notEqual(green, 'grün', 'the page is misread');
       } finally {
@@ -401,6 +403,12 @@ describe('smaller points', () => {
     assert.equal(counted.text, '');
     const listingPage = await request(server, { path: '/formmailer-daten/' });
     assert.doesNotMatch(listingPage.text, /zaehler/);
-    assert.deepEqual(readdirSync(join(server.folder, 'formmailer-daten')).sort(), ['.htaccess', 'index.html', 'zaehler.php']);
+    // The counts and the loads that have sent (by spam protection).
+    const files = readdirSync(join(server.folder, 'formmailer-daten')).sort();
+    assert.deepEqual(files, ['.htaccess', 'gesendet.php', 'index.html', 'zaehler.php']);
+    for (const file of files.filter((f) => f.endsWith('.php'))) {
+      const res = await request(server, { path: `/formmailer-daten/${file}` });
+      assert.deepEqual([res.status, res.text], [404, ''], file);
+    }
   });
 });

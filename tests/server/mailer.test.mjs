@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 import {
   RECIPIENT, SUBJECT, addresses, browserArgs, browserPath, captchaEntry, capturedMails, cleanup, clearMails,
   editConfig, everyFieldRows, exportSite, fetchCaptcha, postForm, request, root, samplePdf, setCaptchaCreated,
-  fillInChromium, mailServer, startServer, withoutCaptcha,
+  fillInChromium, mailServer, readsForm, startServer, withoutCaptcha,
 } from './mailerkit.mjs';
 
 const VISITOR = 'juergen@kunde-beispiel.de';
@@ -110,6 +110,7 @@ describe('sent from the page in Chromium', () => {
       const dialogs = [];
       page.on('dialog', (d) => { dialogs.push(d.message()); d.dismiss(); });
       await page.goto(`${server.url}/${server.page}`);
+      await readsForm(page);
 
       const image = page.locator('img[src="captcha.php"]');
       await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));

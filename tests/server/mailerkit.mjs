@@ -4,6 +4,7 @@
 // requests to it from any loopback address.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
+import { createHmac, randomBytes } from 'node:crypto';
 import {
   chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
 } from 'node:fs';
@@ -222,13 +223,37 @@ export function multipart(parts) {
   return { body: Buffer.concat(chunks), type: `multipart/form-data; boundary=${boundary}` };
 }
 
-export async function postForm(server, parts, { from = '127.0.0.1', cookie, headers = {} } = {}) {
+// The key of the exported configuration, which also signs the page's loads.
+export function selfTestKey(folder) {
+  const text = readFileSync(join(folder, 'formmailer-config.php'), 'utf8');
+  return text.match(/'selftest_key' => '([A-Za-z0-9]+)'/)[1];
+}
+
+// The cookie a browser holds `ageMs` after loading the page, which loads
+// formmailer.php?start: a load signed with the installation's key. Posts
+// that stand for a person who opened the form a while ago carry it.
+export function pageCookie(folder, ageMs = 10000) {
+  const time = String(Date.now() - ageMs);
+  const nonce = randomBytes(8).toString('hex');
+  const signature = createHmac('sha256', selfTestKey(folder)).update(`seite:${time}-${nonce}`).digest('hex').slice(0, 24);
+  return `quorvant_seite=${time}-${nonce}-${signature}`;
+}
+
+// A post of the form. `loaded`: it comes from a page loaded some seconds
+// before (a cookie of pageCookie), as a person's does; false: straight.
+export async function postForm(server, parts, { from = '127.0.0.1', cookie, headers = {}, loaded = true } = {}) {
   const { body, type } = multipart(parts);
+  const cookies = [cookie, loaded ? pageCookie(server.folder) : ''].filter(Boolean).join('; ');
   return request(server, {
     method: 'POST', from, body,
-    headers: { 'content-type': type, ...(cookie ? { cookie } : {}), ...headers },
+    headers: { 'content-type': type, ...(cookies ? { cookie: cookies } : {}), ...headers },
   });
 }
+
+// What a person does before sending: read the form. The mailer takes a
+// form only some seconds after the page was loaded.
+export const PERSON_READS_MS = 2500;
+export const readsForm = (page) => page.waitForTimeout(PERSON_READS_MS);
 
 // The newest captcha code PHP keeps in the session file: code and time drawn.
 export function captchaEntry(server, sessionId) {
@@ -355,6 +380,7 @@ export async function fillInChromium(server, { files = [], choose = {} } = {}) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(`${server.url}/${server.page}`);
+    await readsForm(page);
     const pageCharset = await page.evaluate(() => document.characterSet);
     const image = page.locator('img[src="captcha.php"]');
     await image.evaluate((img) => img.complete || new Promise((r) => { img.onload = r; img.onerror = r; }));
