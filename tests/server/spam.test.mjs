@@ -212,8 +212,23 @@ describe('one mail per page load', () => {
     await readsForm(page);
     await fillAsPerson(page, 'Anne Müller');
     await Promise.all([page.waitForURL(`${server.url}/danke.html`), page.dblclick('input[type=submit]')]);
-    await context.close();
     assert.equal((await capturedMails(server)).length, 1);
+
+    // Chromium sends that once; a browser that sends both clicks sends the
+    // same form twice at once. Both answers thank, one mail goes.
+    await page.goto(server.formUrl);
+    await readsForm(page);
+    await fillAsPerson(page, 'Bernd Schulz');
+    const answers = await page.evaluate(async () => {
+      const form = document.forms[0];
+      const send = () => fetch(form.action, { method: 'POST', body: new FormData(form) });
+      return Promise.all([send(), send()]).then((all) => all.map((r) => [r.status, new URL(r.url).pathname]));
+    });
+    assert.deepEqual(answers, [[200, '/danke.html'], [200, '/danke.html']]);
+    await context.close();
+    assert.equal([...server.log.matchAll(/\[303\]: POST \/formmailer\.php/g)].length, 3, server.log);
+    const mails = await capturedMails(server);
+    assert.deepEqual(mails.map((m) => m.parsed.text.match(/Ihr Name: (.*)/)[1]), ['Anne Müller', 'Bernd Schulz']);
     assert.deepEqual(heldReasons(server), []);
   });
 
