@@ -477,8 +477,11 @@ function qfm_held_html(?array $config, string $key, bool $all): string
     $shown = $all ? $entries : array_slice($entries, 0, 5);
     $html = "<div class=\"zurueckgehalten\">\n";
     foreach ($shown as $entry) {
+        // The first line (mostly the sender's name) tells a person from a program at a glance.
+        $first = mb_strimwidth(strtok($entry['text'], "\n") ?: '', 0, 60, '…', 'UTF-8');
         $html .= '<details><summary>' . qfm_h(date('d.m.Y H:i', $entry['time']) . ' – '
-            . QFM_HELD_REASONS[$entry['reason']] . ($entry['count'] > 1 ? ' (' . $entry['count'] . '-mal)' : ''))
+            . QFM_HELD_REASONS[$entry['reason']] . ($entry['count'] > 1 ? ' (' . $entry['count'] . '-mal)' : '')
+            . ($first !== '' ? ': ' . $first : ''))
             . "</summary>\n<pre style=\"white-space:pre-wrap;background:#f6f8fa;padding:.5em\">" . qfm_h($entry['text'])
             . "</pre></details>\n";
     }

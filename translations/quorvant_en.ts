@@ -1357,6 +1357,10 @@
         <source>Inhalt der CSS-Datei</source>
         <translation>Content of the CSS file</translation>
     </message>
+    <message>
+        <source>Spamschutz ist an: Ein Feld, das nur Programme ausfüllen, und die Zeit seit dem Laden der Seite halten Spam fern, ohne dass Besucher ein Rätsel lösen; ein Captcha ist nur ein zusätzlicher Schutz.</source>
+        <translation>Spam protection is on: a field only programs fill in and the time since the page was loaded keep spam out without visitors solving a puzzle; a captcha is only an extra safeguard.</translation>
+    </message>
 </context>
 <context>
     <name>SourcePage</name>
@@ -1932,14 +1936,6 @@
         <translation>No recovery copy of unsaved changes can be kept in the program folder &quot;%1&quot;. Save your work regularly.</translation>
     </message>
     <message>
-        <source>Exportiert das Formular als HTML-Datei.
-
-Wichtig: Ohne Captcha kein Export!!!</source>
-        <translation>Exports the form as an HTML file.
-
-Important: no export without a captcha!</translation>
-    </message>
-    <message>
         <source>Exportiert gewünschte Codefragmente in HTML</source>
         <translation>Exports chosen code fragments in HTML</translation>
     </message>
@@ -1954,6 +1950,14 @@ Important: no export without a captcha!</translation>
     <message>
         <source>Meldung der Seite: %1</source>
         <translation>Message of the page: %1</translation>
+    </message>
+    <message>
+        <source>Exportiert das Formular als HTML-Datei.
+
+Der gehostete FormMailer nimmt nur Formulare mit Captcha an; der eigene FormMailer hält Spam auch ohne fern.</source>
+        <translation>Exports the form as an HTML file.
+
+The hosted form mailer takes only forms with a captcha; your own form mailer keeps spam out without one.</translation>
     </message>
 </context>
 <context>

@@ -400,11 +400,14 @@ for (const { kind, cmb_charset, asNew, selfHosted, label } of accessible) {
       .filter((c) => !['hidden', 'submit', 'reset', 'button'].includes(c.type))
       .filter((c) => c.labels.length === 0 && !c.getAttribute('aria-label')).map((c) => c.name));
     assert.deepEqual(unnamed, []);
-    const labels = await p.evaluate(() => [...document.querySelectorAll('label')].map((l, i) => {
-      l.dataset.n = i;
-      return { n: i, control: l.control ? l.control.id : null, for: l.htmlFor, id: l.id,
-        caption: !!l.id && !!document.querySelector(`[aria-labelledby="${l.id}"]`), text: l.textContent };
-    }));
+    // The trap field of the self-hosted mailer's spam protection is no
+    // control for people: off the page and hidden from screen readers.
+    const labels = await p.evaluate(() => [...document.querySelectorAll('label')]
+      .filter((l) => !l.closest('[aria-hidden="true"]')).map((l, i) => {
+        l.dataset.n = i;
+        return { n: i, control: l.control ? l.control.id : null, for: l.htmlFor, id: l.id,
+          caption: !!l.id && !!document.querySelector(`[aria-labelledby="${l.id}"]`), text: l.textContent };
+      }));
     const tied = labels.filter((l) => l.control);
     assert.ok(tied.length >= 12, `${tied.length} labels`);
     for (const l of labels.filter((x) => !x.control)) {

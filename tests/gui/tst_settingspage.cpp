@@ -1,5 +1,6 @@
 #include "guitestsupport.h"
 
+#include "document/addresses.h"
 #include "document/fieldlistedit.h"
 #include "document/fontfamily.h"
 #include "document/processingmethod.h"
@@ -199,6 +200,29 @@ private slots:
                                     "„SenderMail“ einträgt; Antworten gehen an ihn."));
         // Mail and CGI say nothing.
         control<QComboBox>("cmb_action")->setCurrentIndex(int(ProcessingMethod::Mail));
+        QTRY_VERIFY(!label->isVisible());
+    }
+
+    // The settings of the self-hosted mailer say that spam protection is on;
+    // the maker's hosted mailer is another matter.
+    void spamProtectionIsSaidForTheSelfHostedMailer()
+    {
+        start();
+        pages()->setCurrentIndex(MainWindow::Settings);
+        auto *label = control<QLabel>("lbl_spam_protection");
+        auto *method = control<QComboBox>("cmb_action");
+        auto *address = control<QComboBox>("ed_action");
+        method->setCurrentIndex(int(ProcessingMethod::OwnPhp));
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY(label->text().startsWith(QStringLiteral("Spamschutz ist an:")));
+        QVERIFY(label->text().contains(QStringLiteral("Captcha ist nur ein zusätzlicher Schutz")));
+        method->setCurrentIndex(int(ProcessingMethod::HostedPhp));
+        address->setEditText(QStringLiteral("https://mailer.velmora.de/form.php"));
+        QTRY_VERIFY(!label->isVisible());
+        // The maker's method, but the mailer beside the page.
+        address->setEditText(selfHostedMailerScript());
+        QTRY_VERIFY(label->isVisible());
+        method->setCurrentIndex(int(ProcessingMethod::Mail));
         QTRY_VERIFY(!label->isVisible());
     }
 

@@ -376,7 +376,8 @@ describe('smaller points', () => {
       const res = await send(server, { captcha: false, headers: { 'sec-fetch-dest': 'iframe' } });
       assert.equal(res.status, 400);
     }
-    const failures = (await selfTest(server)).items.slice(-2).map(([, t]) => t);
+    const failures = (await selfTest(server)).items.map(([, t]) => t)
+      .filter((t) => /^(\d+-mal, zuletzt )?\d\d\.\d\d\.\d{4} \d\d:\d\d: /.test(t));
     assert.match(failures[0], /^40-mal, zuletzt \d\d\.\d\d\.\d{4} \d\d:\d\d: Das Formular wurde aus einem Rahmen/);
     assert.match(failures[1], /^\d\d\.\d\d\.\d{4} \d\d:\d\d: formmailer-config\.php: Die Empfängeradresse 'keine adresse' ist ungültig/);
   });

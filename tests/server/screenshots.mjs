@@ -2,12 +2,13 @@
 //   node screenshots.mjs OUTDIR
 // with QUORVANT_CLI (and QUORVANT_CHROMIUM) set. Writes the page with its
 // captcha, the captcha close up, the mailer's own thank-you page, two
-// error answers and the owner's self-test.
+// error answers, the answer to a form spam protection held back and the
+// owner's self-test.
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import {
-  browserArgs, browserPath, captchaEntry, cleanup, exportSite, samplePdf, startServer,
+  browserArgs, browserPath, captchaEntry, cleanup, exportSite, readsForm, samplePdf, startServer,
 } from './mailerkit.mjs';
 
 const out = resolve(process.argv[2] || 'server-screenshots');
@@ -22,8 +23,9 @@ try {
   const page = await context.newPage();
   page.on('dialog', (d) => d.dismiss());
 
-  const open = async () => {
+  const open = async ({ reads = true } = {}) => {
     await page.goto(`${server.url}/${pageFile}`);
+    if (reads) await readsForm(page);
     await page.locator('img[src="captcha.php"]').evaluate((img) => img.complete
       || new Promise((r) => { img.onload = r; img.onerror = r; }));
     const cookie = (await context.cookies()).find((c) => c.name === 'PHPSESSID');
@@ -67,6 +69,12 @@ try {
   await page.evaluate(() => { document.forms[0].onsubmit = null; });
   await submit();
   await page.screenshot({ path: join(out, 'error-fields.png'), fullPage: true });
+
+  // Sent the moment the page loaded, as programs do: held back.
+  code = await open({ reads: false });
+  await fill(code);
+  await submit();
+  await page.screenshot({ path: join(out, 'held-back.png'), fullPage: true });
 
   // The owner's self-test, with its key from the configuration.
   const key = readFileSync(join(folder, 'formmailer-config.php'), 'utf8').match(/'selftest_key' => '([^']*)'/)[1];

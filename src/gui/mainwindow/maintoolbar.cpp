@@ -40,7 +40,8 @@ const ToolButton kToolButtons[] = {
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"btn_saveas_html", "text-html", QStyle::SP_FileLinkIcon,
      QT_TRANSLATE_NOOP("quorvant::MainWindow",
-                       "Exportiert das Formular als HTML-Datei.\n\nWichtig: Ohne Captcha kein Export!!!")},
+                       "Exportiert das Formular als HTML-Datei.\n\nDer gehostete FormMailer nimmt nur Formulare mit "
+                       "Captcha an; der eigene FormMailer hält Spam auch ohne fern.")},
     {"btn_exp_form", "document-export", QStyle::SP_FileDialogContentsView,
      QT_TRANSLATE_NOOP("quorvant::MainWindow", "Exportiert gewünschte Codefragmente in HTML")},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
