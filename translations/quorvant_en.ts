@@ -1706,16 +1706,16 @@
         <translation>The .htaccess file in the folder is your own and stays as it is; it does not tell the web server the page&apos;s character set.</translation>
     </message>
     <message>
-        <source>• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver, Zähler und Fehler des Formmailers</source>
-        <translation>• .htaccess, formmailer-daten/: the page&apos;s character set for the web server, the form mailer&apos;s counts and failures</translation>
-    </message>
-    <message>
         <source>Laden Sie den ganzen Ordner auf Ihren Webspace, auch die versteckte Datei .htaccess. Öffnen Sie dort zuerst den Selbsttest neben dem Formular:</source>
         <translation>Upload the whole folder to your web space, the hidden file .htaccess too. There, first open the self-test beside the form:</translation>
     </message>
     <message>
         <source>und dann %1.</source>
         <translation>and then %1.</translation>
+    </message>
+    <message>
+        <source>• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver; Zähler, Fehler und was der Spamschutz zurückhält</source>
+        <translation>• .htaccess, formmailer-daten/: the page&apos;s character set for the web server; counts, failures and what spam protection holds back</translation>
     </message>
 </context>
 <context>

@@ -151,8 +151,8 @@ void ExportCommands::exportMailer()
     lines << tr("• formmailer.php, formmailer-lib.php, captcha.php, formmailer-config.php, PHPMailer/: der "
                 "Formmailer, der Ihnen die Nachrichten sendet");
     lines << tr("• pruefen.php: der Selbsttest, der zeigt, was Ihr Webspace bietet und was fehlt");
-    lines << tr("• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver, Zähler und Fehler des "
-                "Formmailers");
+    lines << tr("• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver; Zähler, Fehler und "
+                "was der Spamschutz zurückhält");
     lines << tr("• LIESMICH.txt: was beim Hochladen zu beachten ist") << QString();
     if (report.ownHtaccessKept)
         lines << tr("Die Datei .htaccess im Ordner ist Ihre eigene und bleibt, wie sie ist; sie nennt dem Webserver "
