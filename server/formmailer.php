@@ -17,8 +17,9 @@
  * attachments against the configuration; spam protection (the trap field
  * empty, a load of the page old enough that has not sent yet; what it
  * holds back is kept for the owner); the captcha (one try per drawn code).
- * Only then the mail is sent. A failure of the server's (the mail not sent, a host setting
- * that loses what the visitor sent) is kept for the owner's self-test.
+ * Only then the mail is sent. A failure of the server's (the mail not
+ * sent, a host setting that loses what the visitor sent) is kept for the
+ * owner's self-test.
  */
 declare(strict_types=1);
 
