@@ -128,8 +128,11 @@ function qfm_handle(): void
         return;
     }
     $nonce = $page[0] === 'send' ? $page[1] : null;
+    // The visitor's address as mail headers take it: an umlaut domain in
+    // its ASCII form (PHPMailer refuses the other without PHP's intl).
+    $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
     try {
-        $captchaPassed = qfm_send_form($config, $post, $visitor, $rows, $text, $attachments);
+        $captchaPassed = qfm_send_form($config, $post, $visitorAscii, $rows, $text, $attachments);
     } catch (Throwable $e) {
         if ($nonce !== null) {
             qfm_page_sent($config, $nonce, false);
@@ -139,12 +142,12 @@ function qfm_handle(): void
     if ($nonce !== null) {
         qfm_page_sent($config, $nonce, true);
     }
-    qfm_send_copy($config, $visitor, $captchaPassed, $rows, $text);
+    qfm_send_copy($config, $visitorAscii, $captchaPassed, $rows, $text);
     qfm_thanks($config);
 }
 
 /** Checks the captcha and sends the mail; returns whether a captcha was solved. */
-function qfm_send_form(array $config, array $post, string $visitor, array $rows, string $text, array $attachments): bool
+function qfm_send_form(array $config, array $post, ?string $visitorAscii, array $rows, string $text, array $attachments): bool
 {
     $captchaPassed = false;
     if ($config['captcha']) {
@@ -154,9 +157,6 @@ function qfm_send_form(array $config, array $post, string $visitor, array $rows,
         $captchaPassed = true;
     }
 
-    // The visitor's address as mail headers take it: an umlaut domain in
-    // its ASCII form (PHPMailer refuses the other without PHP's intl).
-    $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
     $names = array_column($attachments, 'name');
     $mail = qfm_mailer($config);
     foreach ($config['recipients'] as $recipient) {
@@ -184,9 +184,8 @@ function qfm_send_form(array $config, array $post, string $visitor, array $rows,
  * a captcha anyone could send it to any address (an open relay), so it is
  * sent only when the form has a captcha and it was solved.
  */
-function qfm_send_copy(array $config, string $visitor, bool $captchaPassed, array $rows, string $text): void
+function qfm_send_copy(array $config, ?string $visitorAscii, bool $captchaPassed, array $rows, string $text): void
 {
-    $visitorAscii = $visitor !== '' ? qfm_ascii_address($visitor) : null;
     if (!$config['copy_to_visitor'] || !$config['captcha'] || !$captchaPassed || $visitorAscii === null) {
         return;
     }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace quorvant;
 using namespace quorvant::test;
@@ -261,14 +262,15 @@ private slots:
         FormDocument doc = newDoc();
         doc.settings.setNumber(Setting::rad_action, method);
         doc.settings.setText(Setting::ed_action, address);
-        bool found = false;
-        for (const FormProblem &p : formProblems(doc))
-            found = found || p.line == kNoHostedCaptcha;
-        QCOMPARE(found, asked);
+        auto asksForCaptcha = [&doc] {
+            const QVector<FormProblem> problems = formProblems(doc);
+            return std::any_of(problems.begin(), problems.end(),
+                               [](const FormProblem &p) { return p.line == kNoHostedCaptcha; });
+        };
+        QCOMPARE(asksForCaptcha(), asked);
         doc.fields[0][FieldName] = QStringLiteral("Captcha");
         doc.fields[0][Prototype] = QStringLiteral("<input type=\"text\">");
-        for (const FormProblem &p : formProblems(doc))
-            QVERIFY(p.line != kNoHostedCaptcha);
+        QVERIFY(!asksForCaptcha());
     }
 
     // The status lines, the error page and the marked settings tell one
