@@ -13,6 +13,8 @@ packages=(
   xvfb xauth
   chromium
   php-cli php-gd php-mbstring libphp-phpmailer
+  libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev
+  python3-pyftpdlib python3-openssl openssh-server openssh-client
   clang-format php-codesniffer
 )
 # The browser tests run on Node.js; a machine that has it keeps its own.

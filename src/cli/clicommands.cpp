@@ -14,8 +14,13 @@
 #include "program/programdata.h"
 #include "program/programfolders.h"
 #include "project/projectfile.h"
+#include "publish/passwordstore.h"
+#include "publish/publishing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace quorvant {
 
@@ -30,6 +35,8 @@ const char *const kUsage
       "  quorvant-cli [--home DIR] export IN.qvt (--head | --body) [--table | --positioned] [-o OUT]\n"
       "  quorvant-cli [--home DIR] check IN.qvt [--error-page OUT.html]\n"
       "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--table | --positioned]\n"
+      "  quorvant-cli [--home DIR] publish IN.qvt --to URL --site URL [--password-stdin]\n"
+      "               [--trust FINGERPRINT]... [--test-mail] [--table | --positioned]\n"
       "  quorvant-cli --version | --help\n"
       "\n"
       "  new      writes a new document with the default settings\n"
@@ -191,6 +198,64 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
     return outputWritten(out, err, 0);
 }
 
+// Puts the form with its mailer onto the web space and tests it there.
+// Exit 0: uploaded and every live check passed; 1: uploaded, a live check
+// failed; 2: nothing changed on the server.
+int publishCommand(GenerationContext &ctx, const ProgramFolders &folders, const PublishPlace &place,
+                   const QString &password, const QStringList &trust, bool testMail, bool positioned, FILE *out,
+                   FILE *err)
+{
+    TrustStore trustStore(TrustStore::defaultFile(folders.program));
+    for (const QString &fingerprint : trust)
+        trustStore.trustForThisRun(fingerprint);
+    RemoteFolder remote(place, password, &trustStore);
+    const QString pageFile = mailerPageFileName(ctx.doc->currentFileName);
+    QTemporaryDir work;
+    const QString staging = QDir(work.path()).filePath(QStringLiteral("web"));
+    bool missing = false;
+    if (!work.isValid()
+        || !fetchFolderFiles(remote, mailerFilesReadFromFolder(*ctx.doc, pageFile), staging, &missing)) {
+        const RemoteError &e = remote.error();
+        print(err, (e.message.isEmpty() ? fileWriteError(work.path()) : e.message) + u'\n');
+        if (e.identity)
+            print(err,
+                  QStringLiteral("%1 of %2: %3\nIf it is the server's, run again with --trust %3\n")
+                      .arg(e.identity->kind, e.identity->endpoint, e.identity->fingerprint));
+        return 2;
+    }
+    // A fingerprint given on the command line is the user's acceptance.
+    if (const auto &shown = remote.presented();
+        shown && trust.contains(shown->fingerprint) && trustStore.trusted(shown->endpoint) != shown->fingerprint)
+        trustStore.accept(shown->endpoint, shown->fingerprint);
+
+    MailerExportRequest request;
+    request.folder = staging;
+    request.pageFileName = pageFile;
+    request.positioned = positioned;
+    MailerExportReport report;
+    Failure failure;
+    const bool exported = exportFormMailer(ctx, request, &report, &failure);
+    for (const QString &w : report.warnings)
+        print(err, w + u'\n');
+    if (!exported) {
+        print(err, failure.message + u'\n');
+        return 2;
+    }
+    if (!remote.upload(staging, publishedFiles(report, pageFile))) {
+        print(err, remote.error().message + u'\n');
+        return 2;
+    }
+    print(out, QStringLiteral("published\t%1%2\n").arg(place.siteAddress, pageFile));
+    if (report.ownHtaccessKept)
+        print(out, QStringLiteral("note\t.htaccess on the server is the owner's and was left as it is\n"));
+    const QList<LiveItem> items
+        = runLiveCheck(liveCheckRequest(*ctx.doc, place.siteAddress, staging, pageFile, report.selfTestKey, testMail));
+    static const char *const marks[] = {"ok", "note", "problem"};
+    for (const LiveItem &item : items)
+        print(out, QStringLiteral("%1\t%2\n").arg(QLatin1String(marks[int(item.state)]), item.text));
+    return outputWritten(out, err, hasProblem(items) ? 1 : 0);
+}
+
 } // namespace
 
 int runCli(const QStringList &argsIn, FILE *out, FILE *err)
@@ -239,6 +304,64 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         if (!loadProject(args[0], folders, doc, err))
             return 2;
         return writeDocument(doc, args[1], err);
+    }
+    if (command == QLatin1String("publish")) {
+        QString to, site;
+        bool hasTo = false, hasSite = false, given = false;
+        if (!takeOption(args, QStringLiteral("--to"), &to, &hasTo) || !hasTo)
+            return usageError(err, QStringLiteral("publish needs --to URL (ftp://, ftps:// or sftp://)"));
+        if (!takeOption(args, QStringLiteral("--site"), &site, &hasSite) || !hasSite)
+            return usageError(err, QStringLiteral("publish needs --site URL, the folder's address on the web"));
+        QStringList trust;
+        for (QString fingerprint; takeOption(args, QStringLiteral("--trust"), &fingerprint, &given) && given;) {
+            trust << TrustStore::normalised(fingerprint);
+            given = false;
+        }
+        const bool fromStdin = args.removeAll(QStringLiteral("--password-stdin")) > 0;
+        const bool testMail = args.removeAll(QStringLiteral("--test-mail")) > 0;
+        const bool positioned = args.removeAll(QStringLiteral("--positioned")) > 0;
+        const bool table = args.removeAll(QStringLiteral("--table")) > 0;
+        if (positioned && table)
+            return usageError(err, QStringLiteral("one of --table and --positioned"));
+        if (args.size() != 1)
+            return usageError(err, QStringLiteral("publish takes one project file"));
+        PublishPlace place;
+        if (!parsePublishAddress(to, &place))
+            return usageError(err,
+                              QStringLiteral("--to: not an ftp://, ftps:// or sftp:// address without a "
+                                             "password: %1")
+                                  .arg(to));
+        if (!normaliseSiteAddress(site, &place.siteAddress))
+            return usageError(err, QStringLiteral("--site: not an http:// or https:// address: %1").arg(site));
+        const ProgramFolders folders = programFolders(home, err);
+        FormDocument doc;
+        if (!loadProject(args[0], folders, doc, err))
+            return 2;
+        QString password;
+        if (fromStdin) {
+            QFile in;
+            if (!in.open(stdin, QIODevice::ReadOnly))
+                return usageError(err, QStringLiteral("standard input cannot be read"));
+            password = QString::fromUtf8(in.readLine(4096));
+            while (password.endsWith(u'\n') || password.endsWith(u'\r'))
+                password.chop(1);
+        } else {
+            const KeyringAnswer stored = readStoredPassword(place);
+            if (stored.result != KeyringAnswer::Result::Found) {
+                print(err,
+                      stored.result == KeyringAnswer::Result::NotStored
+                          ? QStringLiteral("the keyring holds no password for %1; give it with --password-stdin\n")
+                                .arg(publishAddress(place))
+                          : QStringLiteral("no keyring answers (%1); give the password with --password-stdin\n")
+                                .arg(stored.why));
+                return 2;
+            }
+            password = stored.password;
+        }
+        const FontMetricsMeasurer measurer;
+        GenerationContext ctx = contextFor(doc, folders, measurer);
+        return publishCommand(ctx, folders, place, password, trust, testMail,
+                              positioned || (!table && isPositionedLayout(doc.settings)), out, err);
     }
     if (command != QLatin1String("page") && command != QLatin1String("positioned") && command != QLatin1String("export")
         && command != QLatin1String("check") && command != QLatin1String("mailer"))

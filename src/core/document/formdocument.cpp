@@ -55,6 +55,7 @@ QString resolveSettingValue(const QString &value, const NewDocumentSources *sour
 void FormDocument::newDocument(const NewDocumentSources &sources)
 {
     currentFileName.clear();
+    publish = {};
     for (const SettingDef &d : settingDefs()) {
         if (d.kept)
             continue;

@@ -2,6 +2,7 @@
 
 #include "document/fieldlist.h"
 #include "document/formsettings.h"
+#include "document/publishplace.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
     // The path of the project file the document was read from or last
     // written to; empty for a new document.
     QString currentFileName;
+    // Where "Veröffentlichen" last put the form.
+    PublishPlace publish;
 
     // Resets the document as the command "Neu" does: every setting that is
     // not kept takes its new-document value, the field list and the code
@@ -37,7 +40,7 @@ public:
 
     bool operator==(const FormDocument &o) const
     {
-        return settings == o.settings && fields == o.fields && styleSheet == o.styleSheet;
+        return settings == o.settings && fields == o.fields && styleSheet == o.styleSheet && publish == o.publish;
     }
 };
 

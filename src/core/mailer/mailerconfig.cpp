@@ -148,6 +148,35 @@ std::optional<QString> configuredText(const QString &configText, const QString &
 
 } // namespace
 
+QString carryOwnerSettings(const QString &configText, const QString &earlierConfig, QStringList *carried)
+{
+    // What the owner enters by hand after an export (LIESMICH tells how):
+    // the mail transport and where the mailer keeps its data. A value is
+    // taken only in the plain form formMailerConfig writes it.
+    static const QString literal = QStringLiteral("'(?:[^'\\\\]|\\\\.)*'");
+    static const QString smtpEntry
+        = QStringLiteral("'(?:host|port|encryption|username|password|timeout)' => (?:%1|\\d+)").arg(literal);
+    const QList<QPair<QString, QString>> rules{
+        {QStringLiteral("transport"), QStringLiteral("'(?:mail|smtp)'")},
+        {QStringLiteral("smtp"), QStringLiteral("\\[%1(?:, %1)*\\]").arg(smtpEntry)},
+        {QStringLiteral("from_address"), literal},
+        {QStringLiteral("data_dir"), literal},
+    };
+    QString out = configText;
+    for (const auto &[key, value] : rules) {
+        const QRegularExpression line(QStringLiteral("^    '%1' => (%2),$").arg(key, value),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch earlier = line.match(earlierConfig);
+        const QRegularExpressionMatch now = line.match(out);
+        if (!earlier.hasMatch() || !now.hasMatch() || earlier.captured(1) == now.captured(1))
+            continue;
+        out.replace(now.capturedStart(1), now.capturedLength(1), earlier.captured(1));
+        if (carried)
+            *carried << key;
+    }
+    return out;
+}
+
 QString configuredPageFile(const QString &configText)
 {
     return configuredText(configText, QStringLiteral("page")).value_or(QString());

@@ -16,6 +16,12 @@ namespace quorvant {
 QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName = QString(),
                          const QString &selfTestKey = QString());
 
+// The configuration with what the owner set by hand in an earlier one
+// carried over: 'transport', 'smtp', 'from_address' and 'data_dir', each
+// where it stands in the earlier one as Quorvant writes it (one line, plain
+// values). `carried` gets the keys taken over.
+QString carryOwnerSettings(const QString &configText, const QString &earlierConfig, QStringList *carried = nullptr);
+
 // The page file a configuration names (its 'page' entry); empty when it
 // names none or is no configuration Quorvant wrote.
 QString configuredPageFile(const QString &configText);

@@ -269,8 +269,9 @@ ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QStr
                     .arg(address)};
     if (path == pageFileName || mailerExportFiles(pageFileName).contains(path))
         return {};
+    // Without a folder: the page the export would write.
     QFile existing(QDir(folder).filePath(path));
-    if (existing.exists()
+    if (!folder.isEmpty() && existing.exists()
         && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
         return {}; // the owner's own page
     return {path, QString()};
@@ -345,6 +346,15 @@ PhpMailerSource phpMailerSource()
     src.copyrightFile = QStringLiteral("/usr/share/doc/libphp-phpmailer/copyright");
     src.licenceFile = QStringLiteral("/usr/share/common-licenses/LGPL-2.1");
     return src;
+}
+
+QStringList mailerFilesReadFromFolder(const FormDocument &doc, const QString &pageFileName)
+{
+    QStringList files{QStringLiteral("formmailer-config.php"), QStringLiteral(".htaccess")};
+    const ThanksPlan thanks = thanksPlan(doc, QString(), pageFileName);
+    if (!thanks.write.isEmpty())
+        files << thanks.write;
+    return files;
 }
 
 QStringList mailerExportFiles(const QString &pageFileName)
@@ -456,8 +466,11 @@ bool exportFormMailer(const GenerationContext &ctxIn, const MailerExportRequest 
     report->selfTestKey = configuredSelfTestKey(earlierConfig);
     if (report->selfTestKey.isEmpty())
         report->selfTestKey = newSelfTestKey();
+    // What the owner set by hand in it (the mail server) stays.
     files.append({QStringLiteral("formmailer-config.php"),
-                  formMailerConfig(ctx, request.pageFileName, report->selfTestKey).toUtf8()});
+                  carryOwnerSettings(formMailerConfig(ctx, request.pageFileName, report->selfTestKey), earlierConfig,
+                                     &report->ownerSettingsKept)
+                      .toUtf8()});
     const ThanksPlan thanks = thanksPlan(doc, request.folder, request.pageFileName);
     report->thanksPageNote = thanks.note;
     if (!thanks.write.isEmpty())

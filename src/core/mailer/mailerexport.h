@@ -66,12 +66,21 @@ struct MailerExportReport
     QString selfTestKey;
     // An .htaccess of the owner's was in the folder and was left alone.
     bool ownHtaccessKept = false;
+    // The settings of the folder's configuration the owner had changed by
+    // hand and that the new one keeps ('transport', 'smtp', ...).
+    QStringList ownerSettingsKept;
 };
 
 // The page an earlier export into the folder wrote under another name than
 // `pageFileName`, as its configuration names it, when that file is still
 // there; empty otherwise.
 QString stalePageIn(const QString &folder, const QString &pageFileName);
+
+// The files of the folder an export reads before it writes: the
+// configuration (its self-test key, the owner's mail settings), an
+// .htaccess (the owner's stays) and a thank-you page beside the form (the
+// owner's stays).
+QStringList mailerFilesReadFromFolder(const FormDocument &doc, const QString &pageFileName);
 
 // The files the export writes into its folder, relative to it.
 QStringList mailerExportFiles(const QString &pageFileName);

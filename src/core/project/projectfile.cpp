@@ -272,7 +272,55 @@ void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionT
 
     for (int slot = 0; slot < SlotCount; ++slot)
         writeFieldRow(ini, QLatin1String("row") + QString::number(slot), doc.fields[slot]);
+
+    // The publishing place, without its password; a form never published
+    // has no such section.
+    const PublishPlace &place = doc.publish;
+    const QStringList publishKeys{PublishProtocolKey, PublishHost, PublishPort, PublishUser, PublishFolder, PublishSite};
+    if (place.isEmpty()) {
+        for (const QString &key : publishKeys) {
+            ini.removeValue(Publish, key);
+            ini.removeValue(Publish, exactKey(key));
+        }
+    } else {
+        ini.setValue(Publish, PublishProtocolKey, protocolScheme(place.protocol));
+        writeText(ini, Publish, PublishHost, place.host);
+        ini.setValue(Publish, PublishPort, QString::number(place.port));
+        writeText(ini, Publish, PublishUser, place.user);
+        writeText(ini, Publish, PublishFolder, place.folder);
+        writeText(ini, Publish, PublishSite, place.siteAddress);
+    }
 }
+
+namespace {
+
+// The publishing place of a project, or none where the file's values could
+// not be connected to as they stand.
+PublishPlace readPublishPlace(const IniFile &ini)
+{
+    using namespace projectkeys;
+    PublishPlace place;
+    const QString host = readText(ini, Publish, PublishHost).value_or(QString()).trimmed();
+    if (!isPlausibleHost(host)
+        || !protocolFromScheme(ini.value(Publish, PublishProtocolKey, QString()), &place.protocol))
+        return {};
+    place.host = host;
+    bool number = false;
+    const int port = ini.value(Publish, PublishPort, QString()).toInt(&number);
+    place.port = number && port > 0 && port <= 65535 ? port : 0;
+    place.user = readText(ini, Publish, PublishUser).value_or(QString());
+    for (QChar c : place.user)
+        if (c.category() == QChar::Other_Control)
+            return {};
+    if (!normaliseRemoteFolder(readText(ini, Publish, PublishFolder).value_or(QString()), &place.folder))
+        return {};
+    const QString site = readText(ini, Publish, PublishSite).value_or(QString());
+    if (!site.isEmpty() && !normaliseSiteAddress(site, &place.siteAddress))
+        place.siteAddress.clear();
+    return place;
+}
+
+} // namespace
 
 bool writeProjectFile(const QString &path, const FormDocument &doc, const QString &versionText, Failure *failure)
 {
@@ -364,6 +412,7 @@ void readProject(const IniFile &ini, FormDocument &doc)
             fields[slot][HoverEffect] = QStringLiteral("0");
     }
     fields.refreshLastUsedSlot();
+    doc.publish = readPublishPlace(ini);
 }
 
 bool isProject(const IniFile &ini)

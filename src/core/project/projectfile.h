@@ -21,6 +21,14 @@ inline const QString Grid = QStringLiteral("MyGrid");
 // whole under these keys, which older readers ignore.
 inline const QString AnnotationLines = QStringLiteral("ed_annotation_lines");
 inline const QString HeadLines = QStringLiteral("mem_head_lines");
+// Where the form is published: present only once it was.
+inline const QString Publish = QStringLiteral("Veroeffentlichen");
+inline const QString PublishProtocolKey = QStringLiteral("Protokoll");
+inline const QString PublishHost = QStringLiteral("Server");
+inline const QString PublishPort = QStringLiteral("Port");
+inline const QString PublishUser = QStringLiteral("Benutzer");
+inline const QString PublishFolder = QStringLiteral("Ordner");
+inline const QString PublishSite = QStringLiteral("Adresse");
 } // namespace projectkeys
 
 // Writes the document into the key-value file: keys already there are

@@ -90,12 +90,21 @@ void DocumentController::editPositions(const QString &stepText, const std::funct
     emit positionsChanged();
 }
 
+void DocumentController::setPublishPlace(const PublishPlace &place)
+{
+    if (m_doc.publish == place)
+        return;
+    m_doc.publish = place;
+    m_history->markUnsaved();
+}
+
 void DocumentController::replaceDocument(const FormDocument &doc, Origin origin)
 {
     m_doc.settings = doc.settings;
     m_doc.fields = doc.fields;
     m_doc.styleSheet = doc.styleSheet;
     m_doc.currentFileName = doc.currentFileName;
+    m_doc.publish = doc.publish;
     m_doc.fields.refreshLastUsedSlot();
     m_history->reset();
     if (origin == Origin::Recovered) {

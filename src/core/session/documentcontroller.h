@@ -64,6 +64,10 @@ public:
     // The designer's positions (stored or removed) and the texts it keeps
     // in settings.
     void editPositions(const QString &step, const std::function<void(FormDocument &)> &edit);
+    // Where the form is published. Not a step of the history (like the
+    // file name, it is no part of the page), but a change the project file
+    // does not have yet.
+    void setPublishPlace(const PublishPlace &place);
 
     // The document is replaced: read from a project, made new, or a
     // recovery copy restored. The history starts again.

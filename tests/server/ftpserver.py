@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""An FTP or FTPS server on loopback for the publishing tests (pyftpdlib).
+
+Prints "port N" once it listens. --drop-after N closes the connection in
+the middle of the N-th upload; --full answers every upload with 452 (no
+space left)."""
+import argparse
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--root", required=True)
+parser.add_argument("--user", default="tischler")
+parser.add_argument("--password", default="geheim")
+parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
+parser.add_argument("--drop-after", type=int, default=0)
+parser.add_argument("--full", action="store_true")
+args = parser.parse_args()
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+
+base = TLS_FTPHandler if args.tls else FTPHandler
+uploads = {"count": 0}
+
+
+class Handler(base):
+    # A refused login is answered at once: the tests try it on purpose.
+    auth_failed_timeout = 0
+
+    def ftp_STOR(self, file, mode="w"):
+        if args.full:
+            self.respond("452 Insufficient storage space.")
+            return
+        uploads["count"] += 1
+        if args.drop_after and uploads["count"] == args.drop_after:
+            # Half the file arrives, then the server goes away.
+            self.log("dropping the connection")
+            self._dropping = True
+        return super().ftp_STOR(file, mode)
+
+    def on_file_received(self, file):
+        pass
+
+    def handle_data_received(self):
+        pass
+
+
+if args.tls:
+    Handler.certfile = args.tls[0]
+    Handler.keyfile = args.tls[1]
+    Handler.tls_control_required = True
+    Handler.tls_data_required = True
+Handler.authorizer = authorizer
+Handler.passive_ports = None
+
+if args.drop_after:
+    from pyftpdlib.handlers import DTPHandler, TLS_DTPHandler
+
+    dtp_base = TLS_DTPHandler if args.tls else DTPHandler
+
+    class DroppingDTP(dtp_base):
+        def handle_read(self):
+            super().handle_read()
+            if getattr(self.cmd_channel, "_dropping", False):
+                channel = self.cmd_channel
+                self.close()
+                channel.close()
+
+    Handler.dtp_handler = DroppingDTP
+
+server = FTPServer(("127.0.0.1", 0), Handler)
+print("port", server.address[1], flush=True)
+server.serve_forever(handle_exit=True)
