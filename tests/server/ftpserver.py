@@ -5,7 +5,7 @@ Prints "port N" once it listens. --drop-after N closes the connection in
 the middle of the N-th upload; --full answers every upload with 452 (no
 space left)."""
 import argparse
-import sys
+import logging
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
@@ -38,7 +38,6 @@ class Handler(base):
         uploads["count"] += 1
         if args.drop_after and uploads["count"] == args.drop_after:
             # Half the file arrives, then the server goes away.
-            self.log("dropping the connection")
             self._dropping = True
         return super().ftp_STOR(file, mode)
 
@@ -70,8 +69,12 @@ if args.drop_after:
                 self.close()
                 channel.close()
 
+        handle_read_event = handle_read
+
     Handler.dtp_handler = DroppingDTP
 
+# Quiet: the test reads only the port.
+logging.basicConfig(level=logging.WARNING)
 server = FTPServer(("127.0.0.1", 0), Handler)
 print("port", server.address[1], flush=True)
 server.serve_forever(handle_exit=True)

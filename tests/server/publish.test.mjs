@@ -37,7 +37,7 @@ function waitForLine(child, pattern, what) {
       }
     };
     child.stdout.on('data', look);
-    child.stderr.on('data', look);
+    child.stderr?.on('data', look);
     child.once('exit', () => reject(new Error(`${what} ended: ${seen}`)));
   });
 }
@@ -61,7 +61,7 @@ async function webSpace({ tls = false, dropAfter = 0, full = false } = {}) {
   if (tls) args.push('--tls', certificate.cert, certificate.key);
   if (dropAfter) args.push('--drop-after', String(dropAfter));
   if (full) args.push('--full');
-  const ftp = spawn(python, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const ftp = spawn(python, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const [, port] = await waitForLine(ftp, /port (\d+)/, 'the FTP server');
   const web = await startServer(docroot);
   stopping.push(() => stopChild(ftp), () => web.stop());
@@ -89,12 +89,22 @@ function createHashBase64(bytes) {
   return createHash('sha256').update(bytes).digest('base64').replace(/=+$/, '');
 }
 
-// Runs the publish command; its exit code and lines.
+// Runs the publish command (while the servers go on answering); its exit
+// code and lines.
 function publish(space, qvt, { password = 'geheim', extra = [], home = projectHome } = {}) {
-  const r = spawnSync(cli, ['--home', home, 'publish', qvt, '--to', space.to, '--site', space.site,
-    '--password-stdin', ...extra], { input: `${password}\n`, encoding: 'utf8', timeout: 180000 });
-  const lines = r.stdout.split('\n').filter(Boolean).map((l) => l.split('\t'));
-  return { code: r.status, lines, stdout: r.stdout, stderr: r.stderr };
+  const child = spawn(cli, ['--home', home, 'publish', qvt, '--to', space.to, '--site', space.site,
+    '--password-stdin', ...extra], { stdio: ['pipe', 'pipe', 'pipe'] });
+  let stdout = '';
+  let stderr = '';
+  child.stdout.setEncoding('utf8').on('data', (c) => { stdout += c; });
+  child.stderr.setEncoding('utf8').on('data', (c) => { stderr += c; });
+  child.stdin.end(`${password}\n`);
+  return new Promise((resolve) => {
+    child.once('close', (code) => {
+      const lines = stdout.split('\n').filter(Boolean).map((l) => l.split('\t'));
+      resolve({ code, lines, stdout, stderr });
+    });
+  });
 }
 
 const problems = (r) => r.lines.filter(([mark]) => mark === 'problem').map(([, text]) => text);
@@ -107,7 +117,7 @@ describe('publish by FTP', () => {
   test('a form goes live, passes the live test and delivers a test mail', async () => {
     const space = await webSpace();
     const qvt = contactProject('kontakt');
-    const r = publish(space, qvt, { extra: ['--test-mail'] });
+    const r = await publish(space, qvt, { extra: ['--test-mail'] });
     assert.equal(r.code, 0, `${r.stdout}\n${r.stderr}`);
     assert.deepEqual(r.lines[0], ['published', `${space.site}kontakt.html`]);
     const folder = join(space.docroot, 'kontakt');
@@ -125,5 +135,73 @@ describe('publish by FTP', () => {
     assert.equal(mails.length, 1);
     assert.match(mails[0].parsed.subject, /^Testnachricht/);
     assert.deepEqual(mails[0].parsed.to.value.map((a) => a.address), [RECIPIENT]);
+  });
+});
+
+describe('publish by FTP, when something goes wrong', () => {
+  test('a wrong password changes nothing and says so in one sentence', async () => {
+    const space = await webSpace();
+    const r = await publish(space, contactProject('kontakt'), { password: 'falsch' });
+    assert.equal(r.code, 2);
+    assert.equal(r.stdout, '');
+    assert.match(r.stderr, /^Der Server 127\.0\.0\.1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht\.\n$/);
+    assert.doesNotMatch(r.stderr, /falsch/);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+  });
+
+  test('a second publish replaces the first and keeps the key and the owner\'s mail settings', async () => {
+    const space = await webSpace();
+    const first = await publish(space, contactProject('kontakt'));
+    assert.equal(first.code, 0, first.stdout + first.stderr);
+    const folder = join(space.docroot, 'kontakt');
+    const config = join(folder, 'formmailer-config.php');
+    const key = readFileSync(config, 'utf8').match(/'selftest_key' => '(\w+)'/)[1];
+    // The owner sets up the mail server on the web space by hand.
+    writeFileSync(config, readFileSync(config, 'utf8')
+      .replace("'from_address' => '',", "'from_address' => 'post@tischlerei-beispiel.de',"));
+    const second = await publish(space, contactProject('kontakt', { ed_betreff: 'Neue Anfrage' }));
+    assert.equal(second.code, 0, second.stdout + second.stderr);
+    const now = readFileSync(config, 'utf8');
+    assert.match(now, /'subject' => 'Neue Anfrage',/);
+    assert.match(now, /'from_address' => 'post@tischlerei-beispiel\.de',/);
+    assert.match(now, new RegExp(`'selftest_key' => '${key}'`));
+    assert.deepEqual(readdirSync(folder).filter((f) => f.includes('quorvant-teil')), []);
+  });
+
+  test('a connection dropped in the middle of the upload leaves the live form working', async () => {
+    const space = await webSpace();
+    assert.equal((await publish(space, contactProject('kontakt'))).code, 0);
+    const folder = join(space.docroot, 'kontakt');
+    const before = readFileSync(join(folder, 'kontakt.html'));
+    const beforeConfig = readFileSync(join(folder, 'formmailer-config.php'));
+    // The same web space, now behind a server that drops the 5th upload.
+    await stopChild(space.ftp);
+    const dropping = spawn(python, [join(here, 'ftpserver.py'), '--root', space.docroot, '--drop-after', '5'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    stopping.push(() => stopChild(dropping));
+    const [, port] = await waitForLine(dropping, /port (\d+)/, 'the FTP server');
+    const r = await publish({ ...space, to: `ftp://tischler@127.0.0.1:${port}/kontakt/` },
+      contactProject('kontakt', { ed_betreff: 'Geändert' }));
+    assert.equal(r.code, 2, r.stdout + r.stderr);
+    assert.match(r.stderr, /^Die Verbindung zum Server 127\.0\.0\.1 ist abgebrochen/);
+    assert.deepEqual(readFileSync(join(folder, 'kontakt.html')), before);
+    assert.deepEqual(readFileSync(join(folder, 'formmailer-config.php')), beforeConfig);
+    const start = await fetch(`${space.site}formmailer.php?start`);
+    assert.equal(start.status, 200);
+  });
+
+  test('a full disk on the server is told and leaves nothing behind', async () => {
+    const space = await webSpace({ full: true });
+    const r = await publish(space, contactProject('kontakt'));
+    assert.equal(r.code, 2);
+    assert.match(r.stderr, /^Auf dem Server 127\.0\.0\.1 ist kein Platz mehr frei/);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+  });
+
+  test('a site address that is not the uploaded folder fails the live test', async () => {
+    const space = await webSpace();
+    const r = await publish({ ...space, site: `${space.web.url}/anderswo/` }, contactProject('kontakt'));
+    assert.equal(r.code, 1);
+    assert.match(problems(r)[0], /anderswo\/kontakt\.html antwortet mit dem Status 404 statt 200/);
   });
 });

@@ -108,6 +108,7 @@ QString decodeEntities(QString text)
         .replace(QLatin1String("&quot;"), QLatin1String("\""))
         .replace(QLatin1String("&#039;"), QLatin1String("'"))
         .replace(QLatin1String("&#39;"), QLatin1String("'"))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"))
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
 }

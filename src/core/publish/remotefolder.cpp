@@ -175,6 +175,7 @@ bool RemoteFolder::perform(Transfer &t)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+    if (qEnvironmentVariableIsSet("QVDEBUG")) curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 
     if (m_place.protocol == PublishProtocol::Ftps) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
