@@ -18,6 +18,7 @@ parser.add_argument("--password", default="geheim")
 parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
 parser.add_argument("--drop-after", type=int, default=0)
 parser.add_argument("--full", action="store_true")
+parser.add_argument("--port", type=int, default=0)
 args = parser.parse_args()
 
 authorizer = DummyAuthorizer()
@@ -49,17 +50,38 @@ class Handler(base):
 
 
 if args.tls:
-    Handler.certfile = args.tls[0]
-    Handler.keyfile = args.tls[1]
+    from OpenSSL import SSL
+
+    context = SSL.Context(SSL.SSLv23_METHOD)
+    # TLS 1.2 with the session cache the data connections resume from (not
+    # tickets), as FTP servers of web hosts commonly run.
+    context.set_options(SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3 | getattr(SSL, "OP_NO_TLSv1_3", 0) | SSL.OP_NO_TICKET)
+    context.set_session_cache_mode(SSL.SESS_CACHE_SERVER)
+    context.use_certificate_chain_file(args.tls[0])
+    context.use_privatekey_file(args.tls[1])
+    context.set_session_id(b"quorvant-test")
+    Handler.ssl_context = context
     Handler.tls_control_required = True
     Handler.tls_data_required = True
 Handler.authorizer = authorizer
 Handler.passive_ports = None
 
-if args.drop_after:
-    from pyftpdlib.handlers import DTPHandler, TLS_DTPHandler
+from pyftpdlib.handlers import DTPHandler, TLS_DTPHandler
 
-    dtp_base = TLS_DTPHandler if args.tls else DTPHandler
+
+class PatientTLSDTP(TLS_DTPHandler):
+    # libcurl starts the TLS handshake of a data connection before it sends
+    # the command; pyftpdlib takes data that comes so early for a hang-up.
+    def readable(self):
+        if getattr(self, "_ssl_accepting", False):
+            return True
+        return super().readable()
+
+
+dtp_base = PatientTLSDTP if args.tls else DTPHandler
+Handler.dtp_handler = dtp_base
+
+if args.drop_after:
 
     class DroppingDTP(dtp_base):
         def handle_read(self):
@@ -75,6 +97,6 @@ if args.drop_after:
 
 # Quiet: the test reads only the port.
 logging.basicConfig(level=logging.WARNING)
-server = FTPServer(("127.0.0.1", 0), Handler)
+server = FTPServer(("127.0.0.1", args.port), Handler)
 print("port", server.address[1], flush=True)
 server.serve_forever(handle_exit=True)

@@ -87,7 +87,7 @@ export function editConfig(folder, key, phpValue) {
   writeFileSync(file, text.replace(re, (_, head) => `${head}${phpValue},`));
 }
 
-function freePort() {
+export function freePort() {
   return new Promise((resolve, reject) => {
     const s = net.createServer();
     s.once('error', reject);

@@ -4,7 +4,10 @@
 // the uploaded folder with mail captured. The live test runs against that
 // web server.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import net from 'node:net';
 import {
   existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync,
 } from 'node:fs';
@@ -12,7 +15,7 @@ import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { project, work as projectHome } from '../browser/pagekit.mjs';
 import {
-  RECIPIENT, baseSettings, capturedMails, cleanup, cli, everyFieldRows, root, startServer,
+  RECIPIENT, baseSettings, capturedMails, cleanup, cli, everyFieldRows, freePort, root, startServer,
 } from './mailerkit.mjs';
 
 const python = process.env.QUORVANT_PYTHON || '/usr/bin/python3';
@@ -50,6 +53,17 @@ async function stopChild(child) {
   }
 }
 
+async function startFtp(docroot, { tls = false, dropAfter = 0, full = false, port = 0, cert = certificate } = {}) {
+  const args = [join(here, 'ftpserver.py'), '--root', docroot, '--port', String(port)];
+  if (tls) args.push('--tls', cert.cert, cert.key);
+  if (dropAfter) args.push('--drop-after', String(dropAfter));
+  if (full) args.push('--full');
+  const ftp = spawn(python, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [, listening] = await waitForLine(ftp, /port (\d+)/, 'the FTP server');
+  stopping.push(() => stopChild(ftp));
+  return { ftp, port: Number(listening) };
+}
+
 // A web space: a folder served by PHP, reached by FTP(S) as "tischler".
 async function webSpace({ tls = false, dropAfter = 0, full = false } = {}) {
   const space = mkdtempSync(join(root, 'space-'));
@@ -57,22 +71,16 @@ async function webSpace({ tls = false, dropAfter = 0, full = false } = {}) {
   mkdirSync(join(docroot, 'kontakt'), { recursive: true });
   // The owner's own files beside the form stay as they are.
   writeFileSync(join(docroot, 'kontakt', 'anfahrt.html'), '<p>Anfahrt</p>\n');
-  const args = [join(here, 'ftpserver.py'), '--root', docroot];
-  if (tls) args.push('--tls', certificate.cert, certificate.key);
-  if (dropAfter) args.push('--drop-after', String(dropAfter));
-  if (full) args.push('--full');
-  const ftp = spawn(python, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-  const [, port] = await waitForLine(ftp, /port (\d+)/, 'the FTP server');
+  const { ftp, port } = await startFtp(docroot, { tls, dropAfter, full });
   const web = await startServer(docroot);
-  stopping.push(() => stopChild(ftp), () => web.stop());
+  stopping.push(() => web.stop());
   return {
-    docroot, web, ftp, port: Number(port),
+    docroot, web, ftp, port,
     to: `${tls ? 'ftps' : 'ftp'}://tischler@127.0.0.1:${port}/kontakt/`,
     site: `${web.url}/kontakt/`,
   };
 }
 
-let certificate;
 function makeCertificate() {
   const dir = mkdtempSync(join(root, 'cert-'));
   const cert = join(dir, 'cert.pem');
@@ -84,7 +92,8 @@ function makeCertificate() {
   return { cert, key, fingerprint };
 }
 
-import { createHash } from 'node:crypto';
+const certificate = makeCertificate();
+
 function createHashBase64(bytes) {
   return createHash('sha256').update(bytes).digest('base64').replace(/=+$/, '');
 }
@@ -176,10 +185,7 @@ describe('publish by FTP, when something goes wrong', () => {
     const beforeConfig = readFileSync(join(folder, 'formmailer-config.php'));
     // The same web space, now behind a server that drops the 5th upload.
     await stopChild(space.ftp);
-    const dropping = spawn(python, [join(here, 'ftpserver.py'), '--root', space.docroot, '--drop-after', '5'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    stopping.push(() => stopChild(dropping));
-    const [, port] = await waitForLine(dropping, /port (\d+)/, 'the FTP server');
+    const { port } = await startFtp(space.docroot, { dropAfter: 5 });
     const r = await publish({ ...space, to: `ftp://tischler@127.0.0.1:${port}/kontakt/` },
       contactProject('kontakt', { ed_betreff: 'Geändert' }));
     assert.equal(r.code, 2, r.stdout + r.stderr);
@@ -203,5 +209,131 @@ describe('publish by FTP, when something goes wrong', () => {
     const r = await publish({ ...space, site: `${space.web.url}/anderswo/` }, contactProject('kontakt'));
     assert.equal(r.code, 1);
     assert.match(problems(r)[0], /anderswo\/kontakt\.html antwortet mit dem Status 404 statt 200/);
+  });
+});
+
+// The fingerprint line of a refused run, and the --trust it names.
+function offeredTrust(r) {
+  const m = r.stderr.match(/run again with --trust (SHA256:\S+)/);
+  assert.ok(m, r.stderr);
+  return m[1];
+}
+
+describe('publish by FTP with TLS', () => {
+  test('an untrusted certificate is shown and used only once accepted; a changed one is refused', async () => {
+    const space = await webSpace({ tls: true });
+    const home = mkdtempSync(join(root, 'home-'));
+    const qvt = contactProject('kontakt');
+    const refused = await publish(space, qvt, { home });
+    assert.equal(refused.code, 2);
+    assert.match(refused.stderr, /zeigt ein Zertifikat, dem Quorvant noch nicht vertraut/);
+    assert.equal(offeredTrust(refused), certificate.fingerprint);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+
+    const accepted = await publish(space, qvt, { home, extra: ['--trust', certificate.fingerprint] });
+    assert.equal(accepted.code, 0, accepted.stdout + accepted.stderr);
+    assert.ok(existsSync(join(space.docroot, 'kontakt', 'kontakt.html')));
+    // Accepted once, it is kept.
+    const again = await publish(space, qvt, { home });
+    assert.equal(again.code, 0, again.stdout + again.stderr);
+
+    // Another certificate on the same server and port.
+    await stopChild(space.ftp);
+    const other = makeCertificate();
+    await startFtp(space.docroot, { tls: true, port: space.port, cert: other });
+    const changed = await publish(space, qvt, { home });
+    assert.equal(changed.code, 2);
+    assert.match(changed.stderr, /zeigt ein anderes Zertifikat als beim letzten Mal/);
+    assert.equal(offeredTrust(changed), other.fingerprint);
+  });
+});
+
+// SFTP: OpenSSH's sshd on a high port, for a user made for the test (the
+// server checks passwords against the system's users, so this needs root).
+const sftpUser = 'quorvanttest';
+const canRunSshd = process.getuid() === 0 && existsSync('/usr/sbin/sshd');
+
+function hostKey(dir, name) {
+  const key = join(dir, name);
+  execFileSync('ssh-keygen', ['-q', '-t', 'ed25519', '-N', '', '-f', key]);
+  const line = execFileSync('ssh-keygen', ['-l', '-E', 'sha256', '-f', `${key}.pub`], { encoding: 'utf8' });
+  return { key, fingerprint: line.split(' ')[1] };
+}
+
+async function startSshd(dir, key, port) {
+  const config = join(dir, `sshd-${port}.conf`);
+  writeFileSync(config, [
+    `Port ${port}`, 'ListenAddress 127.0.0.1', `HostKey ${key}`, `PidFile ${join(dir, `sshd-${port}.pid`)}`,
+    'UsePAM no', 'PasswordAuthentication yes', 'KbdInteractiveAuthentication no', 'PubkeyAuthentication no',
+    'AuthorizedKeysFile none', 'PermitRootLogin no', `AllowUsers ${sftpUser}`, 'StrictModes no',
+    'Subsystem sftp internal-sftp', 'ForceCommand internal-sftp', 'LogLevel ERROR', '',
+  ].join('\n'));
+  mkdirSync('/run/sshd', { recursive: true });
+  const sshd = spawn('/usr/sbin/sshd', ['-D', '-e', '-f', config], { stdio: ['ignore', 'ignore', 'inherit'] });
+  stopping.push(() => stopChild(sshd));
+  // Listening once a connection is taken.
+  for (let i = 0; ; i++) {
+    const up = await new Promise((resolve) => {
+      const s = net.connect(port, '127.0.0.1', () => { s.destroy(); resolve(true); });
+      s.on('error', () => resolve(false));
+    });
+    if (up) break;
+    if (i > 100 || sshd.exitCode !== null) throw new Error('sshd did not start');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return sshd;
+}
+
+describe('publish by SFTP', { skip: canRunSshd ? false : 'needs root to run sshd with a user of its own' }, () => {
+  test('an unknown host key is refused until trusted; the form goes live; a changed key is refused', async () => {
+    const password = randomBytes(12).toString('hex');
+    if (spawnSync('id', [sftpUser]).status !== 0) {
+      execFileSync('useradd', ['-M', '-d', '/nonexistent', '-s', '/usr/sbin/nologin', sftpUser]);
+    }
+    execFileSync('chpasswd', { input: `${sftpUser}:${password}\n` });
+    const space = mkdtempSync(join(root, 'sftp-'));
+    const docroot = join(space, 'www');
+    mkdirSync(join(docroot, 'kontakt'), { recursive: true });
+    writeFileSync(join(docroot, 'kontakt', 'anfahrt.html'), '<p>Anfahrt</p>\n');
+    execFileSync('chown', ['-R', sftpUser, docroot]);
+    execFileSync('chmod', ['755', space, root]);
+    const web = await startServer(docroot);
+    stopping.push(() => web.stop());
+    const port = await freePort();
+    const first = hostKey(space, 'host1');
+    const sshd = await startSshd(space, first.key, port);
+    const target = {
+      to: `sftp://${sftpUser}@127.0.0.1:${port}${docroot}/kontakt/`,
+      site: `${web.url}/kontakt/`,
+    };
+    const home = mkdtempSync(join(root, 'home-'));
+    const qvt = contactProject('kontakt');
+
+    const refused = await publish(target, qvt, { home, password });
+    assert.equal(refused.code, 2, refused.stdout + refused.stderr);
+    assert.match(refused.stderr, /zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut/);
+    assert.equal(offeredTrust(refused), first.fingerprint);
+    assert.deepEqual(readdirSync(join(docroot, 'kontakt')), ['anfahrt.html']);
+
+    const wrong = await publish(target, qvt, { home, password: 'falsch', extra: ['--trust', first.fingerprint] });
+    assert.equal(wrong.code, 2);
+    assert.match(wrong.stderr, /hat die Anmeldung abgelehnt/);
+
+    const live = await publish(target, qvt, { home, password, extra: ['--trust', first.fingerprint] });
+    assert.equal(live.code, 0, live.stdout + live.stderr);
+    assert.ok(existsSync(join(docroot, 'kontakt', 'formmailer.php')));
+    assert.equal(readFileSync(join(docroot, 'kontakt', 'anfahrt.html'), 'utf8'), '<p>Anfahrt</p>\n');
+    const second = await publish(target, contactProject('kontakt', { ed_betreff: 'Zweite' }), { home, password });
+    assert.equal(second.code, 0, second.stdout + second.stderr);
+    assert.match(readFileSync(join(docroot, 'kontakt', 'formmailer-config.php'), 'utf8'), /'subject' => 'Zweite',/);
+    assert.deepEqual(readdirSync(join(docroot, 'kontakt')).filter((f) => f.includes('quorvant-teil')), []);
+
+    await stopChild(sshd);
+    const other = hostKey(space, 'host2');
+    await startSshd(space, other.key, port);
+    const changed = await publish(target, qvt, { home, password });
+    assert.equal(changed.code, 2);
+    assert.match(changed.stderr, /zeigt einen anderen SSH-Schlüssel als beim letzten Mal/);
+    assert.equal(offeredTrust(changed), other.fingerprint);
   });
 });

@@ -175,7 +175,6 @@ bool RemoteFolder::perform(Transfer &t)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
-    if (qEnvironmentVariableIsSet("QVDEBUG")) curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 
     if (m_place.protocol == PublishProtocol::Ftps) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -304,15 +303,19 @@ void RemoteFolder::setFailure(int code, long response, const QString &)
     if (m_seen
         && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH
             || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR)) {
-        m_error
-            = {RemoteProblem::Untrusted,
-               m_seen->changed ? tr("Der Server %1 zeigt ein anderes %2 als beim letzten Mal; es wird erst verwendet, "
-                                    "wenn Sie ihm vertrauen.")
-                                     .arg(host, m_seen->kind)
-                               : tr("Der Server %1 zeigt ein %2, dem Quorvant noch nicht vertraut; es wird erst "
-                                    "verwendet, wenn Sie ihm vertrauen.")
-                                     .arg(host, m_seen->kind),
-               m_seen};
+        const bool key = m_seen->endpoint.startsWith(QLatin1String("sftp "));
+        QString text;
+        if (key)
+            text = m_seen->changed ? tr("Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird "
+                                        "erst verwendet, wenn Sie ihm vertrauen.")
+                                   : tr("Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er "
+                                        "wird erst verwendet, wenn Sie ihm vertrauen.");
+        else
+            text = m_seen->changed ? tr("Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst "
+                                        "verwendet, wenn Sie ihm vertrauen.")
+                                   : tr("Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird "
+                                        "erst verwendet, wenn Sie ihm vertrauen.");
+        m_error = {RemoteProblem::Untrusted, text.arg(host), m_seen};
         return;
     }
     switch (code) {
