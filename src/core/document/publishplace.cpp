@@ -103,8 +103,8 @@ QString publishAddress(const PublishPlace &place)
     if (!segments.isEmpty())
         path += u'/';
     const QString port = place.port > 0 ? QStringLiteral(":%1").arg(place.port) : QString();
-    const QString user = place.user.isEmpty() ? QString()
-                                              : QString::fromLatin1(QUrl::toPercentEncoding(place.user)) + u'@';
+    const QString user
+        = place.user.isEmpty() ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(place.user)) + u'@';
     return protocolScheme(place.protocol) + QLatin1String("://") + user + place.host + port + u'/' + path;
 }
 
@@ -112,8 +112,8 @@ bool parsePublishAddress(const QString &address, PublishPlace *place)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     PublishPlace p;
-    if (!url.isValid() || !protocolFromScheme(url.scheme(), &p.protocol) || !url.password().isEmpty()
-        || url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || !protocolFromScheme(url.scheme(), &p.protocol) || !url.password().isEmpty() || url.hasQuery()
+        || url.hasFragment())
         return false;
     p.host = url.host(QUrl::FullyEncoded);
     if (p.host.contains(u':'))
@@ -132,7 +132,8 @@ bool parsePublishAddress(const QString &address, PublishPlace *place)
         if (!absolute && !segments.isEmpty())
             segments.removeFirst();
     } else {
-        absolute = encoded.startsWith(QLatin1String("//")) || (!segments.isEmpty() && segments.first().startsWith(u'/'));
+        absolute
+            = encoded.startsWith(QLatin1String("//")) || (!segments.isEmpty() && segments.first().startsWith(u'/'));
     }
     QString folder = segments.join(u'/');
     if (absolute)

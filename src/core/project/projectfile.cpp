@@ -276,7 +276,8 @@ void writeProject(IniFile &ini, const FormDocument &doc, const QString &versionT
     // The publishing place, without its password; a form never published
     // has no such section.
     const PublishPlace &place = doc.publish;
-    const QStringList publishKeys{PublishProtocolKey, PublishHost, PublishPort, PublishUser, PublishFolder, PublishSite};
+    const QStringList publishKeys{PublishProtocolKey, PublishHost,   PublishPort,
+                                  PublishUser,        PublishFolder, PublishSite};
     if (place.isEmpty()) {
         for (const QString &key : publishKeys) {
             ini.removeValue(Publish, key);

@@ -57,11 +57,18 @@ bool storePassword(const PublishPlace &place, const QString &password, QString *
     return false;
 }
 
-void forgetPassword(const PublishPlace &place)
+PasswordKeeper &desktopKeyring()
 {
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(passwordKey(place));
-    runJob(job);
+    struct Keyring : PasswordKeeper
+    {
+        KeyringAnswer read(const PublishPlace &place) override { return readStoredPassword(place); }
+        bool store(const PublishPlace &place, const QString &password, QString *why) override
+        {
+            return storePassword(place, password, why);
+        }
+    };
+    static Keyring keyring;
+    return keyring;
 }
 
 } // namespace quorvant

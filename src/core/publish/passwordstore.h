@@ -24,6 +24,16 @@ struct KeyringAnswer
 KeyringAnswer readStoredPassword(const PublishPlace &place);
 // False (and `why`) where no keyring takes it.
 bool storePassword(const PublishPlace &place, const QString &password, QString *why = nullptr);
-void forgetPassword(const PublishPlace &place);
+
+// Where the window keeps passwords: the desktop's keyring, or in tests a
+// stand-in.
+class PasswordKeeper
+{
+public:
+    virtual ~PasswordKeeper() = default;
+    virtual KeyringAnswer read(const PublishPlace &place) = 0;
+    virtual bool store(const PublishPlace &place, const QString &password, QString *why) = 0;
+};
+PasswordKeeper &desktopKeyring();
 
 } // namespace quorvant

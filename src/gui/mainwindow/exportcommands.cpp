@@ -69,16 +69,45 @@ void ExportCommands::exportPage()
                             : tr("Seite im Tabellen-Layout exportiert nach %1").arg(file));
 }
 
-void ExportCommands::exportMailer()
+bool ExportCommands::confirmSelfHostedMailer()
 {
-    const FormSettings before = m_document->settings();
-    const int method = before.number(Setting::rad_action);
-    if ((method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
-        && dialogs().message(m_owner, QMessageBox::Question,
+    const int method = m_document->settings().number(Setting::rad_action);
+    return (method != int(ProcessingMethod::Mail) && method != int(ProcessingMethod::OwnCgi))
+        || dialogs().message(m_owner, QMessageBox::Question,
                              tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
                                 "Soll das Formular auf \"php-FormMailer (selbst gehosted)\" umgestellt werden?"),
                              QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+QStringList ExportCommands::adoptSelfHostedSettings()
+{
+    // The form now is the one beside the mailer: the settings say so, and
+    // the checks no longer report placeholder addresses.
+    QStringList changed;
+    if (!needsSelfHostedSettings(m_document->document()))
+        return changed;
+    const FormSettings before = m_document->settings();
+    const FormSettings settings = selfHostedMailerDocument(m_document->document()).settings;
+    if (settings.number(Setting::rad_action) != before.number(Setting::rad_action))
+        changed << tr("Das Formular wird jetzt an den Formmailer gesendet (\"php-FormMailer (selbst gehosted)\").");
+    if (settings.text(Setting::ed_action) != before.text(Setting::ed_action))
+        changed << tr("Als Adresse des Formmailers steht unter \"Einstellungen\" jetzt %1.")
+                       .arg(settings.text(Setting::ed_action));
+    if (settings.text(Setting::cmb_url_captcha) != before.text(Setting::cmb_url_captcha))
+        changed << tr("Als Adresse des Captcha-Bildes steht unter \"Einstellungen\" jetzt %1.")
+                       .arg(settings.text(Setting::cmb_url_captcha));
+    m_document->changeSettings(tr("Formmailer exportieren"),
+                               {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha},
+                               [&](FormSettings &s) { s = settings; });
+    m_regen->regenerate();
+    return changed;
+}
+
+void ExportCommands::exportMailer()
+{
+    const FormSettings before = m_document->settings();
+    if (!confirmSelfHostedMailer())
         return;
     const QString folder
         = dialogs().existingFolder(m_owner, tr("Ordner für den Formmailer wählen"), m_files->startFolder());
@@ -122,24 +151,7 @@ void ExportCommands::exportMailer()
     }
     if (report.styleSheet)
         dialogs().message(m_owner, QMessageBox::Warning, report.styleSheet->message, QMessageBox::Ok);
-    // The form now is the one beside the mailer: the settings say so, and
-    // the checks no longer report placeholder addresses.
-    QStringList changed;
-    if (needsSelfHostedSettings(m_document->document())) {
-        const FormSettings settings = selfHostedMailerDocument(m_document->document()).settings;
-        if (settings.number(Setting::rad_action) != method)
-            changed << tr("Das Formular wird jetzt an den Formmailer gesendet (\"php-FormMailer (selbst gehosted)\").");
-        if (settings.text(Setting::ed_action) != before.text(Setting::ed_action))
-            changed << tr("Als Adresse des Formmailers steht unter \"Einstellungen\" jetzt %1.")
-                           .arg(settings.text(Setting::ed_action));
-        if (settings.text(Setting::cmb_url_captcha) != before.text(Setting::cmb_url_captcha))
-            changed << tr("Als Adresse des Captcha-Bildes steht unter \"Einstellungen\" jetzt %1.")
-                           .arg(settings.text(Setting::cmb_url_captcha));
-        m_document->changeSettings(tr("Formmailer exportieren"),
-                                   {Setting::rad_action, Setting::ed_action, Setting::cmb_url_captcha},
-                                   [&](FormSettings &s) { s = settings; });
-        m_regen->regenerate();
-    }
+    const QStringList changed = adoptSelfHostedSettings();
 
     // What is in the folder, what changed, what is left to do.
     QStringList lines;

@@ -33,6 +33,14 @@ public:
     void exportPage();
     void exportMailer();
 
+    // Before the mailer export: a form sent by mail or to an own CGI
+    // script is switched to the self-hosted mailer only when the user
+    // agrees. False: the user said no.
+    bool confirmSelfHostedMailer();
+    // After the mailer export: the form takes the settings of the page
+    // beside the mailer; returns what changed, one sentence each.
+    QStringList adoptSelfHostedSettings();
+
 private:
     QWidget *m_owner;
     DocumentController *m_document;

@@ -10,6 +10,7 @@
 #include "dialogs/exportdialog.h"
 #include "dialogs/fieldeditordialog.h"
 #include "dialogs/optionlistdialog.h"
+#include "dialogs/publishdialog.h"
 #include "document/addresses.h"
 #include "mainwindow/exportcommands.h"
 #include "mainwindow/interfacelanguage.h"
@@ -244,7 +245,9 @@ void MainWindow::connectCommands()
     connect(ui->act_export_html, &QAction::triggered, this, &MainWindow::exportPageCommand);
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_export_mailer, &QAction::triggered, this, &MainWindow::exportMailerCommand);
+    connect(ui->act_publish, &QAction::triggered, this, &MainWindow::publishCommand);
     ui->act_export_mailer->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
+    ui->act_publish->setIcon(QIcon::fromTheme(QStringLiteral("folder-remote")));
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
     connect(ui->act_copy, &QAction::triggered, this, &MainWindow::copyCommand);
     ui->act_undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
@@ -327,6 +330,17 @@ void MainWindow::exportPageCommand()
 void MainWindow::exportMailerCommand()
 {
     m_exports->exportMailer();
+}
+
+void MainWindow::publishCommand()
+{
+    if (!m_exports->confirmSelfHostedMailer())
+        return;
+    if (!m_publish) {
+        m_publish = new PublishDialog(m_inputs, TrustStore::defaultFile(m_folders.program), &desktopKeyring(), this);
+        connect(m_publish, &PublishDialog::exported, m_exports, &ExportCommands::adoptSelfHostedSettings);
+    }
+    m_publish->openFor();
 }
 
 void MainWindow::exportCodeCommand()

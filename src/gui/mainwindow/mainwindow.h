@@ -114,6 +114,7 @@ public:
     void exportPageCommand();
     void exportCodeCommand();
     void exportMailerCommand();
+    void publishCommand();
     void copyCommand();
     void selectAllCommand();
     void helpCommand();
@@ -165,6 +166,7 @@ private:
     RecoveryKeeper *m_recovery = nullptr;
     FileCommands *m_files = nullptr;
     ExportCommands *m_exports = nullptr;
+    class PublishDialog *m_publish = nullptr;
     PreviewPresenter *m_presenter = nullptr;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;

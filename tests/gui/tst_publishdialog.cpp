@@ -1,0 +1,205 @@
+// "Veröffentlichen" in the window: the dialog against a real FTP server
+// (pyftpdlib) and PHP's built-in web server on loopback, driven by the
+// names of its controls.
+#include "guitestsupport.h"
+
+#include "dialogs/publishdialog.h"
+#include "document/settingstable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+using namespace quorvant;
+
+namespace {
+
+// A keyring that keeps passwords in memory, or none at all.
+class MemoryKeeper : public PasswordKeeper
+{
+public:
+    bool running = true;
+    QHash<QString, QString> passwords;
+    KeyringAnswer read(const PublishPlace &place) override
+    {
+        if (!running)
+            return {KeyringAnswer::Result::NoKeyring, QString(), QStringLiteral("no keyring")};
+        const auto it = passwords.constFind(passwordKey(place));
+        return it == passwords.constEnd() ? KeyringAnswer{KeyringAnswer::Result::NotStored, QString(), QString()}
+                                          : KeyringAnswer{KeyringAnswer::Result::Found, *it, QString()};
+    }
+    bool store(const PublishPlace &place, const QString &password, QString *) override
+    {
+        if (running)
+            passwords[passwordKey(place)] = password;
+        return running;
+    }
+};
+
+} // namespace
+
+class TestPublishDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_space;
+    QProcess m_ftp;
+    QProcess m_web;
+    int m_ftpPort = 0;
+    int m_webPort = 0;
+
+    template <class T>
+    static T *child(QWidget *w, const char *name)
+    {
+        T *found = w->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void fill(PublishDialog &dialog, const QString &password)
+    {
+        child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(0);
+        child<QLineEdit>(&dialog, "ed_host")->setText(QStringLiteral("127.0.0.1"));
+        child<QSpinBox>(&dialog, "spin_port")->setValue(m_ftpPort);
+        child<QLineEdit>(&dialog, "ed_user")->setText(QStringLiteral("tischler"));
+        child<QLineEdit>(&dialog, "ed_password")->setText(password);
+        child<QLineEdit>(&dialog, "ed_folder")->setText(QStringLiteral("kontakt"));
+        child<QLineEdit>(&dialog, "ed_site")->setText(QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
+    }
+
+    // Clicks a button of the dialog and waits for the run to end.
+    static void run(PublishDialog &dialog, const char *button)
+    {
+        QSignalSpy finished(&dialog, &PublishDialog::finished);
+        QTest::mouseClick(child<QPushButton>(&dialog, button), Qt::LeftButton);
+        QVERIFY(finished.wait(120000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_space.path()).mkpath(QStringLiteral("kontakt")));
+        m_ftp.setProgram(QStringLiteral("/usr/bin/python3"));
+        m_ftp.setArguments({QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
+                            m_space.path()});
+        m_ftp.start();
+        QVERIFY(m_ftp.waitForReadyRead(20000));
+        const QByteArray line = m_ftp.readLine();
+        QVERIFY2(line.startsWith("port "), line.constData());
+        m_ftpPort = line.mid(5).trimmed().toInt();
+        // The web server answers on a port of its own; mail is not sent.
+        for (m_webPort = 18000 + int(QCoreApplication::applicationPid() % 2000);; ++m_webPort) {
+            m_web.start(QStringLiteral("php"),
+                        {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_webPort), QStringLiteral("-t"),
+                         m_space.path(), QStringLiteral("-d"), QStringLiteral("sendmail_path=/bin/true")});
+            QVERIFY(m_web.waitForStarted());
+            if (!m_web.waitForFinished(700))
+                break;
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_ftp.kill();
+        m_web.kill();
+        m_ftp.waitForFinished();
+        m_web.waitForFinished();
+    }
+
+    void missingServerIsSaidBeforeConnecting()
+    {
+        MainWindow w(test::freshProgramFolder(m_home));
+        MemoryKeeper keeper;
+        PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
+        dialog.openFor();
+        QTest::mouseClick(child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
+        QVERIFY(!dialog.isRunning());
+        QCOMPARE(dialog.resultLines().size(), 1);
+        QVERIFY(dialog.resultLines().first().startsWith(QStringLiteral("problem\tBitte tragen Sie den Server ein")));
+    }
+
+    void publishUploadsTestsLiveAndRemembersThePlace()
+    {
+        MainWindow w(test::freshProgramFolder(m_home));
+        DocumentController *doc = w.generationInputs().document;
+        doc->setSettingText(Setting::ed_empfaenger, QStringLiteral("info@tischlerei-beispiel.de"));
+        MemoryKeeper keeper;
+        PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
+        dialog.openFor();
+
+        // A wrong password: one sentence, nothing written, nothing kept.
+        fill(dialog, QStringLiteral("falsch"));
+        run(dialog, "btn_publish");
+        QCOMPARE(dialog.resultLines(),
+                 QStringList{QStringLiteral("problem\tDer Server 127.0.0.1 hat die Anmeldung abgelehnt: Benutzername "
+                                            "oder Passwort stimmt nicht.")});
+        QVERIFY(keeper.passwords.isEmpty());
+        QVERIFY(!QFile::exists(m_space.filePath(QStringLiteral("kontakt/formular.html"))));
+
+        child<QLineEdit>(&dialog, "ed_password")->setText(QStringLiteral("geheim"));
+        run(dialog, "btn_test_connection");
+        QVERIFY2(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\tDie Anmeldung klappt")),
+                 qPrintable(dialog.resultLines().join(u'\n')));
+
+        run(dialog, "btn_publish");
+        const QStringList lines = dialog.resultLines();
+        QVERIFY2(lines.value(0).startsWith(QStringLiteral("ok\tDas Formular ist hochgeladen: http://127.0.0.1")),
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(QStringLiteral("ok\tDer Formmailer läuft.")).size() == 1, qPrintable(lines.join(u'\n')));
+        QVERIFY(QFile::exists(m_space.filePath(QStringLiteral("kontakt/formular.html"))));
+        QVERIFY(QFile::exists(m_space.filePath(QStringLiteral("kontakt/formmailer.php"))));
+        QCOMPARE(child<QProgressBar>(&dialog, "bar_progress")->value(), 1000);
+        QVERIFY(!child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
+
+        // The project keeps the place, the keyring the password.
+        const PublishPlace place = doc->document().publish;
+        QCOMPARE(place.host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(place.port, m_ftpPort);
+        QCOMPARE(place.folder, QStringLiteral("kontakt"));
+        QCOMPARE(place.siteAddress, QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
+        QCOMPARE(keeper.passwords.value(passwordKey(place)), QStringLiteral("geheim"));
+        QVERIFY(doc->isModified());
+
+        // Opened again, the dialog has all of it, the password from the
+        // keyring, and tests the live form on demand.
+        PublishDialog again(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
+        again.openFor();
+        QCOMPARE(child<QLineEdit>(&again, "ed_password")->text(), QStringLiteral("geheim"));
+        QCOMPARE(child<QLineEdit>(&again, "ed_user")->text(), QStringLiteral("tischler"));
+        run(again, "btn_test_live");
+        QVERIFY2(!again.resultLines().filter(QStringLiteral("ist online")).isEmpty(),
+                 qPrintable(again.resultLines().join(u'\n')));
+    }
+
+    void withoutKeyringThePasswordIsAskedEachTime()
+    {
+        MainWindow w(test::freshProgramFolder(m_home));
+        MemoryKeeper keeper;
+        keeper.running = false;
+        PublishPlace place;
+        place.host = QStringLiteral("127.0.0.1");
+        place.port = m_ftpPort;
+        place.user = QStringLiteral("tischler");
+        w.generationInputs().document->setPublishPlace(place);
+        PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
+        dialog.openFor();
+        QVERIFY(child<QLineEdit>(&dialog, "ed_password")->text().isEmpty());
+        QVERIFY(child<QLabel>(&dialog, "lbl_keyring")->text().contains(QStringLiteral("kein Schlüsselbund")));
+        child<QLineEdit>(&dialog, "ed_password")->setText(QStringLiteral("geheim"));
+        run(dialog, "btn_test_connection");
+        QVERIFY(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\t")));
+        QVERIFY(keeper.passwords.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPublishDialog)
+#include "tst_publishdialog.moc"
