@@ -799,6 +799,14 @@
         <source>&amp;E-Mail-Adressliste</source>
         <translation>&amp;E-mail address list</translation>
     </message>
+    <message>
+        <source>&amp;Veröffentlichen...</source>
+        <translation>&amp;Publish...</translation>
+    </message>
+    <message>
+        <source>Das Formular mit dem Formmailer auf Ihren Webspace laden (FTP, FTPS, SFTP) und dort testen</source>
+        <translation>Upload the form with the form mailer to your web space (FTP, FTPS, SFTP) and test it there</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1033,6 +1041,136 @@
     <message>
         <source>Frei positioniert</source>
         <translation>Freely positioned</translation>
+    </message>
+</context>
+<context>
+    <name>PublishDialog</name>
+    <message>
+        <source>Veröffentlichen</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Quorvant lädt das Formular mit dem Formmailer in einen Ordner Ihres Webspace und prüft dann, ob es dort funktioniert.</source>
+        <translation>Quorvant uploads the form with the form mailer into a folder of your web space and then checks that it works there.</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Webspace</source>
+        <translation>Connection to the web space</translation>
+    </message>
+    <message>
+        <source>&amp;Art:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP mit TLS (FTPS)</source>
+        <translation>FTP with TLS (FTPS)</translation>
+    </message>
+    <message>
+        <source>SFTP</source>
+        <translation>SFTP</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>ftp.tischlerei-brandt.de</source>
+        <translation>ftp.tischlerei-brandt.de</translation>
+    </message>
+    <message>
+        <source>&amp;Benutzer:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner auf dem Server:</source>
+        <translation>&amp;Folder on the server:</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <translation>kontakt</translation>
+    </message>
+    <message>
+        <source>Der Ordner, ausgehend vom Ordner nach der Anmeldung; mit / am Anfang vom obersten Ordner des Servers</source>
+        <translation>The folder, starting from the folder after logging in; with / at its start from the server&apos;s top folder</translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>Adresse im &amp;Web:</source>
+        <translation>Address on the &amp;web:</translation>
+    </message>
+    <message>
+        <source>https://www.tischlerei-brandt.de/kontakt/</source>
+        <translation>https://www.tischlerei-brandt.de/kontakt/</translation>
+    </message>
+    <message>
+        <source>Die Adresse, unter der Besucher diesen Ordner im Browser öffnen</source>
+        <translation>The address at which visitors open this folder in their browser</translation>
+    </message>
+    <message>
+        <source>Prüft Anmeldung und Ordner, ohne etwas zu schreiben</source>
+        <translation>Checks the login and the folder without writing anything</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>&amp;Live testen</source>
+        <translation>Test &amp;live</translation>
+    </message>
+    <message>
+        <source>Prüft das Formular auf Ihrem Webspace noch einmal, ohne hochzuladen</source>
+        <translation>Checks the form on your web space again, without uploading</translation>
+    </message>
+    <message>
+        <source>&amp;Veröffentlichen</source>
+        <translation>Publis&amp;h</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Po&amp;rt:</translation>
+    </message>
+    <message>
+        <source>Verbindung &amp;testen</source>
+        <translation>&amp;Test connection</translation>
+    </message>
+    <message>
+        <source>Nach dem Hochladen eine Test&amp;nachricht an die Empfänger senden</source>
+        <translation>After uploading, send a test &amp;message to the recipients</translation>
+    </message>
+    <message>
+        <source>Abbr&amp;echen</source>
+        <translation>Canc&amp;el</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolderDialog</name>
+    <message>
+        <source>Ordner auf dem Server wählen</source>
+        <translation>Choose the folder on the server</translation>
+    </message>
+    <message>
+        <source>&amp;Übergeordneter Ordner</source>
+        <translation>&amp;Parent folder</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folders</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1652,69 @@
     <message>
         <source>Sie dürfen maximal 200 Zeichen hier eintragen. Wenn Sie mehr als 200 Zeichen benötigen können Sie vorgefertigte Listen als Datei hinzufügen, indem Sie aus der Combobox eine der vorhandenen Listen auswählen.</source>
         <translation>It&apos;s not allowed to use more than 200 characters. If you need more than 200, you should create a template list and add it with the combo box.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant</name>
+    <message>
+        <source>Selbsttest, %1: %2</source>
+        <translation>Self-test, %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 ist nicht erreichbar (%2). Prüfen Sie die Adresse des Ordners im Web.</source>
+        <translation>The page %1 cannot be reached (%2). Check the folder&apos;s address on the web.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 antwortet mit dem Status %2 statt 200: Die Adresse des Ordners im Web passt nicht zu dem Ordner auf dem Server.</source>
+        <translation>The page %1 answers with status %2 instead of 200: the folder&apos;s address on the web does not match the folder on the server.</translation>
+    </message>
+    <message>
+        <source>Unter %1 steht nicht die eben hochgeladene Seite: Die Adresse im Web zeigt auf einen anderen Ordner, oder ein Zwischenspeicher Ihres Anbieters liefert noch die alte Seite.</source>
+        <translation>%1 is not the page just uploaded: the address on the web points to another folder, or a cache of your provider still delivers the old page.</translation>
+    </message>
+    <message>
+        <source>Der Webserver liefert die Seite als %1 aus, sie ist aber in %2 geschrieben: Umlaute erscheinen falsch. Laden Sie die Datei .htaccess mit hoch, oder stellen Sie den Zeichensatz bei Ihrem Anbieter auf %2.</source>
+        <translation>The web server delivers the page as %1, but it is written in %2: umlauts appear wrong. Upload the file .htaccess too, or set the character set to %2 with your provider.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 ist online (Zeichensatz %2).</source>
+        <translation>The page %1 is online (character set %2).</translation>
+    </message>
+    <message>
+        <source>Der Formmailer ist nicht erreichbar (%1).</source>
+        <translation>The form mailer cannot be reached (%1).</translation>
+    </message>
+    <message>
+        <source>Der Webserver führt PHP nicht aus, er zeigt die Datei formmailer.php als Text: Schalten Sie PHP für Ihren Webspace ein (im Kundenbereich Ihres Anbieters).</source>
+        <translation>The web server does not run PHP, it shows the file formmailer.php as text: switch PHP on for your web space (in your provider&apos;s customer area).</translation>
+    </message>
+    <message>
+        <source>Der Formmailer antwortet mit dem Status %1 statt 200: Der Selbsttest unten sagt meist, was fehlt; sonst fragen Sie Ihren Anbieter, ob PHP-Skripte in diesem Ordner laufen.</source>
+        <translation>The form mailer answers with status %1 instead of 200: the self-test below usually says what is missing; otherwise ask your provider whether PHP scripts run in this folder.</translation>
+    </message>
+    <message>
+        <source>Der Formmailer läuft.</source>
+        <translation>The form mailer runs.</translation>
+    </message>
+    <message>
+        <source>Das Captcha zeichnet ein Bild.</source>
+        <translation>The captcha draws a picture.</translation>
+    </message>
+    <message>
+        <source>Das Captcha zeichnet kein Bild (Status %1): Meist fehlt PHP die Erweiterung GD; der Selbsttest sagt es, sonst fragen Sie Ihren Anbieter danach.</source>
+        <translation>The captcha draws no picture (status %1): usually PHP lacks the GD extension; the self-test says so, otherwise ask your provider for it.</translation>
+    </message>
+    <message>
+        <source>Der Selbsttest (pruefen.php) antwortet nicht (%1): Laden Sie das Formular noch einmal hoch.</source>
+        <translation>The self-test (pruefen.php) does not answer (%1): upload the form again.</translation>
+    </message>
+    <message>
+        <source>Status %1</source>
+        <translation>status %1</translation>
+    </message>
+    <message>
+        <source>Der Selbsttest (pruefen.php) zeigt nichts an: Laden Sie das Formular noch einmal hoch.</source>
+        <translation>The self-test (pruefen.php) shows nothing: upload the form again.</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2204,263 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
     <message>
         <source>Das Projekt verknüpft das Stylesheet &quot;%1&quot;, das außerhalb seines Ordners liegt. Die Vorschau kann es verwenden; die Seite kann dann lesen, was darin steht. Soll die Vorschau es verwenden?</source>
         <translation>The project links the style sheet &quot;%1&quot;, which lies outside its folder. The preview can use it; the page can then read what it holds. Should the preview use it?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::PublishDialog</name>
+    <message>
+        <source>Wird abgebrochen...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>Das Passwort kommt in den Schlüsselbund Ihres Desktops, nicht ins Projekt.</source>
+        <translation>The password goes into your desktop&apos;s keyring, not into the project.</translation>
+    </message>
+    <message>
+        <source>Auf diesem Desktop antwortet kein Schlüsselbund: Quorvant speichert das Passwort deshalb nirgends und fragt es jedes Mal.</source>
+        <translation>No keyring answers on this desktop: Quorvant therefore stores the password nowhere and asks for it each time.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie den Server ein, den Ihr Anbieter für FTP oder SFTP nennt.</source>
+        <translation>Please enter the server your provider names for FTP or SFTP.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Name eines Servers: bitte nur den Namen, ohne ftp:// und ohne Ordner.</source>
+        <translation>&quot;%1&quot; is not the name of a server: please only the name, without ftp:// and without a folder.</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie den Benutzernamen Ihres Zugangs ein.</source>
+        <translation>Please enter the user name of your account.</translation>
+    </message>
+    <message>
+        <source>Der Ordner auf dem Server darf kein &quot;..&quot; und keine Steuerzeichen enthalten.</source>
+        <translation>The folder on the server must not contain &quot;..&quot; or control characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Adresse im Web: sie beginnt mit https:// oder http:// und nennt den Ordner, etwa https://www.tischlerei-brandt.de/kontakt/.</source>
+        <translation>&quot;%1&quot; is no address on the web: it starts with https:// or http:// and names the folder, such as https://www.tischlerei-brandt.de/kontakt/.</translation>
+    </message>
+    <message>
+        <source>In Ordnung: </source>
+        <translation>OK: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation>Problem: </translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie das Passwort Ihres Zugangs ein.</source>
+        <translation>Please enter the password of your account.</translation>
+    </message>
+    <message>
+        <source>Fingerabdruck (SHA-256):</source>
+        <translation>Fingerprint (SHA-256):</translation>
+    </message>
+    <message>
+        <source>Ausgestellt für: %1</source>
+        <translation>Issued to: %1</translation>
+    </message>
+    <message>
+        <source>Vergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt.</source>
+        <translation>Compare it with the fingerprint your provider names.</translation>
+    </message>
+    <message>
+        <source>Vertrauen Sie diesem Server?</source>
+        <translation>Do you trust this server?</translation>
+    </message>
+    <message>
+        <source>Abgebrochen; auf dem Server ist nichts geändert.</source>
+        <translation>Cancelled; nothing was changed on the server.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server ist nichts geändert.</source>
+        <translation>Nothing was changed on the server.</translation>
+    </message>
+    <message>
+        <source>Verbindung wird geprüft...</source>
+        <translation>Checking the connection...</translation>
+    </message>
+    <message>
+        <source>nach der Anmeldung</source>
+        <translation>after logging in</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung klappt. Den Ordner %1 gibt es noch nicht; &quot;Veröffentlichen&quot; legt ihn an.</source>
+        <translation>The login works. The folder %1 does not exist yet; &quot;Publish&quot; creates it.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung klappt, und der Ordner %1 lässt sich öffnen. Geschrieben wurde nichts.</source>
+        <translation>The login works, and the folder %1 can be opened. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Verbindung in Ordnung.</source>
+        <translation>Connection OK.</translation>
+    </message>
+    <message>
+        <source>Verbindung wird aufgebaut...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie die Adresse im Web ein, unter der Besucher den Ordner öffnen, etwa https://www.tischlerei-brandt.de/kontakt/.</source>
+        <translation>Please enter the address on the web at which visitors open the folder, such as https://www.tischlerei-brandt.de/kontakt/.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Das Formular ist hochgeladen: %1</source>
+        <translation>The form is uploaded: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei .htaccess auf dem Server ist Ihre eigene und bleibt, wie sie ist.</source>
+        <translation>The file .htaccess on the server is your own and stays as it is.</translation>
+    </message>
+    <message>
+        <source>Hochgeladen; der Live-Test hat Probleme gefunden (rot markiert).</source>
+        <translation>Uploaded; the live test found problems (marked red).</translation>
+    </message>
+    <message>
+        <source>Veröffentlicht: Das Formular funktioniert unter %1.</source>
+        <translation>Published: the form works at %1.</translation>
+    </message>
+    <message>
+        <source>Das Formular wird hochgeladen...</source>
+        <translation>Uploading the form...</translation>
+    </message>
+    <message>
+        <source>Live-Test läuft...</source>
+        <translation>Live test running...</translation>
+    </message>
+    <message>
+        <source>Im Ordner auf dem Server liegt noch kein Formular von Quorvant (%1): veröffentlichen Sie es zuerst.</source>
+        <translation>The folder on the server holds no form from Quorvant yet (%1): publish it first.</translation>
+    </message>
+    <message>
+        <source>Der Live-Test hat Probleme gefunden (rot markiert).</source>
+        <translation>The live test found problems (marked red).</translation>
+    </message>
+    <message>
+        <source>Der Live-Test hat keine Probleme gefunden.</source>
+        <translation>The live test found no problems.</translation>
+    </message>
+    <message>
+        <source>Hat Ihr Anbieter Schlüssel oder Zertifikat gewechselt? Sonst gibt sich jemand anderes als Ihr Server aus: dann brechen Sie hier ab.</source>
+        <translation>Has your provider changed the key or certificate? Otherwise someone else poses as your server: then stop here.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::RemoteFolder</name>
+    <message>
+        <source>Die Verbindung konnte nicht aufgebaut werden.</source>
+        <translation>The connection could not be made.</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>certificate</translation>
+    </message>
+    <message>
+        <source>SSH-Schlüssel</source>
+        <translation>SSH key</translation>
+    </message>
+    <message>
+        <source>Anmeldeordner</source>
+        <translation>login folder</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows another SSH key than last time; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows an SSH key Quorvant does not trust yet; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows another certificate than last time; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows a certificate Quorvant does not trust yet; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht.</source>
+        <translation>The server %1 refused the login: the user name or password is wrong.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.</source>
+        <translation>The server %1 has no space left: your web space is full.</translation>
+    </message>
+    <message>
+        <source>Den Server %1 gibt es nicht: der Name ist unbekannt.</source>
+        <translation>There is no server %1: the name is unknown.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 nimmt auf Port %2 keine Verbindung an.</source>
+        <translation>The server %1 takes no connection on port %2.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 bietet keine Verschlüsselung (TLS) an; fragen Sie Ihren Anbieter nach SFTP oder FTP mit TLS.</source>
+        <translation>The server %1 offers no encryption (TLS); ask your provider for SFTP or FTP with TLS.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 antwortet nicht mehr.</source>
+        <translation>The server %1 no longer answers.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 auf dem Server %2 lässt sich nicht öffnen: er fehlt, oder Ihr Zugang darf ihn nicht öffnen.</source>
+        <translation>The folder %1 on the server %2 cannot be opened: it is missing, or your account may not open it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 lässt im Ordner %2 nicht schreiben.</source>
+        <translation>The server %1 does not allow writing in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.</source>
+        <translation>The encrypted connection to the server %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server %1 ist abgebrochen (%2).</source>
+        <translation>The connection to the server %1 broke off (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 auf dem Server ist zu groß.</source>
+        <translation>The file %1 on the server is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.</source>
+        <translation>The file %1 did not arrive complete on the server %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::RemoteFolderDialog</name>
+    <message>
+        <source>Ordner nach der Anmeldung</source>
+        <translation>Folder after logging in</translation>
+    </message>
+    <message>
+        <source>Der Ordner wird gelesen...</source>
+        <translation>Reading the folder...</translation>
+    </message>
+    <message>
+        <source>Dieser Ordner hat keine Unterordner.</source>
+        <translation>This folder has no subfolders.</translation>
+    </message>
+    <message>
+        <source>Doppelklick öffnet einen Ordner.</source>
+        <translation>A double click opens a folder.</translation>
     </message>
 </context>
 <context>

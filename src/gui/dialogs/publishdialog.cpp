@@ -262,19 +262,16 @@ void PublishDialog::endRun(const QString &status)
     emit finished();
 }
 
-bool PublishDialog::askTrust(const HostIdentity &identity)
+bool PublishDialog::askTrust(const QString &message, const HostIdentity &identity)
 {
-    QStringList lines{identity.changed ? tr("Der Server %1 zeigt ein anderes %2 als beim letzten Mal.")
-                                             .arg(identity.endpoint.section(u' ', 1), identity.kind)
-                                       : tr("Quorvant kennt das %2 des Servers %1 noch nicht.")
-                                             .arg(identity.endpoint.section(u' ', 1), identity.kind),
-                      QString(), tr("Fingerabdruck (SHA-256):"), identity.fingerprint};
+    QStringList lines{message, QString(), tr("Fingerabdruck (SHA-256):"), identity.fingerprint};
     if (!identity.subject.isEmpty())
         lines << tr("Ausgestellt für: %1").arg(identity.subject);
     lines << QString()
-          << (identity.changed ? tr("Hat Ihr Anbieter den Schlüssel gewechselt? Sonst gibt sich jemand anderes als "
-                                    "Ihr Server aus: dann brechen Sie hier ab.")
-                               : tr("Vergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt."))
+          << (identity.changed
+                  ? tr("Hat Ihr Anbieter Schlüssel oder Zertifikat gewechselt? Sonst gibt sich jemand anderes als "
+                       "Ihr Server aus: dann brechen Sie hier ab.")
+                  : tr("Vergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt."))
           << tr("Vertrauen Sie diesem Server?");
     if (dialogs().message(this, QMessageBox::Warning, lines.join(u'\n'), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
@@ -323,7 +320,7 @@ void PublishDialog::withConnection(const PublishPlace &place, const std::functio
         },
         [this, run, place, work, done, status] {
             if (run->error.problem == RemoteProblem::Untrusted && run->error.identity
-                && askTrust(*run->error.identity)) {
+                && askTrust(run->error.message, *run->error.identity)) {
                 withConnection(place, work, done, status);
                 return;
             }

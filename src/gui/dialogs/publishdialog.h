@@ -70,7 +70,7 @@ private:
     // trusted yet is asked about, and when trusted the step runs again.
     void withConnection(const PublishPlace &place, const std::function<void(RemoteFolder &, Run &)> &work,
                         const std::function<void(Run &)> &done, const QString &status);
-    bool askTrust(const HostIdentity &identity);
+    bool askTrust(const QString &message, const HostIdentity &identity);
     void keepPassword(const PublishPlace &place);
     void testConnection();
     void browse();
