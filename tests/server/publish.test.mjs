@@ -192,6 +192,8 @@ describe('publish by FTP, when something goes wrong', () => {
     assert.match(r.stderr, /^Die Verbindung zum Server 127\.0\.0\.1 ist abgebrochen/);
     assert.deepEqual(readFileSync(join(folder, 'kontakt.html')), before);
     assert.deepEqual(readFileSync(join(folder, 'formmailer-config.php')), beforeConfig);
+    const parts = (dir) => readdirSync(dir, { recursive: true }).filter((f) => String(f).includes('quorvant-teil'));
+    assert.deepEqual(parts(folder), []);
     const start = await fetch(`${space.site}formmailer.php?start`);
     assert.equal(start.status, 200);
   });
@@ -209,6 +211,12 @@ describe('publish by FTP, when something goes wrong', () => {
     const r = await publish({ ...space, site: `${space.web.url}/anderswo/` }, contactProject('kontakt'));
     assert.equal(r.code, 1);
     assert.match(problems(r)[0], /anderswo\/kontakt\.html antwortet mit dem Status 404 statt 200/);
+    // An older copy of the page in the folder the address names.
+    mkdirSync(join(space.docroot, 'alt'));
+    writeFileSync(join(space.docroot, 'alt', 'kontakt.html'), '<p>alte Seite</p>\n');
+    const stale = await publish({ ...space, site: `${space.web.url}/alt/` }, contactProject('kontakt'));
+    assert.equal(stale.code, 1);
+    assert.match(problems(stale)[0], /alt\/kontakt\.html steht nicht die eben hochgeladene Seite/);
   });
 });
 
