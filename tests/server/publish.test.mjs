@@ -147,6 +147,16 @@ describe('publish by FTP', () => {
   });
 });
 
+describe('publish by FTP into a folder not there yet', () => {
+  test('the folder is made, also two levels deep', async () => {
+    const space = await webSpace();
+    const r = await publish({ ...space, to: space.to.replace('/kontakt/', '/neu/tief/'),
+      site: `${space.web.url}/neu/tief/` }, contactProject('kontakt'));
+    assert.equal(r.code, 0, r.stdout + r.stderr);
+    assert.ok(existsSync(join(space.docroot, 'neu', 'tief', 'kontakt.html')));
+  });
+});
+
 describe('publish by FTP, when something goes wrong', () => {
   test('a wrong password changes nothing and says so in one sentence', async () => {
     const space = await webSpace();

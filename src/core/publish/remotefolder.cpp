@@ -421,7 +421,7 @@ bool RemoteFolder::check(bool *missing)
         *missing = false;
     if (list())
         return true;
-    if (m_error.problem != RemoteProblem::Folder || m_place.folder.isEmpty())
+    if (m_error.problem != RemoteProblem::Folder || m_place.folder.isEmpty() || m_place.folder == QLatin1String("/"))
         return false;
     // A folder that is not there yet: its parent opens and does not list it.
     const RemoteError cannotOpen = m_error;
@@ -430,7 +430,13 @@ bool RemoteFolder::check(bool *missing)
     PublishPlace above = m_place;
     above.folder = parent.isEmpty() && m_place.folder.startsWith(u'/') ? QStringLiteral("/") : parent;
     RemoteFolder up(above, m_password, m_trust);
-    const auto entries = up.list();
+    bool parentMissing = false;
+    if (!up.check(&parentMissing)) {
+        m_error = up.error().problem == RemoteProblem::Folder ? cannotOpen : up.error();
+        return false;
+    }
+    // A folder below one that is missing too is missing.
+    const auto entries = parentMissing ? std::optional<QList<RemoteEntry>>(QList<RemoteEntry>()) : up.list();
     if (!entries) {
         m_error = up.error().problem == RemoteProblem::Folder ? cannotOpen : up.error();
         return false;
