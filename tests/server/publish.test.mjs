@@ -208,6 +208,17 @@ describe('publish by FTP, when something goes wrong', () => {
     assert.equal(start.status, 200);
   });
 
+  test('a project named to smuggle a command to the server uploads nothing', async () => {
+    const space = await webSpace();
+    const qvt = contactProject('kontakt');
+    const hostile = join(mkdtempSync(join(root, 'named-')), 'x\r\nDELE anfahrt.html\r\nx.qvt');
+    writeFileSync(hostile, readFileSync(qvt));
+    const r = await publish(space, hostile);
+    assert.equal(r.code, 2, r.stdout + r.stderr);
+    assert.match(r.stderr, /enthält ein Steuerzeichen; nichts wurde hochgeladen/);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+  });
+
   test('a full disk on the server is told and leaves nothing behind', async () => {
     const space = await webSpace({ full: true });
     const r = await publish(space, contactProject('kontakt'));

@@ -485,6 +485,18 @@ bool RemoteFolder::runQuote(const QStringList &commands)
 bool RemoteFolder::upload(const QString &localFolder, const QStringList &files)
 {
     const bool sftp = m_place.protocol == PublishProtocol::Sftp;
+    // The names go into commands to the server, one a line: a line break in
+    // one (a project or thank-you page named so) would be a command of its own.
+    for (const QString &f : files)
+        for (QChar c : f)
+            if (c.category() == QChar::Other_Control || c == QChar(0x7f)) {
+                m_error = {RemoteProblem::Other,
+                           tr("Der Dateiname \"%1\" enthält ein Steuerzeichen; nichts wurde hochgeladen.")
+                               .arg(QString(f).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
+                                                       QStringLiteral("?"))),
+                           {}};
+                return false;
+            }
     qint64 total = 0;
     for (const QString &f : files)
         total += QFileInfo(QDir(localFolder).filePath(f)).size();
