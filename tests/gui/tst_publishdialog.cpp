@@ -5,6 +5,7 @@
 
 #include "dialogs/publishdialog.h"
 #include "document/settingstable.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,16 @@ class TestPublishDialog : public QObject
         child<QLineEdit>(&dialog, "ed_site")->setText(QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
     }
 
+    // The port a test server prints once it listens ("port N").
+    static int listeningPort(QProcess &server)
+    {
+        while (!server.canReadLine())
+            if (!server.waitForReadyRead(20000))
+                return 0;
+        const QByteArray line = server.readLine();
+        return line.startsWith("port ") ? line.mid(5).trimmed().toInt() : 0;
+    }
+
     // Clicks a button of the dialog and waits for the run to end.
     static void run(PublishDialog &dialog, const char *button)
     {
@@ -92,10 +103,8 @@ private slots:
         m_ftp.setArguments({QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
                             m_space.path()});
         m_ftp.start();
-        QVERIFY(m_ftp.waitForReadyRead(20000));
-        const QByteArray line = m_ftp.readLine();
-        QVERIFY2(line.startsWith("port "), line.constData());
-        m_ftpPort = line.mid(5).trimmed().toInt();
+        m_ftpPort = listeningPort(m_ftp);
+        QVERIFY(m_ftpPort > 0);
         // The web server answers on a port of its own; mail is not sent.
         for (m_webPort = 18000 + int(QCoreApplication::applicationPid() % 2000);; ++m_webPort) {
             m_web.start(QStringLiteral("php"),
@@ -178,6 +187,60 @@ private slots:
         run(again, "btn_test_live");
         QVERIFY2(!again.resultLines().filter(QStringLiteral("ist online")).isEmpty(),
                  qPrintable(again.resultLines().join(u'\n')));
+    }
+
+    void certificateIsUsedOnlyOnceAccepted()
+    {
+        // An FTPS server with a certificate of its own on the same folder.
+        QTemporaryDir certs;
+        const QString cert = certs.filePath(QStringLiteral("cert.pem"));
+        const QString key = certs.filePath(QStringLiteral("key.pem"));
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"),
+                                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                                    key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=ftp.tischlerei-beispiel.de")}),
+                 0);
+        QProcess ftps;
+        ftps.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
+                    m_space.path(), QStringLiteral("--tls"), cert, key});
+        const int port = listeningPort(ftps);
+        QVERIFY(port > 0);
+
+        test::ScriptedDialogs answers;
+        setDialogService(&answers);
+        MainWindow w(test::freshProgramFolder(m_home));
+        MemoryKeeper keeper;
+        const QString trustFile = m_home.filePath(QStringLiteral("vertraute-server.txt"));
+        PublishDialog dialog(w.generationInputs(), trustFile, &keeper, &w);
+        dialog.openFor();
+        fill(dialog, QStringLiteral("geheim"));
+        child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(1);
+        child<QSpinBox>(&dialog, "spin_port")->setValue(port);
+
+        // Not trusted: the question shows the fingerprint; "Nein" connects to nothing.
+        answers.answers = {QMessageBox::No};
+        run(dialog, "btn_test_connection");
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(answers.messages[0].text.contains(QStringLiteral("zeigt ein Zertifikat, dem Quorvant noch nicht")));
+        QVERIFY(answers.messages[0].text.contains(QStringLiteral("SHA256:")));
+        QVERIFY(answers.messages[0].text.contains(QStringLiteral("ftp.tischlerei-beispiel.de")));
+        QVERIFY(dialog.resultLines().value(0).startsWith(QStringLiteral("problem\t")));
+        QVERIFY(!QFile::exists(trustFile));
+
+        // "Ja": kept, and the connection goes on.
+        answers.answers = {QMessageBox::Yes};
+        run(dialog, "btn_test_connection");
+        QVERIFY2(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\tDie Anmeldung klappt")),
+                 qPrintable(dialog.resultLines().join(u'\n')));
+        QVERIFY(test::fileBytes(trustFile).contains(QStringLiteral("ftps 127.0.0.1:%1 SHA256:").arg(port).toUtf8()));
+        // Asked once only.
+        run(dialog, "btn_test_connection");
+        QCOMPARE(answers.messages.size(), 2);
+        setDialogService(nullptr);
+        ftps.kill();
+        ftps.waitForFinished();
     }
 
     void withoutKeyringThePasswordIsAskedEachTime()

@@ -59,7 +59,7 @@ async function startFtp(docroot, { tls = false, dropAfter = 0, full = false, por
   if (dropAfter) args.push('--drop-after', String(dropAfter));
   if (full) args.push('--full');
   const ftp = spawn(python, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-  const [, listening] = await waitForLine(ftp, /port (\d+)/, 'the FTP server');
+  const [, listening] = await waitForLine(ftp, /port (\d+)\n/, 'the FTP server');
   stopping.push(() => stopChild(ftp));
   return { ftp, port: Number(listening) };
 }
