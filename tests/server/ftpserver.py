@@ -3,7 +3,7 @@
 
 Prints "port N" once it listens. --drop-after N closes the connection in
 the middle of the N-th upload; --full answers every upload with 452 (no
-space left)."""
+space left); --read-only lets the user read and list only."""
 import argparse
 import logging
 
@@ -19,10 +19,11 @@ parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
 parser.add_argument("--drop-after", type=int, default=0)
 parser.add_argument("--full", action="store_true")
 parser.add_argument("--port", type=int, default=0)
+parser.add_argument("--read-only", action="store_true")
 args = parser.parse_args()
 
 authorizer = DummyAuthorizer()
-authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.read_only else "elradfmwMT")
 
 base = TLS_FTPHandler if args.tls else FTPHandler
 uploads = {"count": 0}

@@ -53,8 +53,11 @@ async function stopChild(child) {
   }
 }
 
-async function startFtp(docroot, { tls = false, dropAfter = 0, full = false, port = 0, cert = certificate } = {}) {
+async function startFtp(docroot, {
+  tls = false, dropAfter = 0, full = false, readOnly = false, port = 0, cert = certificate,
+} = {}) {
   const args = [join(here, 'ftpserver.py'), '--root', docroot, '--port', String(port)];
+  if (readOnly) args.push('--read-only');
   if (tls) args.push('--tls', cert.cert, cert.key);
   if (dropAfter) args.push('--drop-after', String(dropAfter));
   if (full) args.push('--full');
@@ -65,13 +68,13 @@ async function startFtp(docroot, { tls = false, dropAfter = 0, full = false, por
 }
 
 // A web space: a folder served by PHP, reached by FTP(S) as "tischler".
-async function webSpace({ tls = false, dropAfter = 0, full = false } = {}) {
+async function webSpace({ tls = false, dropAfter = 0, full = false, readOnly = false } = {}) {
   const space = mkdtempSync(join(root, 'space-'));
   const docroot = join(space, 'www');
   mkdirSync(join(docroot, 'kontakt'), { recursive: true });
   // The owner's own files beside the form stay as they are.
   writeFileSync(join(docroot, 'kontakt', 'anfahrt.html'), '<p>Anfahrt</p>\n');
-  const { ftp, port } = await startFtp(docroot, { tls, dropAfter, full });
+  const { ftp, port } = await startFtp(docroot, { tls, dropAfter, full, readOnly });
   const web = await startServer(docroot);
   stopping.push(() => web.stop());
   return {
@@ -216,6 +219,14 @@ describe('publish by FTP, when something goes wrong', () => {
     const r = await publish(space, hostile);
     assert.equal(r.code, 2, r.stdout + r.stderr);
     assert.match(r.stderr, /enthält ein Steuerzeichen; nichts wurde hochgeladen/);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+  });
+
+  test('a folder the account may not write to is told and left as it was', async () => {
+    const space = await webSpace({ readOnly: true });
+    const r = await publish(space, contactProject('kontakt'));
+    assert.equal(r.code, 2);
+    assert.equal(r.stderr, 'Der Server 127.0.0.1 lässt im Ordner kontakt nicht schreiben.\n');
     assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
   });
 
