@@ -1,8 +1,8 @@
 // Takes pictures of the program's windows for looking at them, in German
 // and in English: the splash, every page of the main window, the field
-// editor, the positioning designer, the code export, the list dialogs, the
-// permanent preview, the browser preview, the about box, a message box and
-// the file dialog. On an X display with ImageMagick's `import` each picture
+// editor, the positioning designer, the code export, "Veröffentlichen", the
+// list dialogs, the permanent preview, the browser preview, the about box, a
+// message box and the file dialog. On an X display with ImageMagick's `import` each picture
 // is the whole screen (`import -window root`), else the window alone.
 // Usage: quorvant-screenshots OUTDIR [PROJECT.qvt]
 // Pictures: OUTDIR/de-<window>.png and OUTDIR/en-<window>.png
@@ -21,6 +21,7 @@
 #include "program/programfolders.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -124,6 +125,12 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
         exportForm->showMaximized();
         shot.shoot(exportForm, QStringLiteral("export"), 800);
         exportForm->hide();
+    }
+    // "Veröffentlichen", as the menu opens it (no connection is made).
+    window->findChild<QAction *>(QStringLiteral("act_publish"))->trigger();
+    if (auto *publish = window->findChild<QWidget *>(QStringLiteral("TPublish"))) {
+        shot.shoot(publish, QStringLiteral("publish"));
+        publish->hide();
     }
     for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list", "TAboutBox", "Tpreview"}) {
         if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {
