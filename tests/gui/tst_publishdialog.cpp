@@ -243,6 +243,44 @@ private slots:
         ftps.waitForFinished();
     }
 
+    void cancelledUploadLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir space;
+        QVERIFY(QDir(space.path()).mkpath(QStringLiteral("kontakt")));
+        QProcess slow;
+        slow.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
+                    space.path(), QStringLiteral("--slow")});
+        const int port = listeningPort(slow);
+        QVERIFY(port > 0);
+        MainWindow w(test::freshProgramFolder(m_home));
+        w.generationInputs().document->setSettingText(Setting::ed_empfaenger,
+                                                      QStringLiteral("info@tischlerei-beispiel.de"));
+        MemoryKeeper keeper;
+        PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
+        dialog.openFor();
+        fill(dialog, QStringLiteral("geheim"));
+        child<QSpinBox>(&dialog, "spin_port")->setValue(port);
+
+        QSignalSpy finished(&dialog, &PublishDialog::finished);
+        QTest::mouseClick(child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
+        auto *bar = child<QProgressBar>(&dialog, "bar_progress");
+        // Under way: the bar moves, and "Abbrechen" can be pressed.
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() == 1000 && bar->value() > 0, 60000);
+        QVERIFY(child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
+        QVERIFY(!child<QPushButton>(&dialog, "btn_publish")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(&dialog, "btn_cancel"), Qt::LeftButton);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(dialog.resultLines(), QStringList{QStringLiteral("problem\tAbgebrochen.")});
+        QCOMPARE(child<QLabel>(&dialog, "lbl_status")->text(),
+                 QStringLiteral("Abgebrochen; auf dem Server ist nichts geändert."));
+        QCOMPARE(QDir(space.filePath(QStringLiteral("kontakt")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        slow.kill();
+        slow.waitForFinished();
+    }
+
     void withoutKeyringThePasswordIsAskedEachTime()
     {
         MainWindow w(test::freshProgramFolder(m_home));

@@ -3,7 +3,8 @@
 
 Prints "port N" once it listens. --drop-after N closes the connection in
 the middle of the N-th upload; --full answers every upload with 452 (no
-space left); --read-only lets the user read and list only."""
+space left); --read-only lets the user read and list only; --slow takes uploads at
+30 KB/s."""
 import argparse
 import logging
 
@@ -20,6 +21,7 @@ parser.add_argument("--drop-after", type=int, default=0)
 parser.add_argument("--full", action="store_true")
 parser.add_argument("--port", type=int, default=0)
 parser.add_argument("--read-only", action="store_true")
+parser.add_argument("--slow", action="store_true")
 args = parser.parse_args()
 
 authorizer = DummyAuthorizer()
@@ -80,6 +82,14 @@ class PatientTLSDTP(TLS_DTPHandler):
 
 
 dtp_base = PatientTLSDTP if args.tls else DTPHandler
+if args.slow and not args.tls:
+    from pyftpdlib.handlers import ThrottledDTPHandler
+
+    # Uploads crawl (30 KB/s), so that there is time to cancel one.
+    class SlowDTP(ThrottledDTPHandler):
+        read_limit = 30 * 1024
+
+    dtp_base = SlowDTP
 Handler.dtp_handler = dtp_base
 
 if args.drop_after:

@@ -504,13 +504,28 @@ bool RemoteFolder::upload(const QString &localFolder, const QStringList &files)
     auto removeSent = [&] {
         if (sent.isEmpty())
             return;
+        // Cleaning up goes on after "Abbrechen".
         const RemoteError failure = m_error;
+        const std::atomic_bool *cancel = m_cancel;
+        m_cancel = nullptr;
         QStringList commands;
+        QStringList folders;
         for (const QString &f : sent) {
             const QString path = pathOnServer(temporaryName(f));
             commands << (sftp ? QLatin1String("*rm ") + quotedSftpPath(path) : QLatin1String("*DELE ") + path);
+            for (QString folder = f.section(u'/', 0, -2); !folder.isEmpty(); folder = folder.section(u'/', 0, -2))
+                if (!folders.contains(folder))
+                    folders << folder;
         }
+        // Folders the upload made stay only when something else is in them
+        // (removing a folder that is not empty fails); the deepest first.
+        std::sort(folders.begin(), folders.end(),
+                  [](const QString &a, const QString &b) { return a.count(u'/') > b.count(u'/'); });
+        for (const QString &folder : folders)
+            commands << (sftp ? QLatin1String("*rmdir ") + quotedSftpPath(pathOnServer(folder))
+                              : QLatin1String("*RMD ") + pathOnServer(folder));
         runQuote(commands);
+        m_cancel = cancel;
         m_error = failure;
     };
 
