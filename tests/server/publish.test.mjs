@@ -190,6 +190,19 @@ describe('publish by FTP, when something goes wrong', () => {
     assert.deepEqual(readdirSync(folder).filter((f) => f.includes('quorvant-teil')), []);
   });
 
+  test('without --password-stdin the keyring is asked, and without an entry nothing happens', async () => {
+    const space = await webSpace();
+    const child = spawn(cli, ['--home', projectHome, 'publish', contactProject('kontakt'), '--to', space.to,
+      '--site', space.site], { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, DISPLAY: '' } });
+    let stderr = '';
+    child.stderr.setEncoding('utf8').on('data', (c) => { stderr += c; });
+    const code = await new Promise((resolve) => child.once('close', resolve));
+    assert.equal(code, 2);
+    // No keyring on a test machine, or one without this entry.
+    assert.match(stderr, /^(no keyring answers|the keyring holds no password) .*--password-stdin\n$/);
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+  });
+
   test('a connection dropped in the middle of the upload leaves the live form working', async () => {
     const space = await webSpace();
     assert.equal((await publish(space, contactProject('kontakt'))).code, 0);
