@@ -100,13 +100,13 @@ void PublishDialog::openFor()
     ui->bar_progress->setValue(0);
     ui->ed_password->clear();
     m_passwordFromKeyring = false;
-    if (!place.isEmpty()) {
-        const KeyringAnswer stored = m_keeper->read(place);
-        m_keyringAnswers = stored.result != KeyringAnswer::Result::NoKeyring;
-        if (stored.result == KeyringAnswer::Result::Found) {
-            ui->ed_password->setText(stored.password);
-            m_passwordFromKeyring = true;
-        }
+    // Asked also without a place: the note under the password says whether
+    // a keyring answers.
+    const KeyringAnswer stored = m_keeper->read(place);
+    m_keyringAnswers = stored.result != KeyringAnswer::Result::NoKeyring;
+    if (!place.isEmpty() && stored.result == KeyringAnswer::Result::Found) {
+        ui->ed_password->setText(stored.password);
+        m_passwordFromKeyring = true;
     }
     updatePasswordNote();
     show();
