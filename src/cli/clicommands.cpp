@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace quorvant {
 
@@ -52,6 +53,13 @@ const char *const kUsage
       "           configuration, PHPMailer and LIESMICH.txt, into FOLDER; the page\n"
       "           in the layout the project chose (--table, --positioned: in that\n"
       "           layout); says what it wrote\n"
+      "  publish  uploads that folder to ftp://, ftps:// (explicit TLS) or\n"
+      "           sftp://USER@HOST[:PORT]/FOLDER/ and tests it live at --site\n"
+      "           (the folder's web address); the password from standard input\n"
+      "           (--password-stdin) or the desktop's keyring; prints\n"
+      "           \"published\", then ok/note/problem TAB TEXT; exit 0 all passed,\n"
+      "           1 a live check failed, 2 nothing changed on the server;\n"
+      "           --trust SHA256:... accepts a host key or certificate\n"
       "  -o       write to a file instead of standard output\n"
       "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
       "           the folder of the program, or the per-user data folder)\n";
@@ -326,6 +334,9 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
         if (args.size() != 1)
             return usageError(err, QStringLiteral("publish takes one project file"));
         PublishPlace place;
+        // A password in the address is neither taken nor repeated.
+        if (!QUrl(to).password().isEmpty())
+            return usageError(err, QStringLiteral("--to: no password in the address; give it with --password-stdin"));
         if (!parsePublishAddress(to, &place))
             return usageError(err,
                               QStringLiteral("--to: not an ftp://, ftps:// or sftp:// address without a "

@@ -145,6 +145,23 @@ private slots:
             << QStringList{"check", "in.qvt", "--table"} << "--table goes with mailer and export";
         QTest::newRow("both layouts") << QStringList{"mailer", "in.qvt", "-o", "web", "--table", "--positioned"}
                                       << "one of --table and --positioned";
+        const QString site = "--site";
+        QTest::newRow("publish without --to")
+            << QStringList{"publish", "in.qvt", site, "https://example.de/"} << "publish needs --to URL";
+        QTest::newRow("publish without --site")
+            << QStringList{"publish", "in.qvt", "--to", "ftp://u@example.de/kontakt/"} << "publish needs --site URL";
+        QTest::newRow("publish with a password in the address")
+            << QStringList{"publish", "in.qvt", "--to", "ftp://u:geheim@example.de/", site, "https://example.de/"}
+            << "--to: no password in the address; give it with --password-stdin";
+        QTest::newRow("publish over http")
+            << QStringList{"publish", "in.qvt", "--to", "http://example.de/", site, "https://example.de/"}
+            << "--to: not an ftp://";
+        QTest::newRow("publish to a site that is no web address")
+            << QStringList{"publish", "in.qvt", "--to", "sftp://u@example.de/www/", site, "ftp://example.de/"}
+            << "--site: not an http:// or https:// address";
+        QTest::newRow("publish a project that is not there") << QStringList{
+            "publish",         "/nonexistent/in.qvt", "--to", "sftp://u@example.de/www/", site, "https://example.de/",
+            "--password-stdin"} << "Datei /nonexistent/in.qvt kann nicht geöffnet werden";
     }
     void errors()
     {
@@ -156,6 +173,7 @@ private slots:
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY(r.out.isEmpty());
+        QVERIFY(!r.err.contains("geheim"));
     }
 
     void pageOfFixtures_data()
