@@ -2443,6 +2443,10 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
         <source>Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.</source>
         <translation>The file %1 did not arrive complete on the server %2.</translation>
     </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; enthält ein Steuerzeichen; nichts wurde hochgeladen.</source>
+        <translation>The file name &quot;%1&quot; contains a control character; nothing was uploaded.</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::RemoteFolderDialog</name>
