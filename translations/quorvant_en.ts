@@ -1044,6 +1044,161 @@
     </message>
 </context>
 <context>
+    <name>Publish</name>
+    <message>
+        <source>Selbsttest, %1: %2</source>
+        <translation>Self-test, %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 ist nicht erreichbar (%2). Prüfen Sie die Adresse des Ordners im Web.</source>
+        <translation>The page %1 cannot be reached (%2). Check the folder&apos;s address on the web.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 antwortet mit dem Status %2 statt 200: Die Adresse des Ordners im Web passt nicht zu dem Ordner auf dem Server.</source>
+        <translation>The page %1 answers with status %2 instead of 200: the folder&apos;s address on the web does not match the folder on the server.</translation>
+    </message>
+    <message>
+        <source>Unter %1 steht nicht die eben hochgeladene Seite: Die Adresse im Web zeigt auf einen anderen Ordner, oder ein Zwischenspeicher Ihres Anbieters liefert noch die alte Seite.</source>
+        <translation>%1 is not the page just uploaded: the address on the web points to another folder, or a cache of your provider still delivers the old page.</translation>
+    </message>
+    <message>
+        <source>Der Webserver liefert die Seite als %1 aus, sie ist aber in %2 geschrieben: Umlaute erscheinen falsch. Laden Sie die Datei .htaccess mit hoch, oder stellen Sie den Zeichensatz bei Ihrem Anbieter auf %2.</source>
+        <translation>The web server delivers the page as %1, but it is written in %2: umlauts appear wrong. Upload the file .htaccess too, or set the character set to %2 with your provider.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 ist online (Zeichensatz %2).</source>
+        <translation>The page %1 is online (character set %2).</translation>
+    </message>
+    <message>
+        <source>Der Formmailer ist nicht erreichbar (%1).</source>
+        <translation>The form mailer cannot be reached (%1).</translation>
+    </message>
+    <message>
+        <source>Der Webserver führt PHP nicht aus, er zeigt die Datei formmailer.php als Text: Schalten Sie PHP für Ihren Webspace ein (im Kundenbereich Ihres Anbieters).</source>
+        <translation>The web server does not run PHP, it shows the file formmailer.php as text: switch PHP on for your web space (in your provider&apos;s customer area).</translation>
+    </message>
+    <message>
+        <source>Der Formmailer antwortet mit dem Status %1 statt 200: Der Selbsttest unten sagt meist, was fehlt; sonst fragen Sie Ihren Anbieter, ob PHP-Skripte in diesem Ordner laufen.</source>
+        <translation>The form mailer answers with status %1 instead of 200: the self-test below usually says what is missing; otherwise ask your provider whether PHP scripts run in this folder.</translation>
+    </message>
+    <message>
+        <source>Der Formmailer läuft.</source>
+        <translation>The form mailer runs.</translation>
+    </message>
+    <message>
+        <source>Das Captcha zeichnet ein Bild.</source>
+        <translation>The captcha draws a picture.</translation>
+    </message>
+    <message>
+        <source>Das Captcha zeichnet kein Bild (Status %1): Meist fehlt PHP die Erweiterung GD; der Selbsttest sagt es, sonst fragen Sie Ihren Anbieter danach.</source>
+        <translation>The captcha draws no picture (status %1): usually PHP lacks the GD extension; the self-test says so, otherwise ask your provider for it.</translation>
+    </message>
+    <message>
+        <source>Der Selbsttest (pruefen.php) antwortet nicht (%1): Laden Sie das Formular noch einmal hoch.</source>
+        <translation>The self-test (pruefen.php) does not answer (%1): upload the form again.</translation>
+    </message>
+    <message>
+        <source>Status %1</source>
+        <translation>status %1</translation>
+    </message>
+    <message>
+        <source>Der Selbsttest (pruefen.php) zeigt nichts an: Laden Sie das Formular noch einmal hoch.</source>
+        <translation>The self-test (pruefen.php) shows nothing: upload the form again.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung konnte nicht aufgebaut werden.</source>
+        <translation>The connection could not be made.</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>certificate</translation>
+    </message>
+    <message>
+        <source>SSH-Schlüssel</source>
+        <translation>SSH key</translation>
+    </message>
+    <message>
+        <source>Anmeldeordner</source>
+        <translation>login folder</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows another SSH key than last time; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows an SSH key Quorvant does not trust yet; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows another certificate than last time; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
+        <translation>The server %1 shows a certificate Quorvant does not trust yet; it is used only once you trust it.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht.</source>
+        <translation>The server %1 refused the login: the user name or password is wrong.</translation>
+    </message>
+    <message>
+        <source>Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.</source>
+        <translation>The server %1 has no space left: your web space is full.</translation>
+    </message>
+    <message>
+        <source>Den Server %1 gibt es nicht: der Name ist unbekannt.</source>
+        <translation>There is no server %1: the name is unknown.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 nimmt auf Port %2 keine Verbindung an.</source>
+        <translation>The server %1 takes no connection on port %2.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 bietet keine Verschlüsselung (TLS) an; fragen Sie Ihren Anbieter nach SFTP oder FTP mit TLS.</source>
+        <translation>The server %1 offers no encryption (TLS); ask your provider for SFTP or FTP with TLS.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 antwortet nicht mehr.</source>
+        <translation>The server %1 no longer answers.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 auf dem Server %2 lässt sich nicht öffnen: er fehlt, oder Ihr Zugang darf ihn nicht öffnen.</source>
+        <translation>The folder %1 on the server %2 cannot be opened: it is missing, or your account may not open it.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 lässt im Ordner %2 nicht schreiben.</source>
+        <translation>The server %1 does not allow writing in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.</source>
+        <translation>The encrypted connection to the server %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server %1 ist abgebrochen (%2).</source>
+        <translation>The connection to the server %1 broke off (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 auf dem Server ist zu groß.</source>
+        <translation>The file %1 on the server is too large.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; enthält ein Steuerzeichen; nichts wurde hochgeladen.</source>
+        <translation>The file name &quot;%1&quot; contains a control character; nothing was uploaded.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.</source>
+        <translation>The file %1 did not arrive complete on the server %2.</translation>
+    </message>
+</context>
+<context>
     <name>PublishDialog</name>
     <message>
         <source>Veröffentlichen</source>
@@ -1652,69 +1807,6 @@
     <message>
         <source>Sie dürfen maximal 200 Zeichen hier eintragen. Wenn Sie mehr als 200 Zeichen benötigen können Sie vorgefertigte Listen als Datei hinzufügen, indem Sie aus der Combobox eine der vorhandenen Listen auswählen.</source>
         <translation>It&apos;s not allowed to use more than 200 characters. If you need more than 200, you should create a template list and add it with the combo box.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvant</name>
-    <message>
-        <source>Selbsttest, %1: %2</source>
-        <translation>Self-test, %1: %2</translation>
-    </message>
-    <message>
-        <source>Die Seite %1 ist nicht erreichbar (%2). Prüfen Sie die Adresse des Ordners im Web.</source>
-        <translation>The page %1 cannot be reached (%2). Check the folder&apos;s address on the web.</translation>
-    </message>
-    <message>
-        <source>Die Seite %1 antwortet mit dem Status %2 statt 200: Die Adresse des Ordners im Web passt nicht zu dem Ordner auf dem Server.</source>
-        <translation>The page %1 answers with status %2 instead of 200: the folder&apos;s address on the web does not match the folder on the server.</translation>
-    </message>
-    <message>
-        <source>Unter %1 steht nicht die eben hochgeladene Seite: Die Adresse im Web zeigt auf einen anderen Ordner, oder ein Zwischenspeicher Ihres Anbieters liefert noch die alte Seite.</source>
-        <translation>%1 is not the page just uploaded: the address on the web points to another folder, or a cache of your provider still delivers the old page.</translation>
-    </message>
-    <message>
-        <source>Der Webserver liefert die Seite als %1 aus, sie ist aber in %2 geschrieben: Umlaute erscheinen falsch. Laden Sie die Datei .htaccess mit hoch, oder stellen Sie den Zeichensatz bei Ihrem Anbieter auf %2.</source>
-        <translation>The web server delivers the page as %1, but it is written in %2: umlauts appear wrong. Upload the file .htaccess too, or set the character set to %2 with your provider.</translation>
-    </message>
-    <message>
-        <source>Die Seite %1 ist online (Zeichensatz %2).</source>
-        <translation>The page %1 is online (character set %2).</translation>
-    </message>
-    <message>
-        <source>Der Formmailer ist nicht erreichbar (%1).</source>
-        <translation>The form mailer cannot be reached (%1).</translation>
-    </message>
-    <message>
-        <source>Der Webserver führt PHP nicht aus, er zeigt die Datei formmailer.php als Text: Schalten Sie PHP für Ihren Webspace ein (im Kundenbereich Ihres Anbieters).</source>
-        <translation>The web server does not run PHP, it shows the file formmailer.php as text: switch PHP on for your web space (in your provider&apos;s customer area).</translation>
-    </message>
-    <message>
-        <source>Der Formmailer antwortet mit dem Status %1 statt 200: Der Selbsttest unten sagt meist, was fehlt; sonst fragen Sie Ihren Anbieter, ob PHP-Skripte in diesem Ordner laufen.</source>
-        <translation>The form mailer answers with status %1 instead of 200: the self-test below usually says what is missing; otherwise ask your provider whether PHP scripts run in this folder.</translation>
-    </message>
-    <message>
-        <source>Der Formmailer läuft.</source>
-        <translation>The form mailer runs.</translation>
-    </message>
-    <message>
-        <source>Das Captcha zeichnet ein Bild.</source>
-        <translation>The captcha draws a picture.</translation>
-    </message>
-    <message>
-        <source>Das Captcha zeichnet kein Bild (Status %1): Meist fehlt PHP die Erweiterung GD; der Selbsttest sagt es, sonst fragen Sie Ihren Anbieter danach.</source>
-        <translation>The captcha draws no picture (status %1): usually PHP lacks the GD extension; the self-test says so, otherwise ask your provider for it.</translation>
-    </message>
-    <message>
-        <source>Der Selbsttest (pruefen.php) antwortet nicht (%1): Laden Sie das Formular noch einmal hoch.</source>
-        <translation>The self-test (pruefen.php) does not answer (%1): upload the form again.</translation>
-    </message>
-    <message>
-        <source>Status %1</source>
-        <translation>status %1</translation>
-    </message>
-    <message>
-        <source>Der Selbsttest (pruefen.php) zeigt nichts an: Laden Sie das Formular noch einmal hoch.</source>
-        <translation>The self-test (pruefen.php) shows nothing: upload the form again.</translation>
     </message>
 </context>
 <context>
@@ -2351,101 +2443,6 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
     <message>
         <source>Hat Ihr Anbieter Schlüssel oder Zertifikat gewechselt? Sonst gibt sich jemand anderes als Ihr Server aus: dann brechen Sie hier ab.</source>
         <translation>Has your provider changed the key or certificate? Otherwise someone else poses as your server: then stop here.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvant::RemoteFolder</name>
-    <message>
-        <source>Die Verbindung konnte nicht aufgebaut werden.</source>
-        <translation>The connection could not be made.</translation>
-    </message>
-    <message>
-        <source>Zertifikat</source>
-        <translation>certificate</translation>
-    </message>
-    <message>
-        <source>SSH-Schlüssel</source>
-        <translation>SSH key</translation>
-    </message>
-    <message>
-        <source>Anmeldeordner</source>
-        <translation>login folder</translation>
-    </message>
-    <message>
-        <source>Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
-        <translation>The server %1 shows another SSH key than last time; it is used only once you trust it.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er wird erst verwendet, wenn Sie ihm vertrauen.</source>
-        <translation>The server %1 shows an SSH key Quorvant does not trust yet; it is used only once you trust it.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
-        <translation>The server %1 shows another certificate than last time; it is used only once you trust it.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird erst verwendet, wenn Sie ihm vertrauen.</source>
-        <translation>The server %1 shows a certificate Quorvant does not trust yet; it is used only once you trust it.</translation>
-    </message>
-    <message>
-        <source>Abgebrochen.</source>
-        <translation>Cancelled.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht.</source>
-        <translation>The server %1 refused the login: the user name or password is wrong.</translation>
-    </message>
-    <message>
-        <source>Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.</source>
-        <translation>The server %1 has no space left: your web space is full.</translation>
-    </message>
-    <message>
-        <source>Den Server %1 gibt es nicht: der Name ist unbekannt.</source>
-        <translation>There is no server %1: the name is unknown.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 nimmt auf Port %2 keine Verbindung an.</source>
-        <translation>The server %1 takes no connection on port %2.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 bietet keine Verschlüsselung (TLS) an; fragen Sie Ihren Anbieter nach SFTP oder FTP mit TLS.</source>
-        <translation>The server %1 offers no encryption (TLS); ask your provider for SFTP or FTP with TLS.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 antwortet nicht mehr.</source>
-        <translation>The server %1 no longer answers.</translation>
-    </message>
-    <message>
-        <source>Der Ordner %1 auf dem Server %2 lässt sich nicht öffnen: er fehlt, oder Ihr Zugang darf ihn nicht öffnen.</source>
-        <translation>The folder %1 on the server %2 cannot be opened: it is missing, or your account may not open it.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 lässt im Ordner %2 nicht schreiben.</source>
-        <translation>The server %1 does not allow writing in the folder %2.</translation>
-    </message>
-    <message>
-        <source>Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.</source>
-        <translation>The encrypted connection to the server %1 could not be made.</translation>
-    </message>
-    <message>
-        <source>Die Verbindung zum Server %1 ist abgebrochen (%2).</source>
-        <translation>The connection to the server %1 broke off (%2).</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 auf dem Server ist zu groß.</source>
-        <translation>The file %1 on the server is too large.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht gelesen werden.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.</source>
-        <translation>The file %1 did not arrive complete on the server %2.</translation>
-    </message>
-    <message>
-        <source>Der Dateiname &quot;%1&quot; enthält ein Steuerzeichen; nichts wurde hochgeladen.</source>
-        <translation>The file name &quot;%1&quot; contains a control character; nothing was uploaded.</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,13 @@
 #include "document/publishplace.h"
 #include "mailer/mailerconfig.h"
 #include "publish/livecheck.h"
+#include "publish/remotefolder.h"
 #include "publish/truststore.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorvant;
 
@@ -29,6 +31,7 @@ private slots:
     void ownerSettingsAreCarried_data();
     void ownerSettingsAreCarried();
     void selfTestPageIsRead();
+    void messagesComeInEnglishToo();
 };
 
 void TestPublish::addressesRoundTrip_data()
@@ -225,6 +228,28 @@ void TestPublish::selfTestPageIsRead()
     QCOMPARE(items[2].state, LiveItem::State::Problem);
     QVERIFY(hasProblem(items));
     QVERIFY(!hasProblem(items.mid(0, 2)));
+}
+
+void TestPublish::messagesComeInEnglishToo()
+{
+    // A server that takes no connection, in German and then with the
+    // program's English translation loaded.
+    PublishPlace place;
+    place.host = QStringLiteral("127.0.0.1");
+    place.port = 1;
+    place.user = QStringLiteral("u");
+    RemoteFolder german(place, QStringLiteral("x"), nullptr);
+    QVERIFY(!german.check());
+    QCOMPARE(german.error().message, QStringLiteral("Der Server 127.0.0.1 nimmt auf Port 1 keine Verbindung an."));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("quorvant_en"), QStringLiteral(QUORVANT_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&english);
+    RemoteFolder translated(place, QStringLiteral("x"), nullptr);
+    QVERIFY(!translated.check());
+    QCOMPARE(translated.error().message, QStringLiteral("The server 127.0.0.1 takes no connection on port 1."));
+    QCOMPARE(selfTestItems(QStringLiteral("<li class=\"ok\">a</li><h2>PHP</h2><li class=\"bad\">b</li>")).value(0).text,
+             QStringLiteral("Self-test, PHP: b"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_GUILESS_MAIN(TestPublish)

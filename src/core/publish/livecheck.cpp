@@ -11,11 +11,6 @@ namespace quorvant {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Publish", text);
-}
-
 struct HttpAnswer
 {
     bool reached = false;
@@ -155,7 +150,9 @@ QList<LiveItem> selfTestItems(const QString &html)
         items.append({state == QLatin1String("bad")        ? LiveItem::State::Problem
                           : state == QLatin1String("warn") ? LiveItem::State::Note
                                                            : LiveItem::State::Ok,
-                      section.isEmpty() ? text : tr("Selbsttest, %1: %2").arg(section, text)});
+                      section.isEmpty()
+                          ? text
+                          : QCoreApplication::translate("Publish", "Selbsttest, %1: %2").arg(section, text)});
     }
     return items;
 }
@@ -170,51 +167,67 @@ QList<LiveItem> runLiveCheck(const LiveCheckRequest &request, const std::atomic_
     // The page.
     const HttpAnswer page = fetch(pageUrl, QByteArray(), cancel);
     if (!page.reached) {
-        items << problem(tr("Die Seite %1 ist nicht erreichbar (%2). Prüfen Sie die Adresse des Ordners im Web.")
-                             .arg(pageUrl, page.error));
+        items << problem(
+            QCoreApplication::translate(
+                "Publish", "Die Seite %1 ist nicht erreichbar (%2). Prüfen Sie die Adresse des Ordners im Web.")
+                .arg(pageUrl, page.error));
         return items;
     }
     if (page.status != 200) {
-        items << problem(tr("Die Seite %1 antwortet mit dem Status %2 statt 200: Die Adresse des Ordners im Web "
-                            "passt nicht zu dem Ordner auf dem Server.")
+        items << problem(QCoreApplication::translate(
+                             "Publish",
+                             "Die Seite %1 antwortet mit dem Status %2 statt 200: Die Adresse des Ordners im Web "
+                             "passt nicht zu dem Ordner auf dem Server.")
                              .arg(pageUrl)
                              .arg(page.status));
         return items;
     }
     if (page.body != request.pageBytes)
-        items << problem(tr("Unter %1 steht nicht die eben hochgeladene Seite: Die Adresse im Web zeigt auf einen "
-                            "anderen Ordner, oder ein Zwischenspeicher Ihres Anbieters liefert noch die alte Seite.")
+        items << problem(QCoreApplication::translate(
+                             "Publish",
+                             "Unter %1 steht nicht die eben hochgeladene Seite: Die Adresse im Web zeigt auf einen "
+                             "anderen Ordner, oder ein Zwischenspeicher Ihres Anbieters liefert noch die alte Seite.")
                              .arg(pageUrl));
     const QString served = charsetOf(page.contentType);
     if (!served.isEmpty() && !sameCharset(served, request.charset))
-        items << problem(tr("Der Webserver liefert die Seite als %1 aus, sie ist aber in %2 geschrieben: Umlaute "
-                            "erscheinen falsch. Laden Sie die Datei .htaccess mit hoch, oder stellen Sie den "
-                            "Zeichensatz bei Ihrem Anbieter auf %2.")
+        items << problem(QCoreApplication::translate(
+                             "Publish",
+                             "Der Webserver liefert die Seite als %1 aus, sie ist aber in %2 geschrieben: Umlaute "
+                             "erscheinen falsch. Laden Sie die Datei .htaccess mit hoch, oder stellen Sie den "
+                             "Zeichensatz bei Ihrem Anbieter auf %2.")
                              .arg(served, request.charset));
     else if (page.body == request.pageBytes)
-        items << ok(tr("Die Seite %1 ist online (Zeichensatz %2).").arg(pageUrl, request.charset));
+        items << ok(QCoreApplication::translate("Publish", "Die Seite %1 ist online (Zeichensatz %2).")
+                        .arg(pageUrl, request.charset));
 
     // The form mailer: PHP runs it.
     const HttpAnswer start = fetch(base + QStringLiteral("formmailer.php?start"), QByteArray(), cancel);
     if (!start.reached)
-        items << problem(tr("Der Formmailer ist nicht erreichbar (%1).").arg(start.error));
+        items << problem(
+            QCoreApplication::translate("Publish", "Der Formmailer ist nicht erreichbar (%1).").arg(start.error));
     else if (start.body.contains("<?php"))
-        items << problem(tr("Der Webserver führt PHP nicht aus, er zeigt die Datei formmailer.php als Text: Schalten "
-                            "Sie PHP für Ihren Webspace ein (im Kundenbereich Ihres Anbieters)."));
+        items << problem(QCoreApplication::translate(
+            "Publish",
+            "Der Webserver führt PHP nicht aus, er zeigt die Datei formmailer.php als Text: Schalten "
+            "Sie PHP für Ihren Webspace ein (im Kundenbereich Ihres Anbieters)."));
     else if (start.status != 200 || !start.contentType.startsWith(QLatin1String("text/css")))
-        items << problem(tr("Der Formmailer antwortet mit dem Status %1 statt 200: Der Selbsttest unten sagt meist, "
-                            "was fehlt; sonst fragen Sie Ihren Anbieter, ob PHP-Skripte in diesem Ordner laufen.")
+        items << problem(QCoreApplication::translate(
+                             "Publish",
+                             "Der Formmailer antwortet mit dem Status %1 statt 200: Der Selbsttest unten sagt meist, "
+                             "was fehlt; sonst fragen Sie Ihren Anbieter, ob PHP-Skripte in diesem Ordner laufen.")
                              .arg(start.status));
     else
-        items << ok(tr("Der Formmailer läuft."));
+        items << ok(QCoreApplication::translate("Publish", "Der Formmailer läuft."));
 
     if (request.captcha) {
         const HttpAnswer captcha = fetch(base + QStringLiteral("captcha.php"), QByteArray(), cancel);
         if (captcha.reached && captcha.status == 200 && captcha.body.startsWith("\x89PNG\r\n\x1a\n"))
-            items << ok(tr("Das Captcha zeichnet ein Bild."));
+            items << ok(QCoreApplication::translate("Publish", "Das Captcha zeichnet ein Bild."));
         else
-            items << problem(tr("Das Captcha zeichnet kein Bild (Status %1): Meist fehlt PHP die Erweiterung GD; "
-                                "der Selbsttest sagt es, sonst fragen Sie Ihren Anbieter danach.")
+            items << problem(QCoreApplication::translate(
+                                 "Publish",
+                                 "Das Captcha zeichnet kein Bild (Status %1): Meist fehlt PHP die Erweiterung GD; "
+                                 "der Selbsttest sagt es, sonst fragen Sie Ihren Anbieter danach.")
                                  .arg(captcha.status));
     }
 
@@ -231,14 +244,19 @@ QList<LiveItem> runLiveCheck(const LiveCheckRequest &request, const std::atomic_
     }
     const HttpAnswer selfTest = fetch(testUrl, post, cancel);
     if (!selfTest.reached || selfTest.status != 200) {
-        items << problem(tr("Der Selbsttest (pruefen.php) antwortet nicht (%1): Laden Sie das Formular noch "
-                            "einmal hoch.")
-                             .arg(selfTest.reached ? tr("Status %1").arg(selfTest.status) : selfTest.error));
+        items << problem(QCoreApplication::translate(
+                             "Publish",
+                             "Der Selbsttest (pruefen.php) antwortet nicht (%1): Laden Sie das Formular noch "
+                             "einmal hoch.")
+                             .arg(selfTest.reached
+                                      ? QCoreApplication::translate("Publish", "Status %1").arg(selfTest.status)
+                                      : selfTest.error));
         return items;
     }
     const QList<LiveItem> found = selfTestItems(QString::fromUtf8(selfTest.body));
     if (found.isEmpty())
-        items << problem(tr("Der Selbsttest (pruefen.php) zeigt nichts an: Laden Sie das Formular noch einmal hoch."));
+        items << problem(QCoreApplication::translate(
+            "Publish", "Der Selbsttest (pruefen.php) zeigt nichts an: Laden Sie das Formular noch einmal hoch."));
     items << found;
     return items;
 }

@@ -16,11 +16,6 @@ namespace quorvant {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Publish", text);
-}
-
 void initialiseCurl()
 {
     static const bool done = [] {
@@ -158,7 +153,9 @@ bool RemoteFolder::perform(Transfer &t)
     m_seen.reset();
     CURL *curl = curl_easy_init();
     if (!curl) {
-        m_error = {RemoteProblem::Other, tr("Die Verbindung konnte nicht aufgebaut werden."), {}};
+        m_error = {RemoteProblem::Other,
+                   QCoreApplication::translate("Publish", "Die Verbindung konnte nicht aufgebaut werden."),
+                   {}};
         return false;
     }
     const QByteArray url = t.url.toUtf8();
@@ -197,8 +194,8 @@ bool RemoteFolder::perform(Transfer &t)
                     = TrustStore::endpoint(QStringLiteral("ftps"), self->m_place.host, effectivePort(self->m_place));
                 const QString fingerprint = TrustStore::fingerprintOf(certificateBytes(leaf));
                 const QString before = self->m_trust ? self->m_trust->trusted(endpoint) : QString();
-                self->m_presented = HostIdentity{endpoint, tr("Zertifikat"), fingerprint, !before.isEmpty(),
-                                                 certificateSubject(leaf)};
+                self->m_presented = HostIdentity{endpoint, QCoreApplication::translate("Publish", "Zertifikat"),
+                                                 fingerprint, !before.isEmpty(), certificateSubject(leaf)};
                 if (self->m_trust && self->m_trust->isTrusted(endpoint, fingerprint))
                     return 1;
                 self->m_seen = self->m_presented;
@@ -224,7 +221,8 @@ bool RemoteFolder::perform(Transfer &t)
                 = TrustStore::endpoint(QStringLiteral("sftp"), self->m_place.host, effectivePort(self->m_place));
             const QString fingerprint = TrustStore::fingerprintOf(key);
             const QString before = self->m_trust ? self->m_trust->trusted(endpoint) : QString();
-            self->m_presented = HostIdentity{endpoint, tr("SSH-Schlüssel"), fingerprint, !before.isEmpty(), {}};
+            self->m_presented = HostIdentity{
+                endpoint, QCoreApplication::translate("Publish", "SSH-Schlüssel"), fingerprint, !before.isEmpty(), {}};
             if (self->m_trust && self->m_trust->isTrusted(endpoint, fingerprint))
                 return CURLKHSTAT_FINE;
             self->m_seen = self->m_presented;
@@ -299,64 +297,88 @@ bool RemoteFolder::perform(Transfer &t)
 void RemoteFolder::setFailure(int code, long response, const QString &)
 {
     const QString host = m_place.host;
-    const QString folder = m_place.folder.isEmpty() ? tr("Anmeldeordner") : m_place.folder;
+    const QString folder
+        = m_place.folder.isEmpty() ? QCoreApplication::translate("Publish", "Anmeldeordner") : m_place.folder;
     if (m_seen
         && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSH
             || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR)) {
         const bool key = m_seen->endpoint.startsWith(QLatin1String("sftp "));
         QString text;
         if (key)
-            text = m_seen->changed ? tr("Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird "
-                                        "erst verwendet, wenn Sie ihm vertrauen.")
-                                   : tr("Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er "
-                                        "wird erst verwendet, wenn Sie ihm vertrauen.");
+            text = m_seen->changed ? QCoreApplication::translate(
+                       "Publish",
+                       "Der Server %1 zeigt einen anderen SSH-Schlüssel als beim letzten Mal; er wird "
+                       "erst verwendet, wenn Sie ihm vertrauen.")
+                                   : QCoreApplication::translate(
+                                       "Publish",
+                                       "Der Server %1 zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut; er "
+                                       "wird erst verwendet, wenn Sie ihm vertrauen.");
         else
-            text = m_seen->changed ? tr("Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst "
-                                        "verwendet, wenn Sie ihm vertrauen.")
-                                   : tr("Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird "
-                                        "erst verwendet, wenn Sie ihm vertrauen.");
+            text = m_seen->changed ? QCoreApplication::translate(
+                       "Publish",
+                       "Der Server %1 zeigt ein anderes Zertifikat als beim letzten Mal; es wird erst "
+                       "verwendet, wenn Sie ihm vertrauen.")
+                                   : QCoreApplication::translate(
+                                       "Publish",
+                                       "Der Server %1 zeigt ein Zertifikat, dem Quorvant noch nicht vertraut; es wird "
+                                       "erst verwendet, wenn Sie ihm vertrauen.");
         m_error = {RemoteProblem::Untrusted, text.arg(host), m_seen};
         return;
     }
     switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
-        m_error = {RemoteProblem::Cancelled, tr("Abgebrochen."), {}};
+        m_error = {RemoteProblem::Cancelled, QCoreApplication::translate("Publish", "Abgebrochen."), {}};
         return;
     case CURLE_LOGIN_DENIED:
         m_error = {RemoteProblem::Login,
-                   tr("Der Server %1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht.").arg(host),
+                   QCoreApplication::translate(
+                       "Publish", "Der Server %1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht.")
+                       .arg(host),
                    {}};
         return;
     case CURLE_REMOTE_DISK_FULL:
         m_error
             = {RemoteProblem::DiskFull,
-               tr("Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.").arg(host),
+               QCoreApplication::translate(
+                   "Publish", "Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.")
+                   .arg(host),
                {}};
         return;
     case CURLE_COULDNT_RESOLVE_HOST:
-        m_error = {RemoteProblem::Connection, tr("Den Server %1 gibt es nicht: der Name ist unbekannt.").arg(host), {}};
+        m_error
+            = {RemoteProblem::Connection,
+               QCoreApplication::translate("Publish", "Den Server %1 gibt es nicht: der Name ist unbekannt.").arg(host),
+               {}};
         return;
     case CURLE_COULDNT_CONNECT:
         m_error = {RemoteProblem::Connection,
-                   tr("Der Server %1 nimmt auf Port %2 keine Verbindung an.").arg(host).arg(effectivePort(m_place)),
+                   QCoreApplication::translate("Publish", "Der Server %1 nimmt auf Port %2 keine Verbindung an.")
+                       .arg(host)
+                       .arg(effectivePort(m_place)),
                    {}};
         return;
     case CURLE_USE_SSL_FAILED:
         m_error = {RemoteProblem::Connection,
-                   tr("Der Server %1 bietet keine Verschlüsselung (TLS) an; fragen Sie Ihren Anbieter nach SFTP oder "
-                      "FTP mit TLS.")
+                   QCoreApplication::translate(
+                       "Publish",
+                       "Der Server %1 bietet keine Verschlüsselung (TLS) an; fragen Sie Ihren Anbieter nach SFTP oder "
+                       "FTP mit TLS.")
                        .arg(host),
                    {}};
         return;
     case CURLE_OPERATION_TIMEDOUT:
-        m_error = {RemoteProblem::Connection, tr("Der Server %1 antwortet nicht mehr.").arg(host), {}};
+        m_error = {RemoteProblem::Connection,
+                   QCoreApplication::translate("Publish", "Der Server %1 antwortet nicht mehr.").arg(host),
+                   {}};
         return;
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
         m_error = {RemoteProblem::Folder,
-                   tr("Der Ordner %1 auf dem Server %2 lässt sich nicht öffnen: er fehlt, oder Ihr Zugang darf ihn "
-                      "nicht öffnen.")
+                   QCoreApplication::translate(
+                       "Publish",
+                       "Der Ordner %1 auf dem Server %2 lässt sich nicht öffnen: er fehlt, oder Ihr Zugang darf ihn "
+                       "nicht öffnen.")
                        .arg(folder, host),
                    {}};
         return;
@@ -365,24 +387,30 @@ void RemoteFolder::setFailure(int code, long response, const QString &)
         if (response == 452 || response == 552) {
             m_error = {
                 RemoteProblem::DiskFull,
-                tr("Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.").arg(host),
+                QCoreApplication::translate(
+                    "Publish", "Auf dem Server %1 ist kein Platz mehr frei: der Speicherplatz Ihres Webspace ist voll.")
+                    .arg(host),
                 {}};
             return;
         }
-        m_error
-            = {RemoteProblem::Folder, tr("Der Server %1 lässt im Ordner %2 nicht schreiben.").arg(host, folder), {}};
+        m_error = {RemoteProblem::Folder,
+                   QCoreApplication::translate("Publish", "Der Server %1 lässt im Ordner %2 nicht schreiben.")
+                       .arg(host, folder),
+                   {}};
         return;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
-        m_error = {RemoteProblem::Connection,
-                   tr("Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.").arg(host),
-                   {}};
+        m_error
+            = {RemoteProblem::Connection,
+               QCoreApplication::translate("Publish", "Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.")
+                   .arg(host),
+               {}};
         return;
     default:
         break;
     }
     m_error = {RemoteProblem::Connection,
-               tr("Die Verbindung zum Server %1 ist abgebrochen (%2).")
+               QCoreApplication::translate("Publish", "Die Verbindung zum Server %1 ist abgebrochen (%2).")
                    .arg(host, QString::fromUtf8(curl_easy_strerror(CURLcode(code)))),
                {}};
 }
@@ -465,7 +493,9 @@ std::optional<QByteArray> RemoteFolder::download(const QString &relative, qint64
         || (t.code == CURLE_FTP_COULDNT_RETR_FILE && (t.response == 550 || t.response == 450)))
         m_error = {};
     if (t.overLimit)
-        m_error = {RemoteProblem::Other, tr("Die Datei %1 auf dem Server ist zu groß.").arg(relative), {}};
+        m_error = {RemoteProblem::Other,
+                   QCoreApplication::translate("Publish", "Die Datei %1 auf dem Server ist zu groß.").arg(relative),
+                   {}};
     return std::nullopt;
 }
 
@@ -491,7 +521,8 @@ bool RemoteFolder::upload(const QString &localFolder, const QStringList &files)
         for (QChar c : f)
             if (c.category() == QChar::Other_Control || c == QChar(0x7f)) {
                 m_error = {RemoteProblem::Other,
-                           tr("Der Dateiname \"%1\" enthält ein Steuerzeichen; nichts wurde hochgeladen.")
+                           QCoreApplication::translate(
+                               "Publish", "Der Dateiname \"%1\" enthält ein Steuerzeichen; nichts wurde hochgeladen.")
                                .arg(QString(f).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
                                                        QStringLiteral("?"))),
                            {}};
@@ -533,7 +564,10 @@ bool RemoteFolder::upload(const QString &localFolder, const QStringList &files)
     for (const QString &f : files) {
         QFile source(QDir(localFolder).filePath(f));
         if (!source.open(QIODevice::ReadOnly)) {
-            m_error = {RemoteProblem::Other, tr("Die Datei %1 kann nicht gelesen werden.").arg(source.fileName()), {}};
+            m_error = {RemoteProblem::Other,
+                       QCoreApplication::translate("Publish", "Die Datei %1 kann nicht gelesen werden.")
+                           .arg(source.fileName()),
+                       {}};
             removeSent();
             return false;
         }
@@ -560,7 +594,9 @@ bool RemoteFolder::upload(const QString &localFolder, const QStringList &files)
         }
         if (size.remoteSize >= 0 && size.remoteSize != t.size) {
             m_error = {RemoteProblem::Connection,
-                       tr("Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.").arg(f, m_place.host),
+                       QCoreApplication::translate("Publish",
+                                                   "Die Datei %1 ist auf dem Server %2 nicht vollständig angekommen.")
+                           .arg(f, m_place.host),
                        {}};
             removeSent();
             return false;
