@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,19 @@
 using namespace quorvant;
 
 namespace {
+
+// The web space's password: a text that stands nowhere else.
+const QString kPassword = QStringLiteral("Hobelbank-7Qz!wX");
+
+// Whether a text is in a file under a folder.
+bool anyFileHolds(const QString &folder, const QByteArray &text)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        if (test::fileBytes(files.next()).contains(text))
+            return true;
+    return false;
+}
 
 // A keyring that keeps passwords in memory, or none at all.
 class MemoryKeeper : public PasswordKeeper
@@ -101,7 +115,7 @@ private slots:
         QVERIFY(QDir(m_space.path()).mkpath(QStringLiteral("kontakt")));
         m_ftp.setProgram(QStringLiteral("/usr/bin/python3"));
         m_ftp.setArguments({QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
-                            m_space.path()});
+                            m_space.path(), QStringLiteral("--password"), kPassword});
         m_ftp.start();
         m_ftpPort = listeningPort(m_ftp);
         QVERIFY(m_ftpPort > 0);
@@ -154,7 +168,7 @@ private slots:
         QVERIFY(keeper.passwords.isEmpty());
         QVERIFY(!QFile::exists(m_space.filePath(QStringLiteral("kontakt/formular.html"))));
 
-        child<QLineEdit>(&dialog, "ed_password")->setText(QStringLiteral("geheim"));
+        child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
         run(dialog, "btn_test_connection");
         QVERIFY2(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\tDie Anmeldung klappt")),
                  qPrintable(dialog.resultLines().join(u'\n')));
@@ -175,18 +189,25 @@ private slots:
         QCOMPARE(place.port, m_ftpPort);
         QCOMPARE(place.folder, QStringLiteral("kontakt"));
         QCOMPARE(place.siteAddress, QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
-        QCOMPARE(keeper.passwords.value(passwordKey(place)), QStringLiteral("geheim"));
+        QCOMPARE(keeper.passwords.value(passwordKey(place)), kPassword);
         QVERIFY(doc->isModified());
 
         // Opened again, the dialog has all of it, the password from the
         // keyring, and tests the live form on demand.
         PublishDialog again(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         again.openFor();
-        QCOMPARE(child<QLineEdit>(&again, "ed_password")->text(), QStringLiteral("geheim"));
+        QCOMPARE(child<QLineEdit>(&again, "ed_password")->text(), kPassword);
         QCOMPARE(child<QLineEdit>(&again, "ed_user")->text(), QStringLiteral("tischler"));
         run(again, "btn_test_live");
         QVERIFY2(!again.resultLines().filter(QStringLiteral("ist online")).isEmpty(),
                  qPrintable(again.resultLines().join(u'\n')));
+        // Saved, the project and the program folder hold no password; nor
+        // does anything the upload put on the server.
+        Failure failure;
+        QVERIFY(doc->saveProject(m_home.filePath(QStringLiteral("kontakt.qvt")), &failure));
+        QVERIFY(anyFileHolds(m_home.path(), "[Veroeffentlichen]")); // the search finds what is there
+        QVERIFY(!anyFileHolds(m_home.path(), kPassword.toUtf8()));
+        QVERIFY(!anyFileHolds(m_space.path(), kPassword.toUtf8()));
     }
 
     void certificateIsUsedOnlyOnceAccepted()
@@ -204,7 +225,7 @@ private slots:
         QProcess ftps;
         ftps.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
-                    m_space.path(), QStringLiteral("--tls"), cert, key});
+                    m_space.path(), QStringLiteral("--tls"), cert, key, QStringLiteral("--password"), kPassword});
         const int port = listeningPort(ftps);
         QVERIFY(port > 0);
 
@@ -215,7 +236,7 @@ private slots:
         const QString trustFile = m_home.filePath(QStringLiteral("vertraute-server.txt"));
         PublishDialog dialog(w.generationInputs(), trustFile, &keeper, &w);
         dialog.openFor();
-        fill(dialog, QStringLiteral("geheim"));
+        fill(dialog, kPassword);
         child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(1);
         child<QSpinBox>(&dialog, "spin_port")->setValue(port);
 
@@ -250,7 +271,7 @@ private slots:
         QProcess slow;
         slow.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral(QUORVANT_SOURCE_DIR "/tests/server/ftpserver.py"), QStringLiteral("--root"),
-                    space.path(), QStringLiteral("--slow")});
+                    space.path(), QStringLiteral("--slow"), QStringLiteral("--password"), kPassword});
         const int port = listeningPort(slow);
         QVERIFY(port > 0);
         MainWindow w(test::freshProgramFolder(m_home));
@@ -259,7 +280,7 @@ private slots:
         MemoryKeeper keeper;
         PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         dialog.openFor();
-        fill(dialog, QStringLiteral("geheim"));
+        fill(dialog, kPassword);
         child<QSpinBox>(&dialog, "spin_port")->setValue(port);
 
         QSignalSpy finished(&dialog, &PublishDialog::finished);
@@ -295,7 +316,7 @@ private slots:
         dialog.openFor();
         QVERIFY(child<QLineEdit>(&dialog, "ed_password")->text().isEmpty());
         QVERIFY(child<QLabel>(&dialog, "lbl_keyring")->text().contains(QStringLiteral("kein Schlüsselbund")));
-        child<QLineEdit>(&dialog, "ed_password")->setText(QStringLiteral("geheim"));
+        child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
         run(dialog, "btn_test_connection");
         QVERIFY(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\t")));
         QVERIFY(keeper.passwords.isEmpty());

@@ -4,7 +4,7 @@
 Prints "port N" once it listens. --drop-after N closes the connection in
 the middle of the N-th upload; --full answers every upload with 452 (no
 space left); --read-only lets the user read and list only; --slow takes uploads at
-30 KB/s."""
+30 KB/s; --log-logins FILE notes every password sent (not the password)."""
 import argparse
 import logging
 
@@ -22,6 +22,7 @@ parser.add_argument("--full", action="store_true")
 parser.add_argument("--port", type=int, default=0)
 parser.add_argument("--read-only", action="store_true")
 parser.add_argument("--slow", action="store_true")
+parser.add_argument("--log-logins", metavar="FILE")
 args = parser.parse_args()
 
 authorizer = DummyAuthorizer()
@@ -34,6 +35,13 @@ uploads = {"count": 0}
 class Handler(base):
     # A refused login is answered at once: the tests try it on purpose.
     auth_failed_timeout = 0
+
+    def ftp_PASS(self, line):
+        # Which user sent a password, so that a test sees none was sent.
+        if args.log_logins:
+            with open(args.log_logins, "a") as log:
+                log.write("login %s\n" % self.username)
+        return super().ftp_PASS(line)
 
     def ftp_STOR(self, file, mode="w"):
         if args.full:

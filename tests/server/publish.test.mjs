@@ -4,12 +4,11 @@
 // the uploaded folder with mail captured. The live test runs against that
 // web server.
 import assert from 'node:assert/strict';
-import { createHash } from 'node:crypto';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { randomBytes } from 'node:crypto';
+import { createHash, randomBytes } from 'node:crypto';
 import net from 'node:net';
 import {
-  existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync,
+  existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
 } from 'node:fs';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -53,11 +52,19 @@ async function stopChild(child) {
   }
 }
 
+// The web space's password: a text that occurs nowhere else, so that a
+// search for it finds only a leak.
+const PASSWORD = 'Hobelbank-7Qz!wX';
+const WRONG = 'Leimzwinge-4Rt?vB';
+
 async function startFtp(docroot, {
-  tls = false, dropAfter = 0, full = false, readOnly = false, port = 0, cert = certificate,
+  tls = false, dropAfter = 0, full = false, readOnly = false, slow = false, port = 0, cert = certificate,
+  logins = join(docroot, '..', 'logins.txt'),
 } = {}) {
-  const args = [join(here, 'ftpserver.py'), '--root', docroot, '--port', String(port)];
+  const args = [join(here, 'ftpserver.py'), '--root', docroot, '--port', String(port), '--password', PASSWORD,
+    '--log-logins', logins];
   if (readOnly) args.push('--read-only');
+  if (slow) args.push('--slow');
   if (tls) args.push('--tls', cert.cert, cert.key);
   if (dropAfter) args.push('--drop-after', String(dropAfter));
   if (full) args.push('--full');
@@ -68,17 +75,20 @@ async function startFtp(docroot, {
 }
 
 // A web space: a folder served by PHP, reached by FTP(S) as "tischler".
-async function webSpace({ tls = false, dropAfter = 0, full = false, readOnly = false } = {}) {
+// A web space: a folder served by PHP, reached by FTP(S) as "tischler";
+// logins.txt beside it notes every password sent to the FTP server.
+async function webSpace({ tls = false, dropAfter = 0, full = false, readOnly = false, slow = false } = {}) {
   const space = mkdtempSync(join(root, 'space-'));
   const docroot = join(space, 'www');
   mkdirSync(join(docroot, 'kontakt'), { recursive: true });
   // The owner's own files beside the form stay as they are.
   writeFileSync(join(docroot, 'kontakt', 'anfahrt.html'), '<p>Anfahrt</p>\n');
-  const { ftp, port } = await startFtp(docroot, { tls, dropAfter, full, readOnly });
+  const { ftp, port } = await startFtp(docroot, { tls, dropAfter, full, readOnly, slow });
   const web = await startServer(docroot);
   stopping.push(() => web.stop());
   return {
-    docroot, web, ftp, port,
+    space, docroot, web, ftp, port,
+    logins: () => (existsSync(join(space, 'logins.txt')) ? readFileSync(join(space, 'logins.txt'), 'utf8') : ''),
     to: `${tls ? 'ftps' : 'ftp'}://tischler@127.0.0.1:${port}/kontakt/`,
     site: `${web.url}/kontakt/`,
   };
@@ -102,10 +112,13 @@ function createHashBase64(bytes) {
 }
 
 // Runs the publish command (while the servers go on answering); its exit
-// code and lines.
-function publish(space, qvt, { password = 'geheim', extra = [], home = projectHome } = {}) {
+// code and lines. `started` gets the running process.
+function publish(space, qvt, {
+  password = PASSWORD, extra = [], home = projectHome, env = process.env, started = () => {},
+} = {}) {
   const child = spawn(cli, ['--home', home, 'publish', qvt, '--to', space.to, '--site', space.site,
-    '--password-stdin', ...extra], { stdio: ['pipe', 'pipe', 'pipe'] });
+    '--password-stdin', ...extra], { stdio: ['pipe', 'pipe', 'pipe'], env });
+  started(child);
   let stdout = '';
   let stderr = '';
   child.stdout.setEncoding('utf8').on('data', (c) => { stdout += c; });
@@ -119,6 +132,20 @@ function publish(space, qvt, { password = 'geheim', extra = [], home = projectHo
   });
 }
 
+// The password is in no output and in no file under the given folders.
+function assertNoPassword(password, outputs, folders) {
+  for (const text of outputs) assert.ok(!text.includes(password), `the password in the output:\n${text}`);
+  const walk = (path) => {
+    if (!existsSync(path)) return;
+    if (statSync(path).isDirectory()) {
+      for (const entry of readdirSync(path)) walk(join(path, entry));
+    } else {
+      assert.ok(!readFileSync(path).includes(password), `the password in ${path}`);
+    }
+  };
+  folders.forEach(walk);
+}
+
 const problems = (r) => r.lines.filter(([mark]) => mark === 'problem').map(([, text]) => text);
 
 function contactProject(name, settings = {}) {
@@ -129,8 +156,13 @@ describe('publish by FTP', () => {
   test('a form goes live, passes the live test and delivers a test mail', async () => {
     const space = await webSpace();
     const qvt = contactProject('kontakt');
-    const r = await publish(space, qvt, { extra: ['--test-mail'] });
+    // Every message category of the program on, as when someone hunts a fault.
+    const r = await publish(space, qvt, { extra: ['--test-mail'], env: { ...process.env, QT_LOGGING_RULES: '*=true' } });
     assert.equal(r.code, 0, `${r.stdout}\n${r.stderr}`);
+    // The password went to the server and nowhere else: not into the output,
+    // the program folder, the project, the uploaded files or the mails.
+    assertNoPassword(PASSWORD, [r.stdout, r.stderr], [projectHome, root]);
+    assert.match(space.logins(), /^(login tischler\n)+$/);
     assert.deepEqual(r.lines[0], ['published', `${space.site}kontakt.html`]);
     const folder = join(space.docroot, 'kontakt');
     for (const f of ['kontakt.html', 'formmailer.php', 'formmailer-lib.php', 'captcha.php', 'pruefen.php',
@@ -163,11 +195,11 @@ describe('publish by FTP into a folder not there yet', () => {
 describe('publish by FTP, when something goes wrong', () => {
   test('a wrong password changes nothing and says so in one sentence', async () => {
     const space = await webSpace();
-    const r = await publish(space, contactProject('kontakt'), { password: 'falsch' });
+    const r = await publish(space, contactProject('kontakt'), { password: WRONG });
     assert.equal(r.code, 2);
     assert.equal(r.stdout, '');
     assert.match(r.stderr, /^Der Server 127\.0\.0\.1 hat die Anmeldung abgelehnt: Benutzername oder Passwort stimmt nicht\.\n$/);
-    assert.doesNotMatch(r.stderr, /falsch/);
+    assertNoPassword(WRONG, [r.stdout, r.stderr], [projectHome, root]);
     assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
   });
 
@@ -243,6 +275,40 @@ describe('publish by FTP, when something goes wrong', () => {
     assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
   });
 
+  test('a publish that crashes halfway leaves the live form working and shows no password', async () => {
+    const space = await webSpace();
+    assert.equal((await publish(space, contactProject('kontakt'))).code, 0);
+    const folder = join(space.docroot, 'kontakt');
+    const before = readFileSync(join(folder, 'kontakt.html'));
+    const beforeConfig = readFileSync(join(folder, 'formmailer-config.php'));
+    // The same web space behind a server that takes uploads slowly; the
+    // program crashes once the part of a script is on the server.
+    await stopChild(space.ftp);
+    const { port } = await startFtp(space.docroot, { slow: true });
+    const parts = () => readdirSync(folder, { recursive: true }).map(String).filter((f) => f.includes('quorvant-teil'));
+    const isScript = (part) => readFileSync(join(folder, part), 'latin1').startsWith('<?php');
+    let child;
+    const running = publish({ ...space, to: `ftp://tischler@127.0.0.1:${port}/kontakt/` },
+      contactProject('kontakt', { ed_betreff: 'Halb' }), { started: (c) => { child = c; } });
+    for (let i = 0; !parts().some(isScript); i++) {
+      assert.ok(i < 600, 'no part arrived');
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    child.kill('SIGSEGV');
+    const r = await running;
+    assert.notEqual(r.code, 0);
+    assertNoPassword(PASSWORD, [r.stdout, r.stderr], [projectHome, root]);
+    assert.deepEqual(readFileSync(join(folder, 'kontakt.html')), before);
+    assert.deepEqual(readFileSync(join(folder, 'formmailer-config.php')), beforeConfig);
+    assert.equal((await fetch(`${space.site}formmailer.php?start`)).status, 200);
+    // A part of a script or of the configuration left behind is run by PHP,
+    // never handed out as text.
+    for (const part of parts().filter(isScript)) {
+      const text = await (await fetch(`${space.site}${part}`)).text();
+      assert.doesNotMatch(text, /<\?php/, part);
+    }
+  });
+
   test('a full disk on the server is told and leaves nothing behind', async () => {
     const space = await webSpace({ full: true });
     const r = await publish(space, contactProject('kontakt'));
@@ -282,6 +348,8 @@ describe('publish by FTP with TLS', () => {
     assert.match(refused.stderr, /zeigt ein Zertifikat, dem Quorvant noch nicht vertraut/);
     assert.equal(offeredTrust(refused), certificate.fingerprint);
     assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
+    // The password never went to a server that was not trusted.
+    assert.equal(space.logins(), '');
 
     const accepted = await publish(space, qvt, { home, extra: ['--trust', certificate.fingerprint] });
     assert.equal(accepted.code, 0, accepted.stdout + accepted.stderr);
@@ -294,10 +362,26 @@ describe('publish by FTP with TLS', () => {
     await stopChild(space.ftp);
     const other = makeCertificate();
     await startFtp(space.docroot, { tls: true, port: space.port, cert: other });
-    const changed = await publish(space, qvt, { home });
+    const loginsBefore = space.logins();
+    const pageBefore = readFileSync(join(space.docroot, 'kontakt', 'kontakt.html'));
+    const changed = await publish(space, contactProject('kontakt', { ed_betreff: 'Untergeschoben' }), { home });
     assert.equal(changed.code, 2);
     assert.match(changed.stderr, /zeigt ein anderes Zertifikat als beim letzten Mal/);
     assert.equal(offeredTrust(changed), other.fingerprint);
+    assert.equal(space.logins(), loginsBefore);
+    assert.deepEqual(readFileSync(join(space.docroot, 'kontakt', 'kontakt.html')), pageBefore);
+    assert.doesNotMatch(readFileSync(join(space.docroot, 'kontakt', 'formmailer-config.php'), 'utf8'), /Untergeschoben/);
+  });
+});
+
+describe('publish by FTP with TLS to a server without TLS', () => {
+  test('the connection stops before the password is sent', async () => {
+    const space = await webSpace();
+    const r = await publish({ ...space, to: space.to.replace('ftp://', 'ftps://') }, contactProject('kontakt'));
+    assert.equal(r.code, 2);
+    assert.match(r.stderr, /^Der Server 127\.0\.0\.1 bietet keine Verschlüsselung \(TLS\) an/);
+    assert.equal(space.logins(), '');
+    assert.deepEqual(readdirSync(join(space.docroot, 'kontakt')), ['anfahrt.html']);
   });
 });
 
@@ -319,10 +403,12 @@ async function startSshd(dir, key, port) {
     `Port ${port}`, 'ListenAddress 127.0.0.1', `HostKey ${key}`, `PidFile ${join(dir, `sshd-${port}.pid`)}`,
     'UsePAM no', 'PasswordAuthentication yes', 'KbdInteractiveAuthentication no', 'PubkeyAuthentication no',
     'AuthorizedKeysFile none', 'PermitRootLogin no', `AllowUsers ${sftpUser}`, 'StrictModes no',
-    'Subsystem sftp internal-sftp', 'ForceCommand internal-sftp', 'LogLevel ERROR', '',
+    'Subsystem sftp internal-sftp', 'ForceCommand internal-sftp', 'LogLevel VERBOSE', '',
   ].join('\n'));
   mkdirSync('/run/sshd', { recursive: true });
-  const sshd = spawn('/usr/sbin/sshd', ['-D', '-e', '-f', config], { stdio: ['ignore', 'ignore', 'inherit'] });
+  // Its log names every password tried ("Failed/Accepted password for").
+  const log = `${key}.log`;
+  const sshd = spawn('/usr/sbin/sshd', ['-D', '-E', log, '-f', config], { stdio: ['ignore', 'ignore', 'inherit'] });
   stopping.push(() => stopChild(sshd));
   // Listening once a connection is taken.
   for (let i = 0; ; i++) {
@@ -334,7 +420,7 @@ async function startSshd(dir, key, port) {
     if (i > 100 || sshd.exitCode !== null) throw new Error('sshd did not start');
     await new Promise((r) => setTimeout(r, 50));
   }
-  return sshd;
+  return { sshd, passwordsTried: () => (readFileSync(log, 'utf8').match(/(Failed|Accepted) password for/g) || []).length };
 }
 
 describe('publish by SFTP', { skip: canRunSshd ? false : 'needs root to run sshd with a user of its own' }, () => {
@@ -354,7 +440,7 @@ describe('publish by SFTP', { skip: canRunSshd ? false : 'needs root to run sshd
     stopping.push(() => web.stop());
     const port = await freePort();
     const first = hostKey(space, 'host1');
-    const sshd = await startSshd(space, first.key, port);
+    const { sshd, passwordsTried } = await startSshd(space, first.key, port);
     const target = {
       to: `sftp://${sftpUser}@127.0.0.1:${port}${docroot}/kontakt/`,
       site: `${web.url}/kontakt/`,
@@ -367,13 +453,15 @@ describe('publish by SFTP', { skip: canRunSshd ? false : 'needs root to run sshd
     assert.match(refused.stderr, /zeigt einen SSH-Schlüssel, dem Quorvant noch nicht vertraut/);
     assert.equal(offeredTrust(refused), first.fingerprint);
     assert.deepEqual(readdirSync(join(docroot, 'kontakt')), ['anfahrt.html']);
+    assert.equal(passwordsTried(), 0);
 
-    const wrong = await publish(target, qvt, { home, password: 'falsch', extra: ['--trust', first.fingerprint] });
+    const wrong = await publish(target, qvt, { home, password: WRONG, extra: ['--trust', first.fingerprint] });
     assert.equal(wrong.code, 2);
     assert.match(wrong.stderr, /hat die Anmeldung abgelehnt/);
 
     const live = await publish(target, qvt, { home, password, extra: ['--trust', first.fingerprint] });
     assert.equal(live.code, 0, live.stdout + live.stderr);
+    assertNoPassword(password, [live.stdout, live.stderr, refused.stderr, wrong.stderr], [home, docroot]);
     assert.ok(existsSync(join(docroot, 'kontakt', 'formmailer.php')));
     assert.equal(readFileSync(join(docroot, 'kontakt', 'anfahrt.html'), 'utf8'), '<p>Anfahrt</p>\n');
     const second = await publish(target, contactProject('kontakt', { ed_betreff: 'Zweite' }), { home, password });
@@ -383,9 +471,10 @@ describe('publish by SFTP', { skip: canRunSshd ? false : 'needs root to run sshd
 
     await stopChild(sshd);
     const other = hostKey(space, 'host2');
-    await startSshd(space, other.key, port);
+    const replaced = await startSshd(space, other.key, port);
     const changed = await publish(target, qvt, { home, password });
     assert.equal(changed.code, 2);
+    assert.equal(replaced.passwordsTried(), 0);
     assert.match(changed.stderr, /zeigt einen anderen SSH-Schlüssel als beim letzten Mal/);
     assert.equal(offeredTrust(changed), other.fingerprint);
   });
