@@ -160,6 +160,26 @@ GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, c
     return ctx;
 }
 
+// The mailer export into a folder, for "mailer" and "publish": the page's
+// warnings, a style sheet that did not come along and a failure go to
+// standard error. False: nothing was written.
+bool exportMailerFolder(GenerationContext &ctx, const QString &folder, bool positioned, MailerExportRequest *request,
+                        MailerExportReport *report, FILE *err)
+{
+    request->folder = folder;
+    request->pageFileName = mailerPageFileName(ctx.doc->currentFileName);
+    request->positioned = positioned;
+    Failure failure;
+    const bool exported = exportFormMailer(ctx, *request, report, &failure);
+    for (const QString &w : report->warnings)
+        print(err, w + u'\n');
+    if (report->styleSheet)
+        print(err, report->styleSheet->message + u'\n');
+    if (!exported)
+        print(err, failure.message + u'\n');
+    return exported;
+}
+
 // Writes the folder for the user's web space: page, form mailer, captcha,
 // configuration and PHPMailer.
 int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *out, FILE *err)
@@ -170,20 +190,9 @@ int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned
               QStringLiteral("The form is sent %1; the exported page sends it to the form mailer beside it.\n")
                   .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script")));
     MailerExportRequest request;
-    request.folder = folder;
-    request.pageFileName = mailerPageFileName(ctx.doc->currentFileName);
-    request.positioned = positioned;
     MailerExportReport report;
-    Failure failure;
-    const bool exported = exportFormMailer(ctx, request, &report, &failure);
-    for (const QString &w : report.warnings)
-        print(err, w + u'\n');
-    if (report.styleSheet)
-        print(err, report.styleSheet->message + u'\n');
-    if (!exported) {
-        print(err, failure.message + u'\n');
+    if (!exportMailerFolder(ctx, folder, positioned, &request, &report, err))
         return 2;
-    }
     print(out,
           QStringLiteral("%1 (%2 layout) and the form mailer written to %3\n")
               .arg(request.pageFileName, QLatin1String(positioned ? "positioned" : "table"), folder));
@@ -237,18 +246,9 @@ int publishCommand(GenerationContext &ctx, const ProgramFolders &folders, const 
         trustStore.accept(shown->endpoint, shown->fingerprint);
 
     MailerExportRequest request;
-    request.folder = staging;
-    request.pageFileName = pageFile;
-    request.positioned = positioned;
     MailerExportReport report;
-    Failure failure;
-    const bool exported = exportFormMailer(ctx, request, &report, &failure);
-    for (const QString &w : report.warnings)
-        print(err, w + u'\n');
-    if (!exported) {
-        print(err, failure.message + u'\n');
+    if (!exportMailerFolder(ctx, staging, positioned, &request, &report, err))
         return 2;
-    }
     if (!remote.upload(staging, publishedFiles(report, pageFile))) {
         print(err, remote.error().message + u'\n');
         return 2;

@@ -252,7 +252,9 @@ struct ThanksPlan
     QString note;  // what the owner has to see to
 };
 
-ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QString &pageFileName)
+// The plan as the document alone makes it: the page beside the form it
+// names is to be written.
+ThanksPlan documentThanksPlan(const FormDocument &doc, const QString &pageFileName)
 {
     const QString address = resolveCharacterReferences(doc.settings.text(Setting::ed_dankepage).trimmed());
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
@@ -269,12 +271,18 @@ ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QStr
                     .arg(address)};
     if (path == pageFileName || mailerExportFiles(pageFileName).contains(path))
         return {};
-    // Without a folder: the page the export would write.
-    QFile existing(QDir(folder).filePath(path));
-    if (!folder.isEmpty() && existing.exists()
-        && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
-        return {}; // the owner's own page
     return {path, QString()};
+}
+
+// The plan for a folder: a page of the owner's by that name stays.
+ThanksPlan thanksPlan(const FormDocument &doc, const QString &folder, const QString &pageFileName)
+{
+    ThanksPlan plan = documentThanksPlan(doc, pageFileName);
+    QFile existing(QDir(folder).filePath(plan.write));
+    if (!plan.write.isEmpty() && existing.exists()
+        && (!existing.open(QIODevice::ReadOnly) || !existing.readLine().startsWith(kThanksMark.toLatin1())))
+        plan.write.clear(); // the owner's own page
+    return plan;
 }
 
 bool cannotWrite(Failure *failure, const QString &path)
@@ -351,7 +359,7 @@ PhpMailerSource phpMailerSource()
 QStringList mailerFilesReadFromFolder(const FormDocument &doc, const QString &pageFileName)
 {
     QStringList files{QStringLiteral("formmailer-config.php"), QStringLiteral(".htaccess")};
-    const ThanksPlan thanks = thanksPlan(doc, QString(), pageFileName);
+    const ThanksPlan thanks = documentThanksPlan(doc, pageFileName);
     if (!thanks.write.isEmpty())
         files << thanks.write;
     return files;

@@ -443,15 +443,19 @@ std::optional<QList<RemoteEntry>> RemoteFolder::list(const QString &folder)
     return entries;
 }
 
-bool RemoteFolder::check(bool *missing)
+bool RemoteFolder::check(bool *missing, QList<RemoteEntry> *entries)
 {
     if (missing)
         *missing = false;
-    if (list())
+    if (const auto listed = list()) {
+        if (entries)
+            *entries = *listed;
         return true;
+    }
     if (m_error.problem != RemoteProblem::Folder || m_place.folder.isEmpty() || m_place.folder == QLatin1String("/"))
         return false;
-    // A folder that is not there yet: its parent opens and does not list it.
+    // A folder that is not there yet: its parent opens and does not list
+    // it, or is not there either.
     const RemoteError cannotOpen = m_error;
     const QString parent = m_place.folder.section(u'/', 0, -2);
     const QString name = m_place.folder.section(u'/', -1);
@@ -459,17 +463,12 @@ bool RemoteFolder::check(bool *missing)
     above.folder = parent.isEmpty() && m_place.folder.startsWith(u'/') ? QStringLiteral("/") : parent;
     RemoteFolder up(above, m_password, m_trust);
     bool parentMissing = false;
-    if (!up.check(&parentMissing)) {
+    QList<RemoteEntry> siblings;
+    if (!up.check(&parentMissing, &siblings)) {
         m_error = up.error().problem == RemoteProblem::Folder ? cannotOpen : up.error();
         return false;
     }
-    // A folder below one that is missing too is missing.
-    const auto entries = parentMissing ? std::optional<QList<RemoteEntry>>(QList<RemoteEntry>()) : up.list();
-    if (!entries) {
-        m_error = up.error().problem == RemoteProblem::Folder ? cannotOpen : up.error();
-        return false;
-    }
-    for (const RemoteEntry &e : *entries)
+    for (const RemoteEntry &e : siblings)
         if (e.name == name) {
             m_error = cannotOpen;
             return false;

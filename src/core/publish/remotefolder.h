@@ -67,8 +67,9 @@ public:
     void setProgress(std::function<void(qint64 done, qint64 total)> progress) { m_progress = std::move(progress); }
 
     // Logs in and opens the folder without writing. A folder that is not
-    // there yet is no failure: `missing` says so (upload makes it).
-    bool check(bool *missing = nullptr);
+    // there yet is no failure: `missing` says so (upload makes it);
+    // `entries` gets what an existing one holds.
+    bool check(bool *missing = nullptr, QList<RemoteEntry> *entries = nullptr);
     // The entries of a folder below the place's folder ("" for itself), or
     // of an absolute folder on the server.
     std::optional<QList<RemoteEntry>> list(const QString &folder = QString());

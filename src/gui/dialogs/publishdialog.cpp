@@ -224,7 +224,7 @@ void PublishDialog::showItems(const QList<LiveItem> &items)
     ui->lst_results->scrollToTop();
 }
 
-bool PublishDialog::startRun(const QString &status, PublishPlace *place)
+bool PublishDialog::startRun(const QString &status, PublishPlace *place, SiteUse site)
 {
     if (m_running)
         return false;
@@ -232,6 +232,13 @@ bool PublishDialog::startRun(const QString &status, PublishPlace *place)
     ui->lst_results->clear();
     if (!placeFromFields(place, &why)) {
         addItem(LiveItem::State::Problem, why);
+        return false;
+    }
+    if (site == NeedsSite && place->siteAddress.isEmpty()) {
+        addItem(LiveItem::State::Problem,
+                tr("Bitte tragen Sie die Adresse im Web ein, unter der Besucher den Ordner "
+                   "öffnen, etwa https://www.tischlerei-brandt.de/kontakt/."));
+        ui->ed_site->setFocus();
         return false;
     }
     if (ui->ed_password->text().isEmpty()) {
@@ -336,17 +343,19 @@ void PublishDialog::withConnection(const PublishPlace &place, const std::functio
         });
 }
 
+void PublishDialog::checkFolder(RemoteFolder &remote, Run &run)
+{
+    if (!remote.check(&run.missing))
+        run.error = remote.error();
+}
+
 void PublishDialog::testConnection()
 {
     PublishPlace place;
     if (!startRun(tr("Verbindung wird geprüft..."), &place))
         return;
     withConnection(
-        place,
-        [](RemoteFolder &remote, Run &run) {
-            if (!remote.check(&run.missing))
-                run.error = remote.error();
-        },
+        place, checkFolder,
         [this](Run &run) {
             const QString folder = run.place.folder.isEmpty() ? tr("nach der Anmeldung") : run.place.folder;
             addItem(LiveItem::State::Ok,
@@ -367,11 +376,7 @@ void PublishDialog::browse()
     if (!startRun(tr("Verbindung wird geprüft..."), &place))
         return;
     withConnection(
-        place,
-        [](RemoteFolder &remote, Run &run) {
-            if (!remote.check(&run.missing))
-                run.error = remote.error();
-        },
+        place, checkFolder,
         [this](Run &run) {
             endRun(QString());
             auto *chooser = new RemoteFolderDialog(run.place, run.password, &m_trust, this);
@@ -386,15 +391,8 @@ void PublishDialog::browse()
 void PublishDialog::publish()
 {
     PublishPlace place;
-    if (!startRun(tr("Verbindung wird aufgebaut..."), &place))
+    if (!startRun(tr("Verbindung wird aufgebaut..."), &place, NeedsSite))
         return;
-    if (place.siteAddress.isEmpty()) {
-        addItem(LiveItem::State::Problem,
-                tr("Bitte tragen Sie die Adresse im Web ein, unter der Besucher den Ordner "
-                   "öffnen, etwa https://www.tischlerei-brandt.de/kontakt/."));
-        endRun(QString());
-        return;
-    }
     // The project keeps where it went (not the password).
     m_inputs.document->setPublishPlace(place);
     const GenerationContext ctx = m_inputs.context();
@@ -468,15 +466,8 @@ void PublishDialog::upload(const std::shared_ptr<Run> &prepared)
 void PublishDialog::testLive()
 {
     PublishPlace place;
-    if (!startRun(tr("Live-Test läuft..."), &place))
+    if (!startRun(tr("Live-Test läuft..."), &place, NeedsSite))
         return;
-    if (place.siteAddress.isEmpty()) {
-        addItem(LiveItem::State::Problem,
-                tr("Bitte tragen Sie die Adresse im Web ein, unter der Besucher den Ordner "
-                   "öffnen, etwa https://www.tischlerei-brandt.de/kontakt/."));
-        endRun(QString());
-        return;
-    }
     const GenerationContext ctx = m_inputs.context();
     const QString pageFile = mailerPageFileName(m_inputs.document->document().currentFileName);
     LiveCheckRequest request

@@ -61,10 +61,16 @@ protected:
 
 private:
     struct Run;
+    enum SiteUse {
+        SiteUnused,
+        NeedsSite
+    };
     void fillFields(const PublishPlace &place);
     void updatePasswordNote();
     void protocolChosen(int index);
-    bool startRun(const QString &status, PublishPlace *place);
+    // Checks the fields (and that the web address is given where the run
+    // needs it) and starts a run; false: it said in the list why not.
+    bool startRun(const QString &status, PublishPlace *place, SiteUse site = SiteUnused);
     void endRun(const QString &status);
     // Runs a step that needs the connection; a server the user has not
     // trusted yet is asked about, and when trusted the step runs again.
@@ -72,6 +78,8 @@ private:
                         const std::function<void(Run &)> &done, const QString &status);
     bool askTrust(const QString &message, const HostIdentity &identity);
     void keepPassword(const PublishPlace &place);
+    // "Verbindung testen" and "Durchsuchen...": the login and the folder.
+    static void checkFolder(RemoteFolder &remote, Run &run);
     void testConnection();
     void browse();
     void publish();
