@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   chromium
   php-cli php-gd php-mbstring libphp-phpmailer
-  libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev
+  libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev libgmime-3.0-dev
   python3-pyftpdlib python3-openssl openssh-server openssh-client
   clang-format php-codesniffer
 )

@@ -807,6 +807,14 @@
         <source>Das Formular mit dem Formmailer auf Ihren Webspace laden (FTP, FTPS, SFTP) und dort testen</source>
         <translation>Upload the form with the form mailer to your web space (FTP, FTPS, SFTP) and test it there</translation>
     </message>
+    <message>
+        <source>&amp;Testversand...</source>
+        <translation>&amp;Test submission...</translation>
+    </message>
+    <message>
+        <source>Das Formular hier auf dem Rechner wie ein Besucher absenden und die E-Mail sehen, die ankommt</source>
+        <translation>Send the form as a visitor here on this computer and see the e-mail that arrives</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1780,6 +1788,196 @@
     </message>
 </context>
 <context>
+    <name>TestSubmission</name>
+    <message>
+        <source>PHP ist nicht installiert; der Testversand braucht es. Installieren Sie die Debian-Pakete %1 (sudo apt-get install %1).</source>
+        <translation>PHP is not installed; the test submission needs it. Install the Debian packages %1 (sudo apt-get install %1).</translation>
+    </message>
+    <message>
+        <source>PHP (%1) läuft nicht. Installieren Sie die Debian-Pakete %2 (sudo apt-get install %2).</source>
+        <translation>PHP (%1) does not run. Install the Debian packages %2 (sudo apt-get install %2).</translation>
+    </message>
+    <message>
+        <source>PHP fehlt eine Erweiterung, die der Formmailer braucht. Installieren Sie %1 (sudo apt-get install %1).</source>
+        <translation>PHP lacks an extension the form mailer needs. Install %1 (sudo apt-get install %1).</translation>
+    </message>
+    <message>
+        <source>PHP (%1) kann nicht gestartet werden.</source>
+        <translation>PHP (%1) cannot be started.</translation>
+    </message>
+    <message>
+        <source>Der Testserver (PHP) startet auf keinem freien Port von 127.0.0.1%1.</source>
+        <translation>The test server (PHP) does not start on any free port of 127.0.0.1%1.</translation>
+    </message>
+    <message>
+        <source>Der Testversand kann keine Verbindung aufbauen.</source>
+        <translation>The test submission cannot open a connection.</translation>
+    </message>
+    <message>
+        <source>Der Testserver liefert die Seite nicht (%1).</source>
+        <translation>The test server does not deliver the page (%1).</translation>
+    </message>
+    <message>
+        <source>Die Seite hat kein Formular.</source>
+        <translation>The page has no form.</translation>
+    </message>
+    <message>
+        <source>Das Formular hat kein Feld „%1“, das Besucher ausfüllen.</source>
+        <translation>The form has no field “%1” that visitors fill in.</translation>
+    </message>
+    <message>
+        <source>Das Formular hat kein Dateifeld „%1“.</source>
+        <translation>The form has no file field “%1”.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelesen werden.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt nur einen Eintrag.</source>
+        <translation>“%1” takes one entry only.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat keinen Eintrag „%2“; die Einträge: %3.</source>
+        <translation>“%1” has no entry “%2”; the entries: %3.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat keine Wahl „%2“; die Wahlen: %3.</source>
+        <translation>“%1” has no choice “%2”; the choices: %3.</translation>
+    </message>
+    <message>
+        <source>Das Captcha zeichnet kein Bild (%1).</source>
+        <translation>The captcha draws no picture (%1).</translation>
+    </message>
+    <message>
+        <source>Der Testserver hat keinen Sicherheitscode gezogen.</source>
+        <translation>The test server drew no security code.</translation>
+    </message>
+    <message>
+        <source>Der Formmailer antwortet nicht (%1).</source>
+        <translation>The form mailer does not answer (%1).</translation>
+    </message>
+    <message>
+        <source>Der Formmailer antwortet mit dem Status %1.</source>
+        <translation>The form mailer answers with status %1.</translation>
+    </message>
+    <message>
+        <source>Der Formmailer meldet das Formular als gesendet, hat aber keine E-Mail übergeben.</source>
+        <translation>The form mailer reports the form as sent but handed over no e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSubmissionDialog</name>
+    <message>
+        <source>Testversand</source>
+        <translation>Test submission</translation>
+    </message>
+    <message>
+        <source>Füllen Sie das Formular links aus und senden Sie es ab, wie es ein Besucher tut. Es läuft hier auf Ihrem Rechner mit demselben Formmailer, der auf Ihren Webspace kommt; keine E-Mail verlässt den Rechner. Rechts erscheint die E-Mail, wie sie ankommt.</source>
+        <translation>Fill in the form on the left and send it as a visitor does. It runs here on your computer with the same form mailer that goes onto your web space; no e-mail leaves the computer. The e-mail appears on the right as it arrives.</translation>
+    </message>
+    <message>
+        <source>Seite des Besuchers</source>
+        <translation>Visitor&apos;s page</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite, wie mit dem Zurück-Knopf des Browsers</source>
+        <translation>To the previous page, as with the browser&apos;s back button</translation>
+    </message>
+    <message>
+        <source>Formular neu &amp;laden</source>
+        <translation>&amp;Reload form</translation>
+    </message>
+    <message>
+        <source>Das Formular leer neu laden, wie ein neuer Besucher es sieht</source>
+        <translation>Load the form again, empty, as a new visitor sees it</translation>
+    </message>
+    <message>
+        <source>Antwortseite:</source>
+        <translation>Answer page:</translation>
+    </message>
+    <message>
+        <source>noch nicht gesendet</source>
+        <translation>not sent yet</translation>
+    </message>
+    <message>
+        <source>Angekommene E-Mail</source>
+        <translation>E-mail as it arrived</translation>
+    </message>
+    <message>
+        <source>Noch keine E-Mail angekommen. Senden Sie das Formular ab.</source>
+        <translation>No e-mail has arrived yet. Send the form.</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail:</source>
+        <translation>&amp;E-mail:</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Antwort an:</source>
+        <translation>Reply to:</translation>
+    </message>
+    <message>
+        <source>An:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Die E-Mail hat keinen HTML-Teil (Format „Text“ in den Einstellungen).</source>
+        <translation>The e-mail has no HTML part (format “Text” in the settings).</translation>
+    </message>
+    <message>
+        <source>Quelltext</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Anhänge:</source>
+        <translation>Attachments:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Formular &amp;aktualisieren</source>
+        <translation>&amp;Update form</translation>
+    </message>
+    <message>
+        <source>Das Formular mit Ihren letzten Änderungen neu aufsetzen; die E-Mails dieses Tests werden verworfen</source>
+        <translation>Set the form up again with your latest changes; the e-mails of this test are discarded</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>Tmenu_list</name>
     <message>
         <source>Bitte geben Sie einen Namen für die neue Liste ein.</source>
@@ -2527,6 +2725,81 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
     <message>
         <source>HTML-Datei öffnen</source>
         <translation>Open HTML file</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::TestSubmissionDialog</name>
+    <message>
+        <source>Ihr Formular wird %1 versendet; der Test zeigt es mit dem Formmailer, den „Formmailer exportieren“ dazu schreibt.</source>
+        <translation>Your form is sent %1; the test shows it with the form mailer that “Export form mailer” writes for it.</translation>
+    </message>
+    <message>
+        <source>mit dem E-Mail-Programm des Besuchers</source>
+        <translation>with the visitor&apos;s mail program</translation>
+    </message>
+    <message>
+        <source>an Ihr eigenes CGI-Skript</source>
+        <translation>to your own CGI script</translation>
+    </message>
+    <message>
+        <source>Die Seite meldet: %1</source>
+        <translation>The page says: %1</translation>
+    </message>
+    <message>
+        <source>noch nicht gesendet</source>
+        <translation>not sent yet</translation>
+    </message>
+    <message>
+        <source>Testserver: %1 (nur für dieses Fenster, bis es geschlossen wird)</source>
+        <translation>Test server: %1 (for this window only, until it is closed)</translation>
+    </message>
+    <message>
+        <source>%1. an %2: %3</source>
+        <translation>%1. to %2: %3</translation>
+    </message>
+    <message>
+        <source>(keine lesbare E-Mail)</source>
+        <translation>(no readable e-mail)</translation>
+    </message>
+    <message>
+        <source>(keine; Antworten gehen an den Absender)</source>
+        <translation>(none; replies go to the sender)</translation>
+    </message>
+    <message>
+        <source>Kopie: %1</source>
+        <translation>Cc: %1</translation>
+    </message>
+    <message>
+        <source>Blindkopie: %1</source>
+        <translation>Bcc: %1</translation>
+    </message>
+    <message>
+        <source>(nur HTML, siehe „HTML“)</source>
+        <translation>(HTML only, see “HTML”)</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(without a name)</translation>
+    </message>
+    <message>
+        <source>Anhänge: keine</source>
+        <translation>Attachments: none</translation>
+    </message>
+    <message>
+        <source>Anhänge:</source>
+        <translation>Attachments:</translation>
+    </message>
+    <message>
+        <source>Dankeseite „%1“ (%2)</source>
+        <translation>Thank-you page “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geladen werden</source>
+        <translation>%1 cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Der Formmailer hat das Formular nicht angenommen: %1</source>
+        <translation>The form mailer did not accept the form: %1</translation>
     </message>
 </context>
 </TS>

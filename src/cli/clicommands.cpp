@@ -16,6 +16,7 @@
 #include "project/projectfile.h"
 #include "publish/passwordstore.h"
 #include "publish/publishing.h"
+#include "trial/visitor.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,8 @@ const char *const kUsage
       "  quorvant-cli [--home DIR] mailer IN.qvt -o FOLDER [--table | --positioned]\n"
       "  quorvant-cli [--home DIR] publish IN.qvt --to URL --site URL [--password-stdin]\n"
       "               [--trust FINGERPRINT]... [--test-mail] [--table | --positioned]\n"
+      "  quorvant-cli [--home DIR] try IN.qvt [--set NAME=VALUE]... [--attach NAME=FILE]...\n"
+      "               [--table | --positioned]\n"
       "  quorvant-cli --version | --help\n"
       "\n"
       "  new      writes a new document with the default settings\n"
@@ -60,6 +63,14 @@ const char *const kUsage
       "           \"published\", then ok/note/problem TAB TEXT; exit 0 all passed,\n"
       "           1 a live check failed, 2 nothing changed on the server;\n"
       "           --trust SHA256:... accepts a host key or certificate\n"
+      "  try      sends the form once as a visitor would, to its form mailer run by\n"
+      "           PHP's built-in web server on 127.0.0.1 (mail is captured, nothing\n"
+      "           leaves the machine): NAME=VALUE fills a field (a list's NAME again\n"
+      "           selects another entry), FILE goes to a file input, every other\n"
+      "           field a visitor must fill in gets a sample, the captcha is solved;\n"
+      "           prints the mail as the mailer handed it over; exit 0 accepted,\n"
+      "           1 refused (the mailer's answer, a reason a line), 2 it could not\n"
+      "           run (no PHP, a project that cannot be read, a field not on the form)\n"
       "  -o       write to a file instead of standard output\n"
       "  --home   the program folder with the data files (else QUORVANT_HOME,\n"
       "           the folder of the program, or the per-user data folder)\n";
@@ -160,6 +171,29 @@ GenerationContext contextFor(FormDocument &doc, const ProgramFolders &folders, c
     return ctx;
 }
 
+// A project a command generates from: the program folder, the document
+// read over a new one, the measurer and the generation context.
+struct CommandProject
+{
+    ProgramFolders folders;
+    FormDocument doc;
+    FontMetricsMeasurer measurer;
+    GenerationContext ctx;
+
+    CommandProject() = default;
+    CommandProject(const CommandProject &) = delete;
+    CommandProject &operator=(const CommandProject &) = delete;
+    // False: the project could not be read (said on standard error).
+    bool load(const QString &home, const QString &path, FILE *err)
+    {
+        folders = programFolders(home, err);
+        if (!loadProject(path, folders, doc, err))
+            return false;
+        ctx = contextFor(doc, folders, measurer);
+        return true;
+    }
+};
+
 // The mailer export into a folder, for "mailer" and "publish": the page's
 // warnings, a style sheet that did not come along and a failure go to
 // standard error. False: nothing was written.
@@ -180,15 +214,23 @@ bool exportMailerFolder(GenerationContext &ctx, const QString &folder, bool posi
     return exported;
 }
 
-// Writes the folder for the user's web space: page, form mailer, captcha,
-// configuration and PHPMailer.
-int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *out, FILE *err)
+// A form sent by mail or to an own CGI script: the mailer's page sends it
+// to the form mailer instead.
+void noteOtherMethod(const GenerationContext &ctx, const char *what, FILE *err)
 {
     const int method = ctx.number(Setting::rad_action);
     if (method == int(ProcessingMethod::Mail) || method == int(ProcessingMethod::OwnCgi))
         print(err,
-              QStringLiteral("The form is sent %1; the exported page sends it to the form mailer beside it.\n")
-                  .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script")));
+              QStringLiteral("The form is sent %1; %2 to the form mailer beside it.\n")
+                  .arg(QLatin1String(method == int(ProcessingMethod::Mail) ? "by mail" : "to an own CGI script"),
+                       QLatin1String(what)));
+}
+
+// Writes the folder for the user's web space: page, form mailer, captcha,
+// configuration and PHPMailer.
+int mailerCommand(GenerationContext &ctx, const QString &folder, bool positioned, FILE *out, FILE *err)
+{
+    noteOtherMethod(ctx, "the exported page sends it", err);
     MailerExportRequest request;
     MailerExportReport report;
     if (!exportMailerFolder(ctx, folder, positioned, &request, &report, err))
@@ -262,6 +304,49 @@ int publishCommand(GenerationContext &ctx, const ProgramFolders &folders, const 
     for (const LiveItem &item : items)
         print(out, QStringLiteral("%1\t%2\n").arg(QLatin1String(marks[int(item.state)]), item.text));
     return outputWritten(out, err, hasProblem(items) ? 1 : 0);
+}
+
+// Sends the form once as a visitor to its mailer on this machine and
+// prints the mail that arrived. Exit 0: accepted; 1: refused; 2: it could
+// not run.
+int tryCommand(GenerationContext &ctx, const VisitorEntries &entries, bool positioned, FILE *out, FILE *err)
+{
+    const PhpFinding php = findPhp(rendersCaptchaInput(ctx.fields()));
+    if (!php.problem.isEmpty()) {
+        print(err, php.problem + u'\n');
+        return 2;
+    }
+    noteOtherMethod(ctx, "the test sends it", err);
+    TestServer server;
+    Failure failure;
+    MailerExportReport report;
+    if (!server.prepare(ctx, mailerPageFileName(ctx.doc->currentFileName), positioned, &failure, &report)) {
+        print(err, failure.message + u'\n');
+        return 2;
+    }
+    QString problem;
+    if (!server.start(php.program, &problem)) {
+        print(err, problem + u'\n');
+        return 2;
+    }
+    const VisitorResult result = sendAsVisitor(server, mailerFields(ctx), entries);
+    switch (result.outcome) {
+    case VisitorResult::Outcome::Failed:
+        print(err, result.problem + u'\n');
+        return 2;
+    case VisitorResult::Outcome::Refused:
+        for (const QString &line : result.answer)
+            print(out, line + u'\n');
+        return outputWritten(out, err, 1);
+    case VisitorResult::Outcome::Accepted:
+        break;
+    }
+    const QByteArray &mail = result.mails.first();
+    std::fwrite(mail.constData(), 1, size_t(mail.size()), out);
+    if (result.mails.size() > 1)
+        print(err,
+              QStringLiteral("%1 more mail(s) handed over: the copy to the visitor\n").arg(result.mails.size() - 1));
+    return outputWritten(out, err, 0);
 }
 
 } // namespace
@@ -344,9 +429,8 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
                                   .arg(to));
         if (!normaliseSiteAddress(site, &place.siteAddress))
             return usageError(err, QStringLiteral("--site: not an http:// or https:// address: %1").arg(site));
-        const ProgramFolders folders = programFolders(home, err);
-        FormDocument doc;
-        if (!loadProject(args[0], folders, doc, err))
+        CommandProject project;
+        if (!project.load(home, args[0], err))
             return 2;
         QString password;
         if (fromStdin) {
@@ -369,10 +453,39 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
             }
             password = stored.password;
         }
-        const FontMetricsMeasurer measurer;
-        GenerationContext ctx = contextFor(doc, folders, measurer);
-        return publishCommand(ctx, folders, place, password, trust, testMail,
-                              positioned || (!table && isPositionedLayout(doc.settings)), out, err);
+        return publishCommand(project.ctx, project.folders, place, password, trust, testMail,
+                              positioned || (!table && isPositionedLayout(project.doc.settings)), out, err);
+    }
+    if (command == QLatin1String("try")) {
+        VisitorEntries entries;
+        bool given = false;
+        for (QString pair; takeOption(args, QStringLiteral("--set"), &pair, &given) && given; given = false) {
+            const qsizetype eq = pair.indexOf(u'=');
+            if (eq <= 0)
+                return usageError(err, QStringLiteral("--set takes NAME=VALUE: %1").arg(pair));
+            entries.values.append({pair.left(eq), pair.mid(eq + 1)});
+        }
+        if (given)
+            return usageError(err, QStringLiteral("--set needs NAME=VALUE"));
+        for (QString pair; takeOption(args, QStringLiteral("--attach"), &pair, &given) && given; given = false) {
+            const qsizetype eq = pair.indexOf(u'=');
+            if (eq <= 0 || eq + 1 >= pair.size())
+                return usageError(err, QStringLiteral("--attach takes NAME=FILE: %1").arg(pair));
+            entries.files.append({pair.left(eq), pair.mid(eq + 1)});
+        }
+        if (given)
+            return usageError(err, QStringLiteral("--attach needs NAME=FILE"));
+        const bool positioned = args.removeAll(QStringLiteral("--positioned")) > 0;
+        const bool table = args.removeAll(QStringLiteral("--table")) > 0;
+        if (positioned && table)
+            return usageError(err, QStringLiteral("one of --table and --positioned"));
+        if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
+            return usageError(err, QStringLiteral("try takes one project file"));
+        CommandProject project;
+        if (!project.load(home, args[0], err))
+            return 2;
+        return tryCommand(project.ctx, entries, positioned || (!table && isPositionedLayout(project.doc.settings)), out,
+                          err);
     }
     if (command != QLatin1String("page") && command != QLatin1String("positioned") && command != QLatin1String("export")
         && command != QLatin1String("check") && command != QLatin1String("mailer"))
@@ -407,12 +520,12 @@ int runCli(const QStringList &argsIn, FILE *out, FILE *err)
     if (args.size() != 1)
         return usageError(err, QStringLiteral("%1 takes one project file").arg(command));
 
-    const ProgramFolders folders = programFolders(home, err);
-    FormDocument doc;
-    if (!loadProject(args[0], folders, doc, err))
+    CommandProject project;
+    if (!project.load(home, args[0], err))
         return 2;
-    const FontMetricsMeasurer measurer;
-    GenerationContext ctx = contextFor(doc, folders, measurer);
+    FormDocument &doc = project.doc;
+    const ProgramFolders &folders = project.folders;
+    GenerationContext &ctx = project.ctx;
 
     if (command == QLatin1String("page") || command == QLatin1String("positioned")) {
         const PageResult page = command == QLatin1String("page") ? assemblePage(ctx) : positionedPageOfDocument(ctx);

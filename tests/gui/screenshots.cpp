@@ -12,13 +12,16 @@
 #include "designer/designsurface.h"
 #include "dialogs/exportdialog.h"
 #include "dialogs/fieldeditordialog.h"
+#include "dialogs/testsubmissiondialog.h"
 #include "document/formdocument.h"
+#include "document/settingstable.h"
 #include "mainwindow/interfacelanguage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/startupsplash.h"
 #include "preview/browserengine.h"
 #include "program/programfolders.h"
+#include "trial/testserver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,12 +29,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QNetworkCookie>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineCookieStore>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -131,6 +140,50 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
     if (auto *publish = window->findChild<QWidget *>(QStringLiteral("TPublish"))) {
         shot.shoot(publish, QStringLiteral("publish"));
         publish->hide();
+    }
+    // "Testversand" after a send: the form filled in as a visitor would,
+    // the mail as it arrived.
+    DocumentController *doc = window->generationInputs().document;
+    if (doc->document().settings.text(Setting::ed_empfaenger).contains(QLatin1String("example")))
+        doc->setSettingText(Setting::ed_empfaenger, QStringLiteral("info@tischlerei-brandt.de"));
+    window->findChild<QAction *>(QStringLiteral("act_test_submission"))->trigger();
+    if (auto *trial = window->findChild<TestSubmissionDialog *>()) {
+        auto session = std::make_shared<QString>();
+        if (QWebEngineView *view = trial->visitorView()) {
+            QObject::connect(view->page()->profile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, trial,
+                             [session](const QNetworkCookie &c) {
+                                 if (c.name() == "PHPSESSID")
+                                     *session = QString::fromLatin1(c.value());
+                             });
+            QSignalSpy shown(trial, &TestSubmissionDialog::pageShown);
+            (void)shown.wait(20000);
+            (void)QTest::qWaitFor([&] { return !session->isEmpty(); }, 5000);
+            const QString code = trial->server()->captchaCode(*session);
+            QTest::qWait(2300);
+            view->page()->runJavaScript(QStringLiteral(R"JS((function () {
+  var f = document.forms[0];
+  for (var i = 0; i < f.elements.length; ++i) {
+    var e = f.elements[i];
+    if (e.name === 'qfm_leer') continue;
+    if (e.name === 'sicherheitscode') { e.value = '%1'; continue; }
+    if (e.type === 'text' || e.tagName === 'TEXTAREA')
+      e.value = /mail/i.test(e.name) ? 'anne.becker@example.org' : (e.tagName === 'TEXTAREA' ? 'Guten Tag,\nich hätte gern ein Angebot für eine Eichentreppe.' : 'Anne Becker');
+    if (e.type === 'checkbox') e.checked = true;
+    if (e.type === 'radio' && !f.querySelector('[name="' + e.name + '"]:checked')) e.checked = true;
+  }
+  var file = f.querySelector('input[type=file]');
+  if (file) { var dt = new DataTransfer(); dt.items.add(new File(['%PDF-1.4'], 'Skizze Treppe.pdf', {type: 'application/pdf'})); file.files = dt.files; }
+  f.querySelector('input[type=submit]').click();
+})())JS")
+                                            .arg(code));
+            QSignalSpy arrived(trial, &TestSubmissionDialog::mailArrived);
+            (void)arrived.wait(20000);
+        }
+        trial->resize(1180, 780);
+        shot.shoot(trial, QStringLiteral("test-submission"), 1500);
+        trial->showMaximized();
+        shot.shoot(trial, QStringLiteral("test-submission-maximised"), 1000);
+        trial->close();
     }
     for (const char *name : {"Turl_list", "Temail_list", "Tcaptcha_list", "Tmenu_list", "TAboutBox", "Tpreview"}) {
         if (auto *dialog = window->findChild<QWidget *>(QLatin1String(name))) {

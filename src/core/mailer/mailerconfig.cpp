@@ -75,32 +75,19 @@ int maxLength(const FieldRow &row, const QString &type)
     return n && *n > 0 ? *n : 0;
 }
 
-QString fieldEntry(const GenerationContext &ctx, const FieldRow &row, const QString &type)
+QString fieldEntry(const MailerField &f)
 {
-    const QString name = row.name();
-    QString label = plainTextOfHtml(row.label());
-    if (label.isEmpty())
-        label = name;
-    QStringList choices;
-    if (type == QLatin1String("radio"))
-        choices = splitChoices(row.options());
-    else if (type == QLatin1String("list") || type == QLatin1String("dropdown"))
-        choices = optionChoices(ctx, row.options());
-    // The page writes names, choices and the check box's value escaped:
-    // the browser sends the owner's text exactly.
-    const bool checkbox = type == QLatin1String("checkbox");
-    const QString value = checkbox ? row.defaultValue() : QString();
-    return QLatin1String("        ['name' => ") + phpString(name) + QLatin1String(", 'label' => ") + phpString(label)
-        + QLatin1String(", 'type' => ") + phpString(type) + QLatin1String(",\n         'required' => ")
-        + phpBool(row.isRequired()) + QLatin1String(", 'email' => ") + phpBool(row.isEmail())
-        + QLatin1String(", 'max_length' => ") + QString::number(maxLength(row, type))
-        + QLatin1String(", 'multiple' => ") + phpBool(type == QLatin1String("list") && row.isMultiSelect())
-        + QLatin1String(",\n         'value' => ")
-        + phpString(value)
+    return QLatin1String("        ['name' => ") + phpString(f.name) + QLatin1String(", 'label' => ")
+        + phpString(f.label) + QLatin1String(", 'type' => ") + phpString(f.type)
+        + QLatin1String(",\n         'required' => ") + phpBool(f.required) + QLatin1String(", 'email' => ")
+        + phpBool(f.email) + QLatin1String(", 'max_length' => ") + QString::number(f.maxLength)
+        + QLatin1String(", 'multiple' => ") + phpBool(f.multiple) + QLatin1String(",\n         'value' => ")
+        + phpString(f.value)
         // The mail names a ticked box by its caption as text, without the
         // markup the caption may hold (a link to the privacy statement).
-        + (checkbox ? QLatin1String(", 'caption' => ") + phpString(plainTextOfHtml(value)) : QString())
-        + QLatin1String(", 'choices' => ") + phpList(choices) + QLatin1String("],\n");
+        + (f.type == QLatin1String("checkbox") ? QLatin1String(", 'caption' => ") + phpString(plainTextOfHtml(f.value))
+                                               : QString())
+        + QLatin1String(", 'choices' => ") + phpList(f.choices) + QLatin1String("],\n");
 }
 
 // The file input's name as PHP lists its uploads ("upload[]" as "upload").
@@ -209,6 +196,37 @@ QString phpString(const QString &text)
     return out + u'\'';
 }
 
+QList<MailerField> mailerFields(const GenerationContext &ctx)
+{
+    QList<MailerField> out;
+    const FieldList &fields = ctx.fields();
+    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot) {
+        const FieldRow &row = fields[slot];
+        MailerField f;
+        f.type = mailerFieldType(row);
+        if (f.type.isEmpty())
+            continue;
+        f.name = row.name();
+        f.label = plainTextOfHtml(row.label());
+        if (f.label.isEmpty())
+            f.label = f.name;
+        if (f.type == QLatin1String("radio"))
+            f.choices = splitChoices(row.options());
+        else if (f.type == QLatin1String("list") || f.type == QLatin1String("dropdown"))
+            f.choices = optionChoices(ctx, row.options());
+        f.required = row.isRequired();
+        f.email = row.isEmail();
+        f.maxLength = maxLength(row, f.type);
+        f.multiple = f.type == QLatin1String("list") && row.isMultiSelect();
+        // The page writes names, choices and the check box's value escaped:
+        // the browser sends the owner's text exactly.
+        if (f.type == QLatin1String("checkbox"))
+            f.value = row.defaultValue();
+        out << f;
+    }
+    return out;
+}
+
 QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileName, const QString &selfTestKey)
 {
     const FormSettings &s = ctx.settings();
@@ -230,11 +248,8 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
     const QString attachments = attachmentField(fields);
 
     QString fieldLines;
-    for (int slot = 0; slot < SlotCount && fields[slot].isOccupied(); ++slot) {
-        const QString type = mailerFieldType(fields[slot]);
-        if (!type.isEmpty())
-            fieldLines += fieldEntry(ctx, fields[slot], type);
-    }
+    for (const MailerField &f : mailerFields(ctx))
+        fieldLines += fieldEntry(f);
 
     // No text of the project goes into a comment: a line break or "?>" there
     // would end it. Texts are only ever single-quoted string literals; the

@@ -2,9 +2,28 @@
 
 #include "generator/generationcontext.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quorvant {
+
+// A field of the form as the mailer checks it: the items that send a
+// value (text inputs, text areas, passwords, check boxes, radio groups,
+// lists, drop-downs), in the form's order.
+struct MailerField
+{
+    QString name;
+    QString label; // as plain text; the name where the label is empty
+    QString type;  // text, textarea, password, checkbox, radio, list, dropdown
+    bool required = false;
+    bool email = false;
+    int maxLength = 0;     // 0: no limit
+    bool multiple = false; // a list with more than one choice
+    QString value;         // a check box's value (its caption)
+    QStringList choices;   // of a radio group, list or drop-down
+};
+QList<MailerField> mailerFields(const GenerationContext &ctx);
 
 // The configuration of the self-hosted form mailer for one form: a PHP file
 // ("formmailer-config.php") that returns an array. The mailer takes

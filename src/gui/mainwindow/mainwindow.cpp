@@ -11,6 +11,7 @@
 #include "dialogs/fieldeditordialog.h"
 #include "dialogs/optionlistdialog.h"
 #include "dialogs/publishdialog.h"
+#include "dialogs/testsubmissiondialog.h"
 #include "document/addresses.h"
 #include "mainwindow/exportcommands.h"
 #include "mainwindow/interfacelanguage.h"
@@ -246,6 +247,8 @@ void MainWindow::connectCommands()
     connect(ui->act_export_form, &QAction::triggered, this, &MainWindow::exportCodeCommand);
     connect(ui->act_export_mailer, &QAction::triggered, this, &MainWindow::exportMailerCommand);
     connect(ui->act_publish, &QAction::triggered, this, &MainWindow::publishCommand);
+    connect(ui->act_test_submission, &QAction::triggered, this, &MainWindow::testSubmissionCommand);
+    ui->act_test_submission->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
     ui->act_export_mailer->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
     ui->act_publish->setIcon(QIcon::fromTheme(QStringLiteral("folder-remote")));
     connect(ui->act_exit, &QAction::triggered, this, &QWidget::close);
@@ -341,6 +344,15 @@ void MainWindow::publishCommand()
         connect(m_publish, &PublishDialog::exported, m_exports, &ExportCommands::adoptSelfHostedSettings);
     }
     m_publish->openFor();
+}
+
+void MainWindow::testSubmissionCommand()
+{
+    if (!m_testSubmission)
+        m_testSubmission = new TestSubmissionDialog(m_inputs, this);
+    QString problem;
+    if (!m_testSubmission->openFor(&problem))
+        showError(this, problem);
 }
 
 void MainWindow::exportCodeCommand()

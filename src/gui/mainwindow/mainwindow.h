@@ -115,6 +115,7 @@ public:
     void exportCodeCommand();
     void exportMailerCommand();
     void publishCommand();
+    void testSubmissionCommand();
     void copyCommand();
     void selectAllCommand();
     void helpCommand();
@@ -167,6 +168,7 @@ private:
     FileCommands *m_files = nullptr;
     ExportCommands *m_exports = nullptr;
     class PublishDialog *m_publish = nullptr;
+    class TestSubmissionDialog *m_testSubmission = nullptr;
     PreviewPresenter *m_presenter = nullptr;
     QAction *m_permPreviewAction = nullptr;
     QAction *m_moveAction = nullptr;

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -21,6 +22,9 @@ namespace {
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
 // A connection without traffic for this long is closed.
 constexpr int IdleMs = 120 * 1000;
+// What a request through a passage may send before its server answers
+// the connection: a form with its attachments.
+constexpr qsizetype PassageBodyBytes = 64 * 1024 * 1024;
 // The only port a tunnel goes to: HTTPS.
 constexpr int TunnelPort = 443;
 
@@ -158,7 +162,7 @@ private:
         if (m_state != State::Head) {
             // The body of a request waits for the upstream connection.
             m_rest += m_client->readAll();
-            if (m_rest.size() > MaxHeadBytes * 16)
+            if (m_rest.size() > (m_passage ? PassageBodyBytes : MaxHeadBytes * 16))
                 refuse(413, "Payload Too Large");
             return;
         }
@@ -207,6 +211,17 @@ private:
                     return;
                 }
             }
+            // A request of a window with a passage carries its key; the
+            // key goes no further.
+            const QByteArray passageName = PreviewGate::passageHeader().toLower() + ':';
+            for (qsizetype i = lines.size() - 1; i >= 1; --i) {
+                if (!lines[i].toLower().startsWith(passageName))
+                    continue;
+                const quint16 port = m_gate->passagePort(lines[i].mid(passageName.size()).trimmed());
+                if (port != 0 && target.host() == QLatin1String("127.0.0.1") && target.port(80) == port)
+                    m_passage = true;
+                lines.removeAt(i);
+            }
             QByteArray path = target.path(QUrl::FullyEncoded).toLatin1();
             if (path.isEmpty())
                 path = "/";
@@ -248,7 +263,7 @@ private:
         // A name that stands for any address the gate does not admit is
         // refused as a whole.
         for (const QHostAddress &address : addresses) {
-            if (!m_gate->admits(address)) {
+            if (!m_passage && !m_gate->admits(address)) {
                 refuse(403, "Forbidden");
                 return;
             }
@@ -348,6 +363,8 @@ private:
     QTimer m_idle;
     State m_state = State::Head;
     bool m_tunnel = false;
+    // The request goes through a window's passage to its local server.
+    bool m_passage = false;
     bool m_finished = false;
     bool m_answerHeadDone = false;
     quint16 m_port = 0;
@@ -435,6 +452,23 @@ bool PreviewGate::isPublicAddress(const QHostAddress &address)
     if (b[0] == 0x3f && b[1] == 0xff && (b[2] & 0xf0) == 0x00)
         return false;
     return true;
+}
+
+QByteArray PreviewGate::openPassage(quint16 port)
+{
+    const QByteArray key = QUuid::createUuid().toRfc4122().toHex() + QUuid::createUuid().toRfc4122().toHex();
+    m_passages.insert(key, port);
+    return key;
+}
+
+void PreviewGate::closePassage(const QByteArray &key)
+{
+    m_passages.remove(key);
+}
+
+quint16 PreviewGate::passagePort(const QByteArray &key) const
+{
+    return key.isEmpty() ? 0 : m_passages.value(key, 0);
 }
 
 bool PreviewGate::admits(const QHostAddress &addressIn) const

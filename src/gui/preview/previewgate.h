@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -44,6 +45,17 @@ public:
     // machine's own.
     bool admits(const QHostAddress &address) const;
 
+    // A passage to one web server on this machine (127.0.0.1:port), for
+    // the pages of one window: its requests carry the passage's key in
+    // the header passageHeader(), which the gate takes off; a request
+    // without the key is judged as any other. Returns the key; closed
+    // again with closePassage.
+    QByteArray openPassage(quint16 port);
+    void closePassage(const QByteArray &key);
+    static QByteArray passageHeader() { return QByteArrayLiteral("X-Quorvant-Durchgang"); }
+    // The port a key opens; 0 for none.
+    quint16 passagePort(const QByteArray &key) const;
+
     // For the tests only, which need a "public host" on this machine: the
     // gate admits this address (and only this one) as if it were public.
     // The program never calls it.
@@ -58,6 +70,7 @@ private:
     static quint16 s_port;
     QTcpServer *m_server = nullptr;
     QHostAddress m_testPublic;
+    QHash<QByteArray, quint16> m_passages;
     int m_refused = 0;
 };
 

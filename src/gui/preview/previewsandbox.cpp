@@ -200,6 +200,35 @@ const char kNoConnectionsScript[] = R"JS((function () {
   }
 })();)JS";
 
+// What every profile of the program's browsers allows a page: no local
+// files, no storage, no clipboard, no windows, no plugins, no WebRTC but
+// through the gate, no socket of the page's scripts.
+void lockDown(QWebEngineProfile *profile)
+{
+    QWebEngineSettings *s = profile->settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    s->setAttribute(QWebEngineSettings::XSSAuditingEnabled, true);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("quorvant-no-connections"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QString::fromLatin1(kNoConnectionsScript));
+    profile->scripts()->insert(script);
+}
+
 } // namespace
 
 void PreviewSandbox::prepare()
@@ -255,28 +284,7 @@ QWebEngineProfile *PreviewSandbox::profile()
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_profile->setHttpAcceptLanguage(browserAcceptLanguages(interfaceLanguage()));
-    QWebEngineSettings *s = m_profile->settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
-    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
-    s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
-    s->setAttribute(QWebEngineSettings::XSSAuditingEnabled, true);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("quorvant-no-connections"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    script.setSourceCode(QString::fromLatin1(kNoConnectionsScript));
-    m_profile->scripts()->insert(script);
+    lockDown(m_profile);
     return m_profile;
 }
 
@@ -540,6 +548,89 @@ void NewestPageLoader::forget()
     m_patienceTimer.stop();
     m_hangTimer.stop();
     ++m_ticket;
+}
+
+namespace {
+
+// The requests of a passage view: to its server with the passage's key,
+// elsewhere as the sandbox allows.
+class PassageGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    PassageGuard(PassageView *view, QByteArray key, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent), m_view(view), m_key(std::move(key))
+    {}
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (!m_view->allows(url)) {
+            info.block(true);
+            return;
+        }
+        if (url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1")
+            && url.port(80) == m_view->port())
+            info.setHttpHeader(PreviewGate::passageHeader(), m_key);
+    }
+
+private:
+    PassageView *m_view;
+    QByteArray m_key;
+};
+
+class PassagePage : public QWebEnginePage
+{
+public:
+    PassagePage(QWebEngineProfile *profile, PassageView *view) : QWebEnginePage(profile, view), m_view(view) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override { return m_view->allows(url); }
+    void javaScriptAlert(const QUrl &, const QString &message) override { emit m_view->scriptMessage(message); }
+    bool javaScriptConfirm(const QUrl &, const QString &message) override
+    {
+        emit m_view->scriptMessage(message);
+        return true;
+    }
+    bool javaScriptPrompt(const QUrl &, const QString &message, const QString &, QString *) override
+    {
+        emit m_view->scriptMessage(message);
+        return false;
+    }
+
+private:
+    PassageView *m_view;
+};
+
+} // namespace
+
+PassageView::PassageView(quint16 port, QWidget *parent)
+    : QWebEngineView(parent), m_port(port), m_key(PreviewGate::instance().openPassage(port)),
+      m_profile(new QWebEngineProfile(this))
+{
+    // The gate answers before the first request, as for the previews.
+    PreviewSandbox::instance();
+    m_profile->setUrlRequestInterceptor(new PassageGuard(this, m_key, m_profile));
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_profile->setHttpAcceptLanguage(browserAcceptLanguages(interfaceLanguage()));
+    lockDown(m_profile);
+    setPage(new PassagePage(m_profile, this));
+}
+
+PassageView::~PassageView()
+{
+    PreviewGate::instance().closePassage(m_key);
+    // The page goes before its profile.
+    delete page();
+}
+
+bool PassageView::allows(const QUrl &url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String(kScheme))
+        return false;
+    if (scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1") && url.port(80) == m_port)
+        return true;
+    return PreviewSandbox::allowsRequest(url);
 }
 
 } // namespace quorvant

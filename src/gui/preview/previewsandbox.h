@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineView>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -116,6 +117,31 @@ private:
     QString m_previewFolder;
     QString m_programFolder;
     QHash<QString, QByteArray> m_files;
+};
+
+// A browser for the pages of one web server on this machine
+// (http://127.0.0.1:PORT), which the gate lets this view's requests
+// through to (and no other's). Its profile is its own, kept in memory and
+// gone with the view; every other address is judged as in the sandbox
+// (public addresses only), and the page's boxes (alert, confirm, prompt)
+// are told through scriptMessage instead of taking the window.
+class PassageView : public QWebEngineView
+{
+    Q_OBJECT
+public:
+    PassageView(quint16 port, QWidget *parent = nullptr);
+    ~PassageView() override;
+    quint16 port() const { return m_port; }
+    // Whether the view's page may load an address.
+    bool allows(const QUrl &url) const;
+
+signals:
+    void scriptMessage(const QString &text);
+
+private:
+    quint16 m_port;
+    QByteArray m_key;
+    QWebEngineProfile *m_profile;
 };
 
 // Loads pages into a browser view one after another: while one loads, only
