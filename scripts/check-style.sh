@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Checks the code style where it counts, in a few seconds:
 # - C++ that clang-format (the project's .clang-format) would change;
+# - a QLatin1String or QLatin1Char holding a character beyond ASCII: the
+#   sources are UTF-8, and Latin-1 would read each of its bytes as a
+#   character of its own ("ZurÃ¼ck");
 # - PHP of server/ that `php -l` refuses or that PHP_CodeSniffer reports
 #   against server/phpcs.xml (PSR-12 less what the ruleset says why).
 # Every file of the working tree is checked, tracked or new, except what
@@ -13,6 +16,11 @@ mapfile -t cpp < <(git ls-files --cached --others --exclude-standard -- '*.cpp' 
   [ -f "$f" ] && echo "$f"; done)
 if ! clang-format --dry-run -Werror "${cpp[@]}"; then
   echo "check-style: C++ not formatted; run: clang-format -i FILE..." >&2
+  status=1
+fi
+
+if grep -nP 'QLatin1(String|Char)\(\s*(u8)?["'"'"'][^"'"'"']*[^\x00-\x7F]' "${cpp[@]}" >&2; then
+  echo "check-style: text beyond ASCII in QLatin1String/QLatin1Char; use QStringLiteral or u\"...\"" >&2
   status=1
 fi
 

@@ -599,7 +599,13 @@ private slots:
             QVERIFY(page.startsWith("<!-- Dankeseite, geschrieben von Quorvant -->"));
             QVERIFY(page.contains("Vielen Dank!"));
             QVERIFY(page.contains("<a href=\"kontakt.html\">"));
-            QVERIFY(page.contains("ck zum Formular</a>"));
+            // "Zurück" in the page's character set, never its UTF-8
+            // bytes read as Latin-1.
+            const bool utf8 = page.contains("charset=utf-8");
+            QVERIFY(page.contains(utf8 ? QByteArray("Zur\xC3\xBC"
+                                                    "ck zum Formular</a>")
+                                       : QByteArray("Zur\xFC"
+                                                    "ck zum Formular</a>")));
             QVERIFY(page.contains("#FFEEDD"));
         } else if (!already.isNull()) {
             QCOMPARE(fileBytes(thanks), already);

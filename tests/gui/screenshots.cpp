@@ -144,7 +144,8 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
     // "Testversand" after a send: the form filled in as a visitor would,
     // the mail as it arrived.
     DocumentController *doc = window->generationInputs().document;
-    if (doc->document().settings.text(Setting::ed_empfaenger).contains(QLatin1String("example")))
+    if (const QString to = doc->document().settings.text(Setting::ed_empfaenger);
+        to.isEmpty() || to.contains(QLatin1String("example")))
         doc->setSettingText(Setting::ed_empfaenger, QStringLiteral("info@tischlerei-brandt.de"));
     window->findChild<QAction *>(QStringLiteral("act_test_submission"))->trigger();
     if (auto *trial = window->findChild<TestSubmissionDialog *>()) {
@@ -179,7 +180,6 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
             QSignalSpy arrived(trial, &TestSubmissionDialog::mailArrived);
             (void)arrived.wait(20000);
         }
-        trial->resize(1180, 780);
         shot.shoot(trial, QStringLiteral("test-submission"), 1500);
         trial->showMaximized();
         shot.shoot(trial, QStringLiteral("test-submission-maximised"), 1000);

@@ -197,7 +197,9 @@ private slots:
                     .contains(QStringLiteral("Jürgen Größe"));
             },
             20000));
-        QVERIFY2(child<QLabel>(&dialog, "lbl_answer")->text().startsWith(QStringLiteral("Dankeseite")),
+        QVERIFY2(child<QLabel>(&dialog, "lbl_answer")
+                     ->text()
+                     .startsWith(QStringLiteral("Dank des Formmailers „Vielen Dank!“")),
                  qPrintable(child<QLabel>(&dialog, "lbl_answer")->text()));
         QVERIFY(child<QPlainTextEdit>(&dialog, "txt_source")->toPlainText().contains(QStringLiteral("Content-Type")));
         child<QComboBox>(&dialog, "cmb_mails")->setCurrentIndex(1);

@@ -291,7 +291,7 @@ QString formMailerConfig(const GenerationContext &ctx, const QString &pageFileNa
          "    // true: das Formular hat einen Sicherheitscode (Captcha).\n");
     line("captcha_lifetime", QString::number(CaptchaLifetimeSeconds),
          "    // So viele Sekunden gilt ein Sicherheitscode.\n");
-    out += QLatin1String("    // Die Felder und ihre Regeln, wie die Seite sie prüft.\n    'fields' => [\n")
+    out += QStringLiteral("    // Die Felder und ihre Regeln, wie die Seite sie prüft.\n    'fields' => [\n")
         + fieldLines + QLatin1String("    ],\n");
     // Filled in one pass: a "%" in the field's name stays as it is.
     line("attachments",

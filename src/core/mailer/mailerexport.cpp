@@ -234,7 +234,7 @@ QStringList thanksPageLines(const GenerationContext &ctxIn, const QString &pageF
                            "Ihnen.</p>")
          << QLatin1String("<p class=\"anno\"><a href=\"")
             + attributeText(QString::fromLatin1(QUrl::toPercentEncoding(pageFileName, "/")))
-            + QLatin1String("\">Zurück zum Formular</a></p>")
+            + QStringLiteral("\">Zurück zum Formular</a></p>")
          << QStringLiteral("</div>");
     if (accessible)
         page << QStringLiteral("</main>");

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeWidgetItem>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -83,6 +84,12 @@ bool TestSubmissionDialog::openFor(QString *problem)
 {
     if (!startServer(problem))
         return false;
+    // The window fits the screen it opens on (a small laptop screen too).
+    if (!isVisible()) {
+        const QWidget *over = parentWidget() ? parentWidget() : this;
+        const QSize room = over->screen()->availableGeometry().size() - QSize(24, 48);
+        resize(size().boundedTo(room));
+    }
     show();
     raise();
     activateWindow();
@@ -242,7 +249,9 @@ void TestSubmissionDialog::showMail(int index)
         to += u'\n' + tr("Blindkopie: %1").arg(joined(m.bcc));
     ui->lbl_to->setText(to);
     ui->lbl_subject->setText(m.subject);
-    ui->txt_text->setPlainText(m.text.isEmpty() && !m.html.isEmpty() ? tr("(nur HTML, siehe „HTML“)") : m.text);
+    ui->txt_text->setPlainText(!m.text.isEmpty()       ? m.text
+                                   : !m.html.isEmpty() ? tr("(nur HTML, siehe „HTML“)")
+                                                       : tr("(leer: das Formular hat keine Felder, die etwas senden)"));
     ui->txt_source->setPlainText(QString::fromUtf8(m.raw));
     const bool html = !m.html.isEmpty();
     ui->lbl_no_html->setVisible(!html);
@@ -287,7 +296,9 @@ void TestSubmissionDialog::pageLoaded(bool ok)
     const QString where = url.host() == QLatin1String("127.0.0.1") ? url.path().mid(1) : url.toString();
     const QString title = m_view->title();
     if (sent) {
-        m_answerText = tr("Dankeseite „%1“ (%2)").arg(title, where);
+        // The mailer thanks the visitor itself where no thank-you page is set.
+        m_answerText = url.path().endsWith(QLatin1String(".php")) ? tr("Dank des Formmailers „%1“").arg(title)
+                                                                  : tr("Dankeseite „%1“ (%2)").arg(title, where);
         ui->lbl_answer->setText(m_answerText);
         ui->lbl_answer->setStyleSheet(QString());
         emit pageShown(true);
