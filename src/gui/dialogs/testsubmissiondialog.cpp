@@ -1,5 +1,6 @@
 #include "testsubmissiondialog.h"
 
+#include "base/language.h"
 #include "document/fieldqueries.h"
 #include "document/processingmethod.h"
 #include "mailer/mailerexport.h"
@@ -131,6 +132,8 @@ bool TestSubmissionDialog::startServer(QString *problem)
     m_view->setObjectName(QStringLiteral("web_test_visitor"));
     ui->w_browser->layout()->addWidget(m_view);
     connect(m_view, &QWebEngineView::loadFinished, this, &TestSubmissionDialog::pageLoaded);
+    // What a page said belongs to that page.
+    connect(m_view, &QWebEngineView::loadStarted, ui->lbl_page_message, &QWidget::hide);
     connect(m_view, &PassageView::scriptMessage, this, [this](const QString &text) {
         ui->lbl_page_message->setText(tr("Die Seite meldet: %1").arg(text.left(500)));
         ui->lbl_page_message->show();
@@ -212,7 +215,9 @@ QString TestSubmissionDialog::mailChoiceText(int index) const
 void TestSubmissionDialog::clearMail()
 {
     ui->lbl_no_mail->show();
-    for (QWidget *w : {static_cast<QWidget *>(ui->lbl_mail_choice), static_cast<QWidget *>(ui->cmb_mails)})
+    // Until a mail arrives there is nothing to show of its parts.
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lbl_mail_choice, ui->cmb_mails, ui->tab_parts,
+                                                       ui->lbl_attachments, ui->tree_attachments})
         w->hide();
     for (QLabel *l : {ui->lbl_from, ui->lbl_reply, ui->lbl_to, ui->lbl_subject})
         l->setText(QStringLiteral("–"));
@@ -233,6 +238,8 @@ void TestSubmissionDialog::showMail(int index)
         return;
     const CapturedMail &m = m_mails[index];
     ui->lbl_no_mail->hide();
+    ui->tab_parts->show();
+    ui->lbl_attachments->show();
     ui->lbl_mail_choice->setVisible(m_mails.size() > 1);
     ui->cmb_mails->setVisible(m_mails.size() > 1);
     if (!m.readable) {
@@ -265,7 +272,7 @@ void TestSubmissionDialog::showMail(int index)
         m_htmlView->setHtml(QString::fromUtf8(PreviewSandbox::withPolicy(m.html.toUtf8())));
     }
     ui->tree_attachments->clear();
-    const QLocale locale;
+    const QLocale locale(browserLocale(interfaceLanguage()));
     for (const CapturedMail::Attachment &a : m.attachments) {
         auto *item = new QTreeWidgetItem(ui->tree_attachments,
                                          {a.name.isEmpty() ? tr("(ohne Namen)") : a.name, a.type,
