@@ -2308,10 +2308,6 @@
         <source>Änderungen an &quot;%1&quot; speichern?</source>
         <translation>Save the changes to &quot;%1&quot;?</translation>
     </message>
-    <message>
-        <source>Formular &quot;%1&quot; speichern?</source>
-        <translation>Save form &quot;%1&quot;?</translation>
-    </message>
 </context>
 <context>
     <name>quorvant::FontLists</name>
@@ -2800,6 +2796,14 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
     <message>
         <source>Der Formmailer hat das Formular nicht angenommen: %1</source>
         <translation>The form mailer did not accept the form: %1</translation>
+    </message>
+    <message>
+        <source>(leer: das Formular hat keine Felder, die etwas senden)</source>
+        <translation>(empty: the form has no fields that send anything)</translation>
+    </message>
+    <message>
+        <source>Dank des Formmailers „%1“</source>
+        <translation>The form mailer&apos;s thanks “%1”</translation>
     </message>
 </context>
 </TS>

@@ -197,8 +197,8 @@ void shootLanguage(Shooter &shot, MainWindow *window, const ProgramFolders &fold
     window->setPermanentPreview(false);
 
     // Qt's own parts: a message box and the file dialog.
-    // The close question as the program asks it for a new form.
-    const QString question = QCoreApplication::translate("quorvant::FileCommands", "Formular \"%1\" speichern?")
+    // The close question as the program asks it for a changed new form.
+    const QString question = QCoreApplication::translate("quorvant::FileCommands", "Änderungen an \"%1\" speichern?")
                                  .arg(FileCommands::unnamedFile());
     const std::unique_ptr<QMessageBox> box = createMessageBox(window, QMessageBox::Question, question,
                                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -293,9 +293,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("question");
-        QTest::newRow("new form") << false << false << "Formular \"unbenannt.qvt\" speichern?";
+        // Nothing to save: the window closes without a question.
+        QTest::newRow("new form") << false << false << QString();
         QTest::newRow("new form, changed") << false << true << "Änderungen an \"unbenannt.qvt\" speichern?";
-        QTest::newRow("project") << true << false << "Formular \"kontakt.qvt\" speichern?";
+        QTest::newRow("project") << true << false << QString();
         QTest::newRow("project, changed") << true << true << "Änderungen an \"kontakt.qvt\" speichern?";
     }
 
@@ -309,6 +310,11 @@ private slots:
             changeTitle(QStringLiteral("Anders"));
         QCOMPARE(window->isWindowModified(), changed);
         dialogs.answers = {QMessageBox::Cancel};
+        if (question.isEmpty()) {
+            QVERIFY(window->close());
+            QVERIFY(dialogs.messages.isEmpty());
+            return;
+        }
         QVERIFY(!window->close());
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);

@@ -190,6 +190,10 @@ class TestLanguage : public QObject, public test::ProgramFixture
     void expectPromptAndQtTexts(const QString &title, const QString &prompt, const QStringList &buttons,
                                 const QStringList &fileButtons, const QString &undo)
     {
+        // A change to save: an untouched form closes without a question.
+        window->documentController().changeSettings(QStringLiteral("test"), {Setting::ed_title}, [](FormSettings &s) {
+            s.setText(Setting::ed_title, s.text(Setting::ed_title) + u'!');
+        });
         setDialogService(nullptr);
         QString shownTitle, shownPrompt;
         QStringList shownButtons, shownFileButtons;
@@ -200,6 +204,9 @@ class TestLanguage : public QObject, public test::ProgramFixture
                                                                shownButtons = buttonTexts(box);
                                                                box->button(QMessageBox::Cancel)->click();
                                                            });
+        // Undone, the form is as it was: opening asks nothing first.
+        action("act_undo")->trigger();
+        QVERIFY(!window->isWindowModified());
         const bool opened = test::withModal<QFileDialog>([this] { action("act_open")->trigger(); },
                                                          [&](QFileDialog *d) {
                                                              shownFileButtons
@@ -226,7 +233,8 @@ private slots:
         start();
         QVERIFY(action("act_german")->isChecked());
         QVERIFY(!action("act_english")->isChecked());
-        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular \"unbenannt.qvt\" speichern?"),
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"),
+                               QStringLiteral("Änderungen an \"unbenannt.qvt\" speichern?"),
                                {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
                                {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
         // The code views' and the browser's context menus.
@@ -468,7 +476,7 @@ private slots:
         QCOMPARE(control<QTreeWidget>("CheckView")->topLevelItem(0)->text(0), QStringLiteral("Form name exists"));
 
         // The close prompt, and Qt's own dialogs and menus, too.
-        expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save form \"untitled.qvt\"?"),
+        expectPromptAndQtTexts(QStringLiteral("Confirmation"), QStringLiteral("Save the changes to \"untitled.qvt\"?"),
                                {QStringLiteral("Cancel"), QStringLiteral("No"), QStringLiteral("Yes")},
                                {QStringLiteral("&Open"), QStringLiteral("Cancel")}, QStringLiteral("&Undo"));
         QCOMPARE(previewView("WebBrowser1")->pageAction(QWebEnginePage::Back)->text(), QStringLiteral("Back"));
@@ -481,7 +489,8 @@ private slots:
         choose(Language::German);
         QCOMPARE(interfaceLanguage(), Language::German);
         QCOMPARE(interfaceTexts(), german);
-        expectPromptAndQtTexts(QStringLiteral("Bestätigung"), QStringLiteral("Formular \"unbenannt.qvt\" speichern?"),
+        expectPromptAndQtTexts(QStringLiteral("Bestätigung"),
+                               QStringLiteral("Änderungen an \"unbenannt.qvt\" speichern?"),
                                {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")},
                                {QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}, QStringLiteral("&Rückgängig"));
     }

@@ -491,9 +491,12 @@ private slots:
         dialogs.answers = {QMessageBox::StandardButton(answer)};
         if (!path.isEmpty())
             dialogs.saveFiles = {path};
+        window->documentController().changeSettings(QStringLiteral("test"), {Setting::ed_title}, [](FormSettings &s) {
+            s.setText(Setting::ed_title, QStringLiteral("Anfrage"));
+        });
         dialogs.messages.clear();
         QCOMPARE(window->close(), closes);
-        QCOMPARE(dialogs.messages.value(0).text, QStringLiteral("Formular \"unbenannt.qvt\" speichern?"));
+        QCOMPARE(dialogs.messages.value(0).text, QStringLiteral("Änderungen an \"unbenannt.qvt\" speichern?"));
         QCOMPARE(window->isVisible(), !closes);
         if (!path.isEmpty())
             QCOMPARE(QFile::exists(path), written);

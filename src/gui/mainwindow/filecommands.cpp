@@ -75,9 +75,7 @@ QMessageBox::StandardButton FileCommands::askToSave()
 {
     // A name too long for a box is shortened in its middle.
     const QString name = m_owner->fontMetrics().elidedText(documentName(), Qt::ElideMiddle, 480);
-    const QString text = m_document->isModified() ? tr("Änderungen an \"%1\" speichern?").arg(name)
-                                                  : tr("Formular \"%1\" speichern?").arg(name);
-    return dialogs().message(m_owner, QMessageBox::Question, text,
+    return dialogs().message(m_owner, QMessageBox::Question, tr("Änderungen an \"%1\" speichern?").arg(name),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
@@ -88,8 +86,9 @@ bool FileCommands::maybeSaveChanges()
 
 bool FileCommands::confirmClose()
 {
-    // Asked on every close: the user decides even when nothing changed.
-    return settleByQuestion();
+    // Only what is not saved is asked about: an untouched new form and a
+    // form just saved close at once.
+    return maybeSaveChanges();
 }
 
 bool FileCommands::settleByQuestion()
