@@ -226,6 +226,22 @@
         <source>Einheit der Breite der 1. Spalte</source>
         <translation>Unit of the width of the 1st column</translation>
     </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Wirkt nur ohne „Klassisch“: im klassischen Layout stehen Beschriftung und Feld nebeneinander</source>
+        <translation>Only without “Classic”: the classic layout puts label and field side by side</translation>
+    </message>
 </context>
 <context>
     <name>DesignerWindow</name>
@@ -407,10 +423,6 @@
         <translation>Yes</translation>
     </message>
     <message>
-        <source>OnMouseOver:</source>
-        <translation>OnMouseOver:</translation>
-    </message>
-    <message>
         <source>Hintergrundfarbe</source>
         <translation>Background colour</translation>
     </message>
@@ -423,24 +435,12 @@
         <translation>Font colour</translation>
     </message>
     <message>
-        <source>OnMouseOut:</source>
-        <translation>OnMouseOut:</translation>
-    </message>
-    <message>
         <source>Effekt benutzen</source>
         <translation>Use effect</translation>
     </message>
     <message>
         <source>Vorschau</source>
         <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Accept</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -455,10 +455,6 @@
         <translation>The input &quot;%1&quot; must neither contain &quot;$$&quot; nor end with &quot;$&quot;.</translation>
     </message>
     <message>
-        <source>Erlaubt sind nur A–Z, a–z, die Ziffern 0–7 und _ . @ (keine Umlaute, kein ß, keine Leerzeichen).</source>
-        <translation>Only A–Z, a–z, the digits 0–7 and _ . @ are allowed (no umlauts, no ß, no spaces).</translation>
-    </message>
-    <message>
         <source>Größe</source>
         <translation>Size</translation>
     </message>
@@ -471,16 +467,40 @@
         <translation>Custom message</translation>
     </message>
     <message>
-        <source>Mouse-over-Effekt benutzen</source>
-        <translation>Use mouse-over effect</translation>
-    </message>
-    <message>
         <source>Mit leerem Eintrag „Bitte wählen“ beginnen</source>
         <translation>Start with an empty “Please choose” entry</translation>
     </message>
     <message>
         <source>Wer nichts wählt, sendet nichts; ist das Feld ein Pflichtfeld, muss der Besucher einen Eintrag wählen.</source>
         <translation>A visitor who chooses nothing sends nothing; if the field is required, the visitor must choose an entry.</translation>
+    </message>
+    <message>
+        <source>Farbwechsel unter der Maus</source>
+        <translation>Colour change under the mouse</translation>
+    </message>
+    <message>
+        <source>Maus über dem Feld:</source>
+        <translation>Mouse over the field:</translation>
+    </message>
+    <message>
+        <source>Maus wieder weg:</source>
+        <translation>Mouse gone again:</translation>
+    </message>
+    <message>
+        <source>Eingaben leeren</source>
+        <translation>Clear inputs</translation>
+    </message>
+    <message>
+        <source>Leert die Eingaben dieses Fensters; das Formular bleibt, wie es ist</source>
+        <translation>Clears the inputs of this window; the form stays as it is</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Erlaubt sind nur A–Z, a–z, die Ziffern 0–9 und _ . @ (keine Umlaute, kein ß, keine Leerzeichen).</source>
+        <translation>Only A–Z, a–z, the digits 0–9 and _ . @ are allowed (no umlauts, no ß, no spaces).</translation>
     </message>
 </context>
 <context>
@@ -501,10 +521,6 @@
         <translation>Input field (multi-line)</translation>
     </message>
     <message>
-        <source>Eingabefeld (Password)</source>
-        <translation>Input field (password)</translation>
-    </message>
-    <message>
         <source>Checkbox</source>
         <translation>Checkbox</translation>
     </message>
@@ -517,10 +533,6 @@
         <translation>List</translation>
     </message>
     <message>
-        <source>DropdownMenue</source>
-        <translation>Drop-down menu</translation>
-    </message>
-    <message>
         <source>Text ohne Formularfeld</source>
         <translation>Text without form field</translation>
     </message>
@@ -531,6 +543,14 @@
     <message>
         <source>Captcha</source>
         <translation>Captcha</translation>
+    </message>
+    <message>
+        <source>Eingabefeld (Kennwort)</source>
+        <translation>Input field (password)</translation>
+    </message>
+    <message>
+        <source>Dropdown-Menü</source>
+        <translation>Drop-down menu</translation>
     </message>
 </context>
 <context>
@@ -762,14 +782,6 @@
     <message>
         <source>&amp;Vordefinierte Listen</source>
         <translation>&amp;Predefined lists</translation>
-    </message>
-    <message>
-        <source>&amp;Deutsch</source>
-        <translation>&amp;German</translation>
-    </message>
-    <message>
-        <source>&amp;Englisch</source>
-        <translation>&amp;English</translation>
     </message>
     <message>
         <source>Home&amp;page</source>
@@ -1391,24 +1403,8 @@
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>eigenes_CGI</source>
-        <translation>own CGI</translation>
-    </message>
-    <message>
-        <source>php-FormMailer (gehosted by Velmora)</source>
-        <translation>PHP FormMailer (hosted by Velmora)</translation>
-    </message>
-    <message>
-        <source>php-FormMailer (selbst gehosted)</source>
-        <translation>PHP FormMailer (self-hosted)</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
-    </message>
-    <message>
-        <source>Html</source>
-        <translation>HTML</translation>
     </message>
     <message>
         <source>Senderinfos</source>
@@ -1661,6 +1657,22 @@
     <message>
         <source>Spamschutz ist an: Ein Feld, das nur Programme ausfüllen, und die Zeit seit dem Laden der Seite halten Spam fern, ohne dass Besucher ein Rätsel lösen; ein Captcha ist nur ein zusätzlicher Schutz.</source>
         <translation>Spam protection is on: a field only programs fill in and the time since the page was loaded keep spam out without visitors solving a puzzle; a captcha is only an extra safeguard.</translation>
+    </message>
+    <message>
+        <source>Eigenes CGI-Skript</source>
+        <translation>Own CGI script</translation>
+    </message>
+    <message>
+        <source>PHP-Formmailer bei Velmora</source>
+        <translation>PHP form mailer at Velmora</translation>
+    </message>
+    <message>
+        <source>PHP-Formmailer auf Ihrem Webspace</source>
+        <translation>PHP form mailer on your web space</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>
@@ -2121,10 +2133,6 @@
         <translation>Page in table layout exported to %1</translation>
     </message>
     <message>
-        <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;php-FormMailer (selbst gehosted)&quot; umgestellt werden?</source>
-        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to &quot;PHP FormMailer (self-hosted)&quot;?</translation>
-    </message>
-    <message>
         <source>Ordner für den Formmailer wählen</source>
         <translation>Choose a folder for the form mailer</translation>
     </message>
@@ -2135,10 +2143,6 @@
     <message>
         <source>Im Ordner %1 liegt noch die Seite %2 aus einem früheren Export dieses Formmailers; das Formular heißt jetzt %3. Soll %2 gelöscht werden, damit nicht beide Seiten auf Ihren Webspace kommen?</source>
         <translation>The folder %1 still holds the page %2 from an earlier export of this form mailer; the form is now called %3. Delete %2 so that not both pages go onto your web space?</translation>
-    </message>
-    <message>
-        <source>Das Formular wird jetzt an den Formmailer gesendet (&quot;php-FormMailer (selbst gehosted)&quot;).</source>
-        <translation>The form is now sent to the form mailer (&quot;PHP FormMailer (self-hosted)&quot;).</translation>
     </message>
     <message>
         <source>Als Adresse des Formmailers steht unter &quot;Einstellungen&quot; jetzt %1.</source>
@@ -2208,6 +2212,14 @@
         <source>• .htaccess, formmailer-daten/: der Zeichensatz der Seite für den Webserver; Zähler, Fehler und was der Spamschutz zurückhält</source>
         <translation>• .htaccess, formmailer-daten/: the page&apos;s character set for the web server; counts, failures and what spam protection holds back</translation>
     </message>
+    <message>
+        <source>Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. Soll das Formular auf &quot;PHP-Formmailer auf Ihrem Webspace&quot; umgestellt werden?</source>
+        <translation>The form mailer takes forms that are sent to a PHP form mailer. Switch the form to &quot;PHP form mailer on your web space&quot;?</translation>
+    </message>
+    <message>
+        <source>Das Formular wird jetzt an den Formmailer gesendet (&quot;PHP-Formmailer auf Ihrem Webspace&quot;).</source>
+        <translation>The form is now sent to the form mailer (&quot;PHP form mailer on your web space&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::ExportDialog</name>
@@ -2229,6 +2241,14 @@
     <message>
         <source>Feld bearbeiten</source>
         <translation>Edit field</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
     </message>
 </context>
 <context>
@@ -2403,10 +2423,6 @@
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
         <source>Permanente Vorschau</source>
         <translation>Permanent preview</translation>
     </message>
@@ -2446,6 +2462,30 @@ Der gehostete FormMailer nimmt nur Formulare mit Captcha an; der eigene FormMail
 
 The hosted form mailer takes only forms with a captcha; your own form mailer keeps spam out without one.</translation>
     </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig gemacht: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholt: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvant::OptionListDialog</name>
@@ -2477,12 +2517,12 @@ The hosted form mailer takes only forms with a captcha; your own form mailer kee
 <context>
     <name>quorvant::PermanentPreview</name>
     <message>
-        <source>Permanent-Vorschau</source>
-        <translation>Permanent preview</translation>
-    </message>
-    <message>
         <source>Schließt diesen Dialog</source>
         <translation>Closes this dialog</translation>
+    </message>
+    <message>
+        <source>Permanente Vorschau</source>
+        <translation>Permanent preview</translation>
     </message>
 </context>
 <context>

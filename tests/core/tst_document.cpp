@@ -544,6 +544,18 @@ private slots:
         QVERIFY(!states["ed_inh_drucken"].visible && states["ed_inh_senden"].visible);
         QVERIFY(states["ed_btn_width"].enabled && states["btn_colhg_button"].enabled);
         QVERIFY(!states["ed_width_inp"].enabled && !states["cmb_fonts_inp"].enabled);
+        // The label above the field is a choice of the layout that is not
+        // the classic one.
+        for (const bool classic : {true, false}) {
+            s.setFlag(Setting::chk_td_classic, classic);
+            int seen = 0;
+            for (const ControlState &c : dependentControlStates(s))
+                if (c.objectName == QLatin1String("chk_label_ontop")) {
+                    QCOMPARE(c.enabled, !classic);
+                    ++seen;
+                }
+            QCOMPARE(seen, 1);
+        }
     }
 
     void messages()

@@ -192,8 +192,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("8 and 9 dropped") << "Name9x8"
-                                         << "Namex";
+        QTest::newRow("every digit kept") << "Telefon89x"
+                                          << "Telefon89x";
+        QTest::newRow("umlaut, ß and space dropped") << "Straße Nr"
+                                                     << "StraeNr";
         QTest::newRow("0 to 7 kept") << "Name7_01"
                                      << "Name7_01";
         QTest::newRow("@ . _ kept") << "a@b.c_d"

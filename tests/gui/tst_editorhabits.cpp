@@ -4,6 +4,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/fieldeditordialog.h"
 #include "document/fieldlistedit.h"
+#include "document/settingstable.h"
 #include "pages/fieldgrid.h"
 #include "pages/fieldspage.h"
 #include "preview/previewwindows.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUndoStack>
 
 using namespace quorvant;
@@ -73,6 +75,27 @@ class TestEditorHabits : public QObject, public test::ProgramFixture
     }
 
 private slots:
+    // Undo and redo name their step in the menu and say in the status bar
+    // what they did: the step may be on a page the user does not see.
+    void undoNamesTheStepItTakesBack()
+    {
+        start();
+        auto *undo = window->findChild<QAction *>(QStringLiteral("act_undo"));
+        auto *redo = window->findChild<QAction *>(QStringLiteral("act_redo"));
+        auto *status = window->findChild<QStatusBar *>(QStringLiteral("statusb"));
+        QCOMPARE(undo->text(), QStringLiteral("&Rückgängig"));
+        window->documentController().changeSettings(QStringLiteral("Feld löschen"), {Setting::ed_title},
+                                                    [](FormSettings &s) { s.setText(Setting::ed_title, QString()); });
+        QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: Feld löschen"));
+        pages()->setCurrentIndex(MainWindow::Design);
+        undo->trigger();
+        QCOMPARE(status->currentMessage(), QStringLiteral("Rückgängig gemacht: Feld löschen"));
+        QCOMPARE(undo->text(), QStringLiteral("&Rückgängig"));
+        QCOMPARE(redo->text(), QStringLiteral("&Wiederholen: Feld löschen"));
+        redo->trigger();
+        QCOMPARE(status->currentMessage(), QStringLiteral("Wiederholt: Feld löschen"));
+    }
+
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 

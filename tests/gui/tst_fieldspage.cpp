@@ -235,24 +235,24 @@ private slots:
         QCoreApplication::processEvents();
         editor()->startNew();
         editor()->show();
-        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(607));
+        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), QStringLiteral("Hinzufügen"));
         typeInto(editorControl<QLineEdit>("ed_name"), QStringLiteral("Name9"));
-        QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QStringLiteral("Name"));
+        QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QStringLiteral("Name9"));
         typeInto(editorControl<QLineEdit>("ed_beschr"), QStringLiteral("Ihr Name"));
         typeInto(editorControl<QLineEdit>("ed_gross"), QStringLiteral("2a5"));
         QCOMPARE(editorControl<QLineEdit>("ed_gross")->text(), QStringLiteral("25"));
         editorControl<QPushButton>("Btn_TakeForm")->click();
         QVERIFY(!editor()->isVisible());
         const FieldRow &row = fields()[0];
-        QCOMPARE(row[FieldName], QStringLiteral("Name"));
+        QCOMPARE(row[FieldName], QStringLiteral("Name9"));
         QCOMPARE(row[TypeName], QStringLiteral("Eingabefeld (einzeilig)"));
         QCOMPARE(row[TypeCode], QStringLiteral("0"));
         QCOMPARE(row[Prototype], QStringLiteral("<input type=\"text\">"));
         QCOMPARE(row[Size], QStringLiteral("25"));
         QCOMPARE(row[UseMouseOut], QStringLiteral("-1"));
         QCOMPARE(row[HoverEffect], QStringLiteral("0"));
-        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("Name"));
-        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("name=\"Name\"")));
+        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("Name9"));
+        QVERIFY(control<QsciScintilla>("Memo1")->text().contains(QStringLiteral("name=\"Name9\"")));
     }
 
     // A new drop-down starts with the empty "Bitte wählen" entry; the user
@@ -293,6 +293,15 @@ private slots:
         editor()->show();
         editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::List));
         QVERIFY(!prompt->isVisible());
+        // Only a list takes several entries: radio buttons and a drop-down
+        // do not offer it.
+        auto *multi = editorControl<QCheckBox>("chk_multi_select");
+        QVERIFY(multi->isVisible());
+        for (const FieldType type : {FieldType::Radio, FieldType::Dropdown}) {
+            editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(type));
+            QVERIFY(!multi->isVisible());
+        }
+        editorControl<QComboBox>("cmb_feldtyp")->setCurrentIndex(int(FieldType::List));
         editorControl<QPushButton>("Btn_TakeForm")->click();
         QVERIFY(!fields()[0].hasChoicePrompt());
     }
@@ -417,10 +426,10 @@ private slots:
         name->setFocus();
         for (const QChar c : QStringLiteral("Rückruf erwünscht 8.9@_7"))
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(name->text(), QStringLiteral("Rckruferwnscht.@_7"));
+        QCOMPARE(name->text(), QStringLiteral("Rckruferwnscht8.9@_7"));
         QVERIFY(hint->isVisible());
         const QString said = hint->text();
-        for (const char *piece : {"A–Z", "a–z", "0–7", "_", ".", "@", "Umlaute", "Leerzeichen"})
+        for (const char *piece : {"A–Z", "a–z", "0–9", "_", ".", "@", "Umlaute", "Leerzeichen"})
             QVERIFY2(said.contains(QString::fromUtf8(piece)), piece);
         // Screen readers hear it with the name.
         QCOMPARE(name->accessibleDescription(), said);
@@ -440,7 +449,7 @@ private slots:
         QCOMPARE(fields()[0][TypeCode], QStringLiteral("1"));
         QCOMPARE(fields()[0][MultiSelect], QStringLiteral("0"));
         editor()->show();
-        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(306));
+        QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), QStringLiteral("Übernehmen"));
         QCOMPARE(editorControl<QComboBox>("cmb_feldtyp")->currentIndex(), 1);
         QVERIFY(editorControl<QCheckBox>("chk_count_signs")->isChecked());
         QVERIFY(!editorControl<QCheckBox>("chk_field_row")->isChecked());
@@ -527,14 +536,14 @@ private slots:
         startWithFields({QStringLiteral("A")});
         // The editor is modal: answer it once it shows.
         QTimer::singleShot(0, this, [this] {
-            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(607));
+            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), QStringLiteral("Hinzufügen"));
             editorControl<QPushButton>("Button2")->click();
         });
         grid()->setCurrentCell(3, 1);
         window->fieldsPage()->editFieldCommand();
         QVERIFY(!fields()[1].isOccupied());
         QTimer::singleShot(0, this, [this] {
-            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), message(306));
+            QCOMPARE(editorControl<QPushButton>("Btn_TakeForm")->text(), QStringLiteral("Übernehmen"));
             QCOMPARE(editorControl<QLineEdit>("ed_name")->text(), QStringLiteral("A"));
             editorControl<QPushButton>("Button2")->click();
         });

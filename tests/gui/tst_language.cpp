@@ -1,5 +1,5 @@
 // One interface language at a time: German at start, English after
-// "Englisch" in every window, German again after "Deutsch", the choice back
+// "English" in every window, German again after "Deutsch", the choice back
 // after a restart, and the document untouched by the switch.
 
 #include "guitestsupport.h"
@@ -204,8 +204,10 @@ class TestLanguage : public QObject, public test::ProgramFixture
                                                                shownButtons = buttonTexts(box);
                                                                box->button(QMessageBox::Cancel)->click();
                                                            });
-        // Undone, the form is as it was: opening asks nothing first.
+        // Undone and forgotten, the form and its menus are as they were:
+        // opening asks nothing first.
         action("act_undo")->trigger();
+        window->history().stack()->clear();
         QVERIFY(!window->isWindowModified());
         const bool opened = test::withModal<QFileDialog>([this] { action("act_open")->trigger(); },
                                                          [&](QFileDialog *d) {
@@ -456,7 +458,9 @@ private slots:
         // Texts of every window in English.
         QCOMPARE(control<QMenu>("mnu_form")->title(), QStringLiteral("&Form"));
         QCOMPARE(control<QMenu>("mnu_language")->title(), QStringLiteral("&Language"));
-        QCOMPARE(action("act_german")->text(), QStringLiteral("&German"));
+        // Each language is named in its own, whatever the interface speaks.
+        QCOMPARE(action("act_german")->text(), QStringLiteral("&Deutsch"));
+        QCOMPARE(action("act_english")->text(), QStringLiteral("&English"));
         QCOMPARE(action("act_export_form")->text(), QStringLiteral("Export only form &code"));
         QCOMPARE(pages()->tabText(2), QStringLiteral("Form fields"));
         QCOMPARE(control<QLabel>("lbl_head_settings")->text(), QStringLiteral("Select preferences"));
@@ -551,7 +555,7 @@ private slots:
         QCOMPARE(control<QComboBox>("cmb_feldtyp")->currentIndex(), 4);
         QCOMPARE(control<QLineEdit>("ed_name")->text(), QStringLiteral("Anrede"));
         QCOMPARE(control<QLineEdit>("ed_beschr")->text(), QStringLiteral("Ihre Anrede"));
-        QCOMPARE(control<QAbstractButton>("Btn_TakeForm")->text(), QStringLiteral("Accept"));
+        QCOMPARE(control<QAbstractButton>("Btn_TakeForm")->text(), QStringLiteral("Add"));
         QCOMPARE(entry->text(), QStringLiteral("halb getippt"));
         QCOMPARE(control<QComboBox>("cmb_action")->currentIndex(), method);
         QVERIFY(window->document().settings == settings);

@@ -504,6 +504,36 @@ private slots:
             window.reset();
     }
 
+    // "Beschriftung direkt über das Feld" has no effect in the classic
+    // layout and is offered only without it.
+    void labelAboveTheFieldOnlyWhereItActs()
+    {
+        start();
+        auto *classic = control<QCheckBox>("chk_td_classic");
+        auto *onTop = control<QCheckBox>("chk_label_ontop");
+        pages()->setCurrentIndex(MainWindow::Design);
+        if (!classic->isChecked())
+            classic->click();
+        QTRY_VERIFY(!onTop->isEnabled());
+        classic->click();
+        QVERIFY(!classic->isChecked());
+        QTRY_VERIFY(onTop->isEnabled());
+        QVERIFY(!onTop->toolTip().isEmpty());
+    }
+
+    // A colour code is set by its button: its field does not look like one
+    // to type into, and the text inputs beside it still do.
+    void colourCodesDoNotLookEditable()
+    {
+        start();
+        auto *code = control<QLineEdit>("ed_cod_body");
+        QVERIFY(code->isReadOnly());
+        QCOMPARE(code->palette().color(QPalette::Base), code->palette().color(QPalette::Window));
+        auto *title = control<QLineEdit>("ed_title");
+        QVERIFY(!title->isReadOnly());
+        QVERIFY(title->palette().color(QPalette::Base) != title->palette().color(QPalette::Window));
+    }
+
     void ctrlXCutsInsideATextInput()
     {
         start();

@@ -10,7 +10,8 @@ namespace {
 
 struct TypeInfo
 {
-    const char *name;
+    const char *name;  // as projects store it
+    const char *label; // as the window shows it (German; translated)
     const char *prototype;
     bool ownPrototype; // matched by name when deriving the prototype
 };
@@ -18,16 +19,19 @@ struct TypeInfo
 const std::array<TypeInfo, FieldTypeCount> &types()
 {
     static const std::array<TypeInfo, FieldTypeCount> t{{
-        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (einzeilig)"), "<input type=\"text\">", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (mehrzeilig)"), "<textarea>", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (Password)"), "<input type=\"password\">", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Checkbox"), "<input type=\"checkbox\">", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Radiobutton"), "<input type=\"radio\">", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Liste"), "Liste", false},
-        {QT_TRANSLATE_NOOP("FieldType", "DropdownMenue"), "DropdownMenue", false},
-        {QT_TRANSLATE_NOOP("FieldType", "Text ohne Formularfeld"), "nothing", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Dateianhang"), "<input type=\"file\">", true},
-        {QT_TRANSLATE_NOOP("FieldType", "Captcha"), "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">", true},
+        {"Eingabefeld (einzeilig)", QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (einzeilig)"), "<input type=\"text\">",
+         true},
+        {"Eingabefeld (mehrzeilig)", QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (mehrzeilig)"), "<textarea>", true},
+        {"Eingabefeld (Password)", QT_TRANSLATE_NOOP("FieldType", "Eingabefeld (Kennwort)"),
+         "<input type=\"password\">", true},
+        {"Checkbox", QT_TRANSLATE_NOOP("FieldType", "Checkbox"), "<input type=\"checkbox\">", true},
+        {"Radiobutton", QT_TRANSLATE_NOOP("FieldType", "Radiobutton"), "<input type=\"radio\">", true},
+        {"Liste", QT_TRANSLATE_NOOP("FieldType", "Liste"), "Liste", false},
+        {"DropdownMenue", QT_TRANSLATE_NOOP("FieldType", "Dropdown-Menü"), "DropdownMenue", false},
+        {"Text ohne Formularfeld", QT_TRANSLATE_NOOP("FieldType", "Text ohne Formularfeld"), "nothing", true},
+        {"Dateianhang", QT_TRANSLATE_NOOP("FieldType", "Dateianhang"), "<input type=\"file\">", true},
+        {"Captcha", QT_TRANSLATE_NOOP("FieldType", "Captcha"),
+         "<input type=\"text\" name=\"sicherheitscode\" size=\"4\">", true},
     }};
     return t;
 }
@@ -41,7 +45,7 @@ QString fieldTypeName(FieldType type)
 
 QString fieldTypeDisplayName(FieldType type)
 {
-    return QCoreApplication::translate("FieldType", types()[size_t(type)].name);
+    return QCoreApplication::translate("FieldType", types()[size_t(type)].label);
 }
 
 QString typeNameForDisplay(const QString &typeName)

@@ -21,9 +21,10 @@ enum class FieldType : int {
 
 constexpr int FieldTypeCount = 10;
 
-// The German name of a type ("Eingabefeld (einzeilig)", ...).
+// The name of a type as projects store it ("Eingabefeld (einzeilig)", ...).
 QString fieldTypeName(FieldType type);
-// The name of a type as the interface shows it, in the interface language.
+// The name of a type as the interface shows it, in the interface language
+// ("Eingabefeld (Kennwort)" for the stored "Eingabefeld (Password)").
 QString fieldTypeDisplayName(FieldType type);
 // A stored type name as the interface shows it: one of the ten German names
 // in the interface language, any other text as it is.

@@ -122,7 +122,7 @@ TypeRules typeRules(int typeCode)
         r.options = r.required = r.choicePrompt = true;
         break;
     case FieldType::List:
-        r.size = r.options = r.required = true;
+        r.size = r.options = r.multiSelect = r.required = true;
         break;
     case FieldType::FreeText:
         break;
@@ -139,7 +139,7 @@ TypeRules typeRules(int typeCode)
 
 bool acceptsFieldNameCharacter(QChar c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'7') || c == u'_' || c == u'.'
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.'
         || c == u'@';
 }
 

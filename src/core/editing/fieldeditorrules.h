@@ -16,7 +16,8 @@ struct TypeRules
     bool maxLength = false;    // ed_lang
     bool rowsCols = false;     // ed_hoch, ed_breit
     bool defaultValue = false; // ed_vorgabe
-    bool options = false;      // cmb_auswahl, chk_multi_select
+    bool options = false;      // cmb_auswahl
+    bool multiSelect = false;  // chk_multi_select: a list only
     bool required = false;     // chk_field and its message group
     bool email = false;        // chk_email
     bool preselected = false;  // chk_checkbox
@@ -27,8 +28,8 @@ struct TypeRules
 };
 TypeRules typeRules(int typeCode);
 
-// Typing filters of the editor: field names (the digits 8 and 9 are not
-// taken) and the number inputs.
+// Typing filters of the editor: field names (letters A-Z and a-z, every
+// digit, _ . @) and the number inputs.
 bool acceptsFieldNameCharacter(QChar c);
 bool acceptsDigit(QChar c);
 

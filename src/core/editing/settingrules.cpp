@@ -48,6 +48,9 @@ QVector<ControlState> dependentControlStates(const FormSettings &s)
         add(out, name, true, inputs);
 
     add(out, "pan_own_code", s.flag(Setting::chk_use_ownhtml));
+    // The classic layout puts label and field side by side, whatever the
+    // box says: it is offered only where it has an effect.
+    add(out, "chk_label_ontop", true, !s.flag(Setting::chk_td_classic));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +16,24 @@ void paintSwatch(QWidget *swatch, const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     swatch->setPalette(pal);
     swatch->setAutoFillBackground(true);
+}
+
+void showAsReadOnly(QLineEdit *edit, bool readOnly)
+{
+    QPalette pal;
+    if (readOnly) {
+        pal = edit->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Base, pal.color(group, QPalette::Window));
+    }
+    edit->setPalette(pal);
+}
+
+void showReadOnlyFields(QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (edit->isReadOnly())
+            showAsReadOnly(edit);
 }
 
 QStringList listWidgetEntries(const QListWidget *list)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -33,6 +34,14 @@ private:
 
 // Shows a colour in a swatch field.
 void paintSwatch(QWidget *swatch, const QColor &colour);
+
+// Shows a text field the user cannot type into as such: on the window's
+// background instead of an input's, its text still selectable and in the
+// normal colour. With `readOnly` false it looks like an input again.
+void showAsReadOnly(QLineEdit *edit, bool readOnly = true);
+// Does so for every read-only text field of a window (colour codes, set by
+// their colour buttons).
+void showReadOnlyFields(QWidget *window);
 
 // The texts of a list box's entries, in order.
 QStringList listWidgetEntries(const QListWidget *list);

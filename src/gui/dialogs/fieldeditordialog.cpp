@@ -31,6 +31,8 @@ FieldEditorDialog::FieldEditorDialog(DocumentController *document, const Program
     : QDialog(parent), m_document(document), m_folders(folders), ui(std::make_unique<Ui::FieldEditor>())
 {
     ui->setupUi(this);
+    // The colour codes are set by their buttons, not typed.
+    showReadOnlyFields(this);
     setModal(true);
     // The types in the interface language; the index is the type code.
     for (int code = 0; code < FieldTypeCount; ++code)
@@ -79,8 +81,9 @@ void FieldEditorDialog::changeEvent(QEvent *event)
 
 void FieldEditorDialog::showAcceptCaption()
 {
-    // "Übernehmen" for a new field, "Bearbeiten" for an opened one.
-    ui->Btn_TakeForm->setText(interfaceMessage(isNewMode() ? 607 : 306));
+    // A new field is added to the form; the changes of an opened one are
+    // taken over.
+    ui->Btn_TakeForm->setText(isNewMode() ? tr("Hinzufügen") : tr("Übernehmen"));
 }
 
 void FieldEditorDialog::startNew()
@@ -240,8 +243,8 @@ void FieldEditorDialog::applyTypeRules()
     ui->cmb_auswahl->setEnabled(r.options);
     ui->lbl_auswahl->setVisible(r.options);
     ui->btn_edit_lists->setVisible(r.options);
-    ui->chk_multi_select->setVisible(r.options);
-    ui->chk_multi_select->setEnabled(r.options);
+    ui->chk_multi_select->setVisible(r.multiSelect);
+    ui->chk_multi_select->setEnabled(r.multiSelect);
     ui->chk_field->setVisible(r.required);
     ui->chk_email->setVisible(r.email);
     ui->chk_checkbox->setVisible(r.preselected);
@@ -255,13 +258,7 @@ void FieldEditorDialog::applyTypeRules()
     if (locked && !m_loading)
         ui->ed_name->setText(r.fixedName);
     ui->ed_name->setReadOnly(locked);
-    QPalette readOnly;
-    if (locked) {
-        readOnly = palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            readOnly.setColor(group, QPalette::Base, readOnly.color(group, QPalette::Window));
-    }
-    ui->ed_name->setPalette(readOnly);
+    showAsReadOnly(ui->ed_name, locked);
     ui->lbl_name_hint->setHidden(locked);
 }
 

@@ -75,7 +75,7 @@ bool ExportCommands::confirmSelfHostedMailer()
     return (method != int(ProcessingMethod::Mail) && method != int(ProcessingMethod::OwnCgi))
         || dialogs().message(m_owner, QMessageBox::Question,
                              tr("Der Formmailer nimmt Formulare an, die an einen PHP-Formmailer gesendet werden. "
-                                "Soll das Formular auf \"php-FormMailer (selbst gehosted)\" umgestellt werden?"),
+                                "Soll das Formular auf \"PHP-Formmailer auf Ihrem Webspace\" umgestellt werden?"),
                              QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -90,7 +90,7 @@ QStringList ExportCommands::adoptSelfHostedSettings()
     const FormSettings before = m_document->settings();
     const FormSettings settings = selfHostedMailerDocument(m_document->document()).settings;
     if (settings.number(Setting::rad_action) != before.number(Setting::rad_action))
-        changed << tr("Das Formular wird jetzt an den Formmailer gesendet (\"php-FormMailer (selbst gehosted)\").");
+        changed << tr("Das Formular wird jetzt an den Formmailer gesendet (\"PHP-Formmailer auf Ihrem Webspace\").");
     if (settings.text(Setting::ed_action) != before.text(Setting::ed_action))
         changed << tr("Als Adresse des Formmailers steht unter \"Einstellungen\" jetzt %1.")
                        .arg(settings.text(Setting::ed_action));

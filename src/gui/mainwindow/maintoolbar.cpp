@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace quorvant {
 
@@ -67,13 +69,25 @@ const ToolButton kToolButtons[] = {
      QT_TRANSLATE_NOOP("quorvant::MainWindow", "Beendet das Programm")},
 };
 
-// Window-side tool-tips: a title line "Info" over the note.
-QString infoTip(const QString &note)
+// A button's tool-tip: the command's name as its title line over the note.
+QString headedTip(const QString &title, const QString &note)
 {
     QString body = note.toHtmlEscaped();
     body.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<b>") + QCoreApplication::translate("quorvant::MainWindow", "Info")
-        + QStringLiteral("</b><br>") + body;
+    return title.isEmpty() ? body : QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b><br>") + body;
+}
+
+// A command's name as its menu entry shows it, without the mnemonic and
+// the dots of a command that opens a dialog.
+QString commandName(const QAction *action)
+{
+    if (!action)
+        return QString();
+    QString name = action->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    return name.trimmed();
 }
 
 // An icon for a command that has none in the style or the theme: its
@@ -135,8 +149,9 @@ void fill(QToolBar *bar, const QList<QAction *> &actions)
 void retranslate(QToolBar *bar)
 {
     for (const ToolButton &b : kToolButtons) {
-        if (QWidget *w = b.name ? bar->findChild<QWidget *>(QLatin1String(b.name)) : nullptr)
-            w->setToolTip(infoTip(QCoreApplication::translate("quorvant::MainWindow", b.note)));
+        if (auto *w = b.name ? bar->findChild<QToolButton *>(QLatin1String(b.name)) : nullptr)
+            w->setToolTip(headedTip(commandName(w->defaultAction()),
+                                    QCoreApplication::translate("quorvant::MainWindow", b.note)));
     }
 }
 

@@ -146,7 +146,11 @@ MainWindow::MainWindow(const ProgramFolders &folders, QWidget *parent)
     new KeyRouter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The history empties itself when it goes, after the menu is gone.
+    disconnect(m_history->stack(), nullptr, this, nullptr);
+}
 
 void MainWindow::setWindows(const Windows &windows)
 {
@@ -197,6 +201,7 @@ void MainWindow::retranslate()
     m_permPreviewAction->setText(tr("Permanente Vorschau"));
     m_moveAction->setText(tr("Formularfelder verschieben"));
     maintoolbar::retranslate(ui->AdvToolBar2);
+    showUndoTexts();
     showFileName();
     showLanguageChoice();
 }
@@ -260,6 +265,9 @@ void MainWindow::connectCommands()
     ui->act_redo->setEnabled(false);
     connect(m_history->stack(), &QUndoStack::canUndoChanged, ui->act_undo, &QAction::setEnabled);
     connect(m_history->stack(), &QUndoStack::canRedoChanged, ui->act_redo, &QAction::setEnabled);
+    // The menu names the step each command takes back or does again.
+    connect(m_history->stack(), &QUndoStack::undoTextChanged, this, &MainWindow::showUndoTexts);
+    connect(m_history->stack(), &QUndoStack::redoTextChanged, this, &MainWindow::showUndoTexts);
     connect(ui->act_undo, &QAction::triggered, this, &MainWindow::undoCommand);
     connect(ui->act_redo, &QAction::triggered, this, &MainWindow::redoCommand);
     connect(ui->act_select_all, &QAction::triggered, this, &MainWindow::selectAllCommand);
@@ -282,7 +290,7 @@ void MainWindow::connectCommands()
     connect(m_settingsPage, &SettingsPage::captchaListRequested, ui->act_captcha_urls, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::emailListRequested, ui->act_email_list, &QAction::trigger);
     connect(m_settingsPage, &SettingsPage::styleSheetChosen, m_regen, &RegenerationController::trustStyleSheet);
-    // "Deutsch" and "Englisch": one choice, always available.
+    // "Deutsch" and "English", each in its own language: one choice, always available.
     auto *languages = new QActionGroup(this);
     languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     languages->addAction(ui->act_german);
@@ -315,14 +323,29 @@ void MainWindow::showFileName()
     setWindowTitle(name + QStringLiteral("[*]"));
 }
 
+void MainWindow::showUndoTexts()
+{
+    const QString undo = m_history->stack()->undoText();
+    const QString redo = m_history->stack()->redoText();
+    ui->act_undo->setText(undo.isEmpty() ? tr("&Rückgängig") : tr("&Rückgängig: %1").arg(undo));
+    ui->act_redo->setText(redo.isEmpty() ? tr("&Wiederholen") : tr("&Wiederholen: %1").arg(redo));
+}
+
 void MainWindow::undoCommand()
 {
+    // Said where the user looks: the step may be on another page.
+    const QString step = m_history->stack()->undoText();
     m_history->stack()->undo();
+    if (!step.isEmpty())
+        ui->statusb->showMessage(tr("Rückgängig gemacht: %1").arg(step), UndoNoteMs);
 }
 
 void MainWindow::redoCommand()
 {
+    const QString step = m_history->stack()->redoText();
     m_history->stack()->redo();
+    if (!step.isEmpty())
+        ui->statusb->showMessage(tr("Wiederholt: %1").arg(step), UndoNoteMs);
 }
 
 void MainWindow::exportPageCommand()

@@ -116,6 +116,9 @@ public:
     void exportMailerCommand();
     void publishCommand();
     void testSubmissionCommand();
+    void showUndoTexts();
+    // How long the status bar tells what an undo or redo did.
+    static constexpr int UndoNoteMs = 6000;
     void copyCommand();
     void selectAllCommand();
     void helpCommand();

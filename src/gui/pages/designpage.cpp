@@ -1,5 +1,6 @@
 #include "designpage.h"
 
+#include "common/controlhelpers.h"
 #include "pages/fontlists.h"
 #include "pages/userfiles.h"
 #include "session/documentcontroller.h"
@@ -11,6 +12,8 @@ namespace quorvant {
 DesignPage::DesignPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DesignPage>())
 {
     ui->setupUi(this);
+    // The colour codes are set by their buttons, not typed.
+    showReadOnlyFields(this);
 }
 
 DesignPage::~DesignPage() = default;

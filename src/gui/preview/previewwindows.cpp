@@ -76,7 +76,7 @@ void PermanentPreview::showLatest(const QUrl &url)
 
 void PermanentPreview::retranslate()
 {
-    m_captionBar->setText(tr("Permanent-Vorschau"));
+    m_captionBar->setText(tr("Permanente Vorschau"));
     m_box->setAccessibleName(m_captionBar->text());
     m_close->setToolTip(tr("Schließt diesen Dialog"));
     m_close->setAccessibleName(m_close->toolTip());
