@@ -235,8 +235,9 @@ QStringList smallPreviewLines(const QString &over, const QString &overText, cons
             "<td><input type=\"text\" name=\"VName\" value=\"Testen Sie\" size=\"10\" MaxLength=\"20\"></td>"),
         QStringLiteral("</tr>"),
         rowStart,
-        QStringLiteral("<td align=\"right\">Preview:</td>"),
-        QStringLiteral("<td><input type=\"text\" name=\"VName\" value=\"Try out\" size=\"10\" MaxLength=\"20\"></td>"),
+        QStringLiteral("<td align=\"right\">Zweite Zeile:</td>"),
+        QStringLiteral(
+            "<td><input type=\"text\" name=\"VName\" value=\"mit der Maus\" size=\"10\" MaxLength=\"20\"></td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("</table>"),
         QStringLiteral("</form>"),
