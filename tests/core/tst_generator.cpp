@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(p.contains("  function ShowDiv() {"), expected);
         QCOMPARE(p.contains("   ShowDiv();"), expected);
         QCOMPARE(p.contains("<div id=\"div_form\">"), expected);
-        QCOMPARE(p.contains("Sollten Sie ein(e) Datei mitsenden, wird "), expected);
+        QCOMPARE(p.contains("Wenn Sie eine Datei mitsenden, wird sie jetzt hochgeladen."), expected);
         QCOMPARE(p.mid(p.indexOf("</form>"), 3),
                  expected ? QStringList({"</form>", "</div>", "</div>"})
                           : QStringList({"</form>", "</div>", "</body>"}));

@@ -122,9 +122,9 @@ private slots:
         QTest::newRow("upload notice base64")
             << "mem_upload"
             << QString::fromLatin1(
-                   QByteArray("Ihr Formular wird nun versendet!\r\n<br><br>\r\nSollten Sie ein(e) Datei "
-                              "mitsenden, wird \r\ndiese nun hochgeladen.\r\nBitte haben Sie etwas "
-                              "Geduld und  warten \r\nbis Sie weitergeleitet werden.")
+                   QByteArray("Ihr Formular wird nun versendet!\r\nWenn Sie eine Datei mitsenden, wird sie "
+                              "jetzt hochgeladen.\r\nBitte haben Sie etwas Geduld, bis Sie weitergeleitet "
+                              "werden.")
                        .toBase64());
     }
     void settingEncodings()
@@ -254,10 +254,12 @@ private slots:
 
     void uploadNoticeKeepsTrailingBlanks()
     {
-        const FormDocument doc = newDoc();
-        const QStringList lines = doc.settings.lines(Setting::mem_upload);
-        QCOMPARE(lines.size(), 6);
-        QVERIFY(lines[2].endsWith(u' ') && lines[4].endsWith(u' ') && lines[4].contains("und  warten"));
+        FormDocument doc = newDoc();
+        // A new document's notice is plain sentences, no markup to read.
+        const QString fresh = doc.settings.lines(Setting::mem_upload).join(u'\n');
+        QVERIFY(fresh.startsWith(QStringLiteral("Ihr Formular wird nun versendet!")) && !fresh.contains(u'<'));
+        const QStringList lines{"Ihr Formular wird nun versendet! ", "Bitte  warten ", "", "Danke"};
+        doc.settings.setLines(Setting::mem_upload, lines);
         QCOMPARE(readFromBytes(writeToBytes(doc)).settings.lines(Setting::mem_upload), lines);
 
         FormDocument trailing = doc;

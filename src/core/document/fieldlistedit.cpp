@@ -67,7 +67,7 @@ const QVector<PresetDef> &presets()
          presetRow("FreeText", QStringLiteral("Und hier mal ein Text ohne ein Formularfeld"), {}, "20", "40", "", "",
                    FieldType::FreeText)},
         {Preset::Attachment, "btn_vor_upload", false,
-         presetRow("upload[]", QStringLiteral("Wählen Sie eine Datei zum versenden aus!"), {}, "20", "255", "", "",
+         presetRow("upload[]", QStringLiteral("Wählen Sie eine Datei zum Versenden aus!"), {}, "20", "255", "", "",
                    FieldType::Attachment, {{HoverEffect, QStringLiteral("0")}})},
         {Preset::Captcha, "btn_captcha", true,
          presetRow("Captcha", QStringLiteral("Bitte geben Sie den Code ein"), {}, "10", "4", "", "", FieldType::Captcha,

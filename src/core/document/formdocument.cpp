@@ -12,15 +12,13 @@ QString firstOr(const QStringList &list, const QString &fallback)
     return list.isEmpty() ? fallback : list.first();
 }
 
-// The upload notice of a new document: six lines, two with a trailing blank.
+// The upload notice of a new document: plain sentences, which the page's
+// notice box wraps; no markup for the user to read in the window.
 QString uploadNotice()
 {
     return QStringLiteral("Ihr Formular wird nun versendet!\n"
-                          "<br><br>\n"
-                          "Sollten Sie ein(e) Datei mitsenden, wird \n"
-                          "diese nun hochgeladen.\n"
-                          "Bitte haben Sie etwas Geduld und  warten \n"
-                          "bis Sie weitergeleitet werden.");
+                          "Wenn Sie eine Datei mitsenden, wird sie jetzt hochgeladen.\n"
+                          "Bitte haben Sie etwas Geduld, bis Sie weitergeleitet werden.");
 }
 
 } // namespace
