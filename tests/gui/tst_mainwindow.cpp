@@ -53,7 +53,9 @@ private slots:
         QCOMPARE(control<QComboBox>("cmb_ein_frm_width")->currentText(), QStringLiteral("pt"));
         QCOMPARE(control<QComboBox>("cmb_ein_tr")->currentText(), QStringLiteral("pc"));
         QVERIFY(control<QRadioButton>("rad_align_form_1")->isChecked());
-        QCOMPARE(control<QPlainTextEdit>("mem_upload")->toPlainText().split(u'\n').size(), 6);
+        // The upload notice: three plain sentences, no markup.
+        QCOMPARE(control<QPlainTextEdit>("mem_upload")->toPlainText().split(u'\n').size(), 3);
+        QVERIFY(!control<QPlainTextEdit>("mem_upload")->toPlainText().contains(u'<'));
         QCOMPARE(control<QLabel>("statusb_file")->text(), QStringLiteral("unbenannt.qvt"));
         QCOMPARE(pages()->currentIndex(), 0);
         QCOMPARE(pages()->tabText(4), QStringLiteral("Vorschau"));
