@@ -135,6 +135,16 @@ bool withModal(const std::function<void()> &trigger, const std::function<void(D 
 }
 
 // Whether a file can be created in the folder now.
+// A control of a window by its object name; a missing one ends the test.
+template <class T>
+T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
 inline bool canCreateIn(const QString &folder)
 {
     QFile probe(folder + QStringLiteral("/.probe"));

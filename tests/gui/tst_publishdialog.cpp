@@ -71,24 +71,16 @@ class TestPublishDialog : public QObject
     int m_ftpPort = 0;
     int m_webPort = 0;
 
-    template <class T>
-    static T *child(QWidget *w, const char *name)
-    {
-        T *found = w->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     void fill(PublishDialog &dialog, const QString &password)
     {
-        child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(0);
-        child<QLineEdit>(&dialog, "ed_host")->setText(QStringLiteral("127.0.0.1"));
-        child<QSpinBox>(&dialog, "spin_port")->setValue(m_ftpPort);
-        child<QLineEdit>(&dialog, "ed_user")->setText(QStringLiteral("tischler"));
-        child<QLineEdit>(&dialog, "ed_password")->setText(password);
-        child<QLineEdit>(&dialog, "ed_folder")->setText(QStringLiteral("kontakt"));
-        child<QLineEdit>(&dialog, "ed_site")->setText(QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
+        test::child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(0);
+        test::child<QLineEdit>(&dialog, "ed_host")->setText(QStringLiteral("127.0.0.1"));
+        test::child<QSpinBox>(&dialog, "spin_port")->setValue(m_ftpPort);
+        test::child<QLineEdit>(&dialog, "ed_user")->setText(QStringLiteral("tischler"));
+        test::child<QLineEdit>(&dialog, "ed_password")->setText(password);
+        test::child<QLineEdit>(&dialog, "ed_folder")->setText(QStringLiteral("kontakt"));
+        test::child<QLineEdit>(&dialog, "ed_site")
+            ->setText(QStringLiteral("http://127.0.0.1:%1/kontakt/").arg(m_webPort));
     }
 
     // The port a test server prints once it listens ("port N").
@@ -105,7 +97,7 @@ class TestPublishDialog : public QObject
     static void run(PublishDialog &dialog, const char *button)
     {
         QSignalSpy finished(&dialog, &PublishDialog::finished);
-        QTest::mouseClick(child<QPushButton>(&dialog, button), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&dialog, button), Qt::LeftButton);
         QVERIFY(finished.wait(120000));
     }
 
@@ -144,7 +136,7 @@ private slots:
         MemoryKeeper keeper;
         PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         dialog.openFor();
-        QTest::mouseClick(child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
         QVERIFY(!dialog.isRunning());
         QCOMPARE(dialog.resultLines().size(), 1);
         QVERIFY(dialog.resultLines().first().startsWith(QStringLiteral("problem\tBitte tragen Sie den Server ein")));
@@ -168,7 +160,7 @@ private slots:
         QVERIFY(keeper.passwords.isEmpty());
         QVERIFY(!QFile::exists(m_space.filePath(QStringLiteral("kontakt/formular.html"))));
 
-        child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
+        test::child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
         run(dialog, "btn_test_connection");
         QVERIFY2(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\tDie Anmeldung klappt")),
                  qPrintable(dialog.resultLines().join(u'\n')));
@@ -180,8 +172,8 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("ok\tDer Formmailer läuft.")).size() == 1, qPrintable(lines.join(u'\n')));
         QVERIFY(QFile::exists(m_space.filePath(QStringLiteral("kontakt/formular.html"))));
         QVERIFY(QFile::exists(m_space.filePath(QStringLiteral("kontakt/formmailer.php"))));
-        QCOMPARE(child<QProgressBar>(&dialog, "bar_progress")->value(), 1000);
-        QVERIFY(!child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
+        QCOMPARE(test::child<QProgressBar>(&dialog, "bar_progress")->value(), 1000);
+        QVERIFY(!test::child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
 
         // The project keeps the place, the keyring the password.
         const PublishPlace place = doc->document().publish;
@@ -196,8 +188,8 @@ private slots:
         // keyring, and tests the live form on demand.
         PublishDialog again(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         again.openFor();
-        QCOMPARE(child<QLineEdit>(&again, "ed_password")->text(), kPassword);
-        QCOMPARE(child<QLineEdit>(&again, "ed_user")->text(), QStringLiteral("tischler"));
+        QCOMPARE(test::child<QLineEdit>(&again, "ed_password")->text(), kPassword);
+        QCOMPARE(test::child<QLineEdit>(&again, "ed_user")->text(), QStringLiteral("tischler"));
         run(again, "btn_test_live");
         QVERIFY2(!again.resultLines().filter(QStringLiteral("ist online")).isEmpty(),
                  qPrintable(again.resultLines().join(u'\n')));
@@ -237,8 +229,8 @@ private slots:
         PublishDialog dialog(w.generationInputs(), trustFile, &keeper, &w);
         dialog.openFor();
         fill(dialog, kPassword);
-        child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(1);
-        child<QSpinBox>(&dialog, "spin_port")->setValue(port);
+        test::child<QComboBox>(&dialog, "cmb_protocol")->setCurrentIndex(1);
+        test::child<QSpinBox>(&dialog, "spin_port")->setValue(port);
 
         // Not trusted: the question shows the fingerprint; "Nein" connects to nothing.
         answers.answers = {QMessageBox::No};
@@ -281,19 +273,19 @@ private slots:
         PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         dialog.openFor();
         fill(dialog, kPassword);
-        child<QSpinBox>(&dialog, "spin_port")->setValue(port);
+        test::child<QSpinBox>(&dialog, "spin_port")->setValue(port);
 
         QSignalSpy finished(&dialog, &PublishDialog::finished);
-        QTest::mouseClick(child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
-        auto *bar = child<QProgressBar>(&dialog, "bar_progress");
+        QTest::mouseClick(test::child<QPushButton>(&dialog, "btn_publish"), Qt::LeftButton);
+        auto *bar = test::child<QProgressBar>(&dialog, "bar_progress");
         // Under way: the bar moves, and "Abbrechen" can be pressed.
         QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() == 1000 && bar->value() > 0, 60000);
-        QVERIFY(child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
-        QVERIFY(!child<QPushButton>(&dialog, "btn_publish")->isEnabled());
-        QTest::mouseClick(child<QPushButton>(&dialog, "btn_cancel"), Qt::LeftButton);
+        QVERIFY(test::child<QPushButton>(&dialog, "btn_cancel")->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&dialog, "btn_publish")->isEnabled());
+        QTest::mouseClick(test::child<QPushButton>(&dialog, "btn_cancel"), Qt::LeftButton);
         QVERIFY(finished.wait(60000));
         QCOMPARE(dialog.resultLines(), QStringList{QStringLiteral("problem\tAbgebrochen.")});
-        QCOMPARE(child<QLabel>(&dialog, "lbl_status")->text(),
+        QCOMPARE(test::child<QLabel>(&dialog, "lbl_status")->text(),
                  QStringLiteral("Abgebrochen; auf dem Server ist nichts geändert."));
         QCOMPARE(QDir(space.filePath(QStringLiteral("kontakt")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -314,9 +306,9 @@ private slots:
         w.generationInputs().document->setPublishPlace(place);
         PublishDialog dialog(w.generationInputs(), m_home.filePath(QStringLiteral("trust.txt")), &keeper, &w);
         dialog.openFor();
-        QVERIFY(child<QLineEdit>(&dialog, "ed_password")->text().isEmpty());
-        QVERIFY(child<QLabel>(&dialog, "lbl_keyring")->text().contains(QStringLiteral("kein Schlüsselbund")));
-        child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
+        QVERIFY(test::child<QLineEdit>(&dialog, "ed_password")->text().isEmpty());
+        QVERIFY(test::child<QLabel>(&dialog, "lbl_keyring")->text().contains(QStringLiteral("kein Schlüsselbund")));
+        test::child<QLineEdit>(&dialog, "ed_password")->setText(kPassword);
         run(dialog, "btn_test_connection");
         QVERIFY(dialog.resultLines().value(0).startsWith(QStringLiteral("ok\t")));
         QVERIFY(keeper.passwords.isEmpty());

@@ -62,15 +62,6 @@ class TestTestSubmission : public QObject
 
     QTemporaryDir m_home;
 
-    template <class T>
-    static T *child(QWidget *w, const char *name)
-    {
-        T *found = w->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     // The window with the form of every field type open.
     static bool openEverything(MainWindow &w)
     {
@@ -136,7 +127,7 @@ private slots:
         QVERIFY2(dialog.openFor(&problem), qPrintable(problem));
         const std::shared_ptr<QString> session = watchSession(dialog);
         QVERIFY(dialog.isServing());
-        QVERIFY(child<QLabel>(&dialog, "lbl_status")->text().contains(dialog.serverOrigin()));
+        QVERIFY(test::child<QLabel>(&dialog, "lbl_status")->text().contains(dialog.serverOrigin()));
         QVERIFY(shown.wait(test::PageLoadTimeout));
         QCOMPARE(shown.last().first().toBool(), false);
         QCOMPARE(evaluate(dialog.visitorView(), QStringLiteral("document.forms[0].action")),
@@ -146,21 +137,24 @@ private slots:
         fillIn(dialog, QStringLiteral("XXXX"));
         send(dialog);
         QVERIFY(QTest::qWaitFor([&] { return shown.size() >= 2 && shown.last().first().toBool(); }, 60000));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return test::child<QLabel>(&dialog, "lbl_answer")
+                             ->text()
+                             .contains(QStringLiteral("nicht angenommen"));
+                     },
+                     10000),
+                 qPrintable(test::child<QLabel>(&dialog, "lbl_answer")->text() + u' '
+                            + dialog.visitorView()->url().toString()));
         QVERIFY2(
-            QTest::qWaitFor(
-                [&] {
-                    return child<QLabel>(&dialog, "lbl_answer")->text().contains(QStringLiteral("nicht angenommen"));
-                },
-                10000),
-            qPrintable(child<QLabel>(&dialog, "lbl_answer")->text() + u' ' + dialog.visitorView()->url().toString()));
-        QVERIFY2(child<QLabel>(&dialog, "lbl_answer")->text().contains(QStringLiteral("Sicherheitscode ist falsch")),
-                 qPrintable(child<QLabel>(&dialog, "lbl_answer")->text()));
+            test::child<QLabel>(&dialog, "lbl_answer")->text().contains(QStringLiteral("Sicherheitscode ist falsch")),
+            qPrintable(test::child<QLabel>(&dialog, "lbl_answer")->text()));
         QCOMPARE(dialog.mails().size(), 0);
-        QVERIFY(child<QLabel>(&dialog, "lbl_no_mail")->isVisible());
+        QVERIFY(test::child<QLabel>(&dialog, "lbl_no_mail")->isVisible());
 
         // Back to the form, which keeps what was typed; the code of a new
         // picture, and the mail arrives.
-        child<QPushButton>(&dialog, "btn_reload")->click();
+        test::child<QPushButton>(&dialog, "btn_reload")->click();
         QVERIFY(QTest::qWaitFor([&] { return shown.size() >= 3 && !shown.last().first().toBool(); }, 60000));
         QVERIFY(QTest::qWaitFor([&] { return !session->isEmpty(); }, 10000));
         const QString code = dialog.server()->captchaCode(*session);
@@ -168,22 +162,22 @@ private slots:
         fillIn(dialog, code);
         send(dialog);
         QVERIFY2(arrived.wait(60000),
-                 qPrintable(child<QLabel>(&dialog, "lbl_answer")->text() + u' '
-                            + child<QLabel>(&dialog, "lbl_page_message")->text()));
+                 qPrintable(test::child<QLabel>(&dialog, "lbl_answer")->text() + u' '
+                            + test::child<QLabel>(&dialog, "lbl_page_message")->text()));
         QVERIFY(QTest::qWaitFor([&] { return shown.last().first().toBool(); }, 60000));
         // The project sends the visitor a copy: both mails, the owner's shown.
         QTRY_COMPARE(dialog.mails().size(), 2);
-        QVERIFY(child<QComboBox>(&dialog, "cmb_mails")->isVisible());
-        QCOMPARE(child<QComboBox>(&dialog, "cmb_mails")->currentIndex(), 0);
-        QCOMPARE(child<QLabel>(&dialog, "lbl_to")->text(),
+        QVERIFY(test::child<QComboBox>(&dialog, "cmb_mails")->isVisible());
+        QCOMPARE(test::child<QComboBox>(&dialog, "cmb_mails")->currentIndex(), 0);
+        QCOMPARE(test::child<QLabel>(&dialog, "lbl_to")->text(),
                  QStringLiteral("info@tischlerei-beispiel.de, werkstatt@tischlerei-beispiel.de"));
-        QCOMPARE(child<QLabel>(&dialog, "lbl_reply")->text(), QStringLiteral("juergen@kunde-beispiel.de"));
-        QVERIFY(!child<QLabel>(&dialog, "lbl_subject")->text().isEmpty());
-        QVERIFY(!child<QLabel>(&dialog, "lbl_no_mail")->isVisible());
-        const QString text = child<QPlainTextEdit>(&dialog, "txt_text")->toPlainText();
+        QCOMPARE(test::child<QLabel>(&dialog, "lbl_reply")->text(), QStringLiteral("juergen@kunde-beispiel.de"));
+        QVERIFY(!test::child<QLabel>(&dialog, "lbl_subject")->text().isEmpty());
+        QVERIFY(!test::child<QLabel>(&dialog, "lbl_no_mail")->isVisible());
+        const QString text = test::child<QPlainTextEdit>(&dialog, "txt_text")->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("Ihr Name: Jürgen Größe – Łódź")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Anrede: Frau")), qPrintable(text));
-        auto *attachments = child<QTreeWidget>(&dialog, "tree_attachments");
+        auto *attachments = test::child<QTreeWidget>(&dialog, "tree_attachments");
         QCOMPARE(attachments->topLevelItemCount(), 1);
         QCOMPARE(attachments->topLevelItem(0)->text(0), QStringLiteral("Angebot Größe.pdf"));
         QCOMPARE(attachments->topLevelItem(0)->text(1), QStringLiteral("application/pdf"));
@@ -197,18 +191,19 @@ private slots:
                     .contains(QStringLiteral("Jürgen Größe"));
             },
             20000));
-        QVERIFY2(child<QLabel>(&dialog, "lbl_answer")
+        QVERIFY2(test::child<QLabel>(&dialog, "lbl_answer")
                      ->text()
                      .startsWith(QStringLiteral("Dank des Formmailers „Vielen Dank!“")),
-                 qPrintable(child<QLabel>(&dialog, "lbl_answer")->text()));
-        QVERIFY(child<QPlainTextEdit>(&dialog, "txt_source")->toPlainText().contains(QStringLiteral("Content-Type")));
-        child<QComboBox>(&dialog, "cmb_mails")->setCurrentIndex(1);
-        QCOMPARE(child<QLabel>(&dialog, "lbl_to")->text(), QStringLiteral("juergen@kunde-beispiel.de"));
-        QVERIFY(child<QLabel>(&dialog, "lbl_subject")->text().startsWith(QStringLiteral("Kopie: ")));
+                 qPrintable(test::child<QLabel>(&dialog, "lbl_answer")->text()));
+        QVERIFY(
+            test::child<QPlainTextEdit>(&dialog, "txt_source")->toPlainText().contains(QStringLiteral("Content-Type")));
+        test::child<QComboBox>(&dialog, "cmb_mails")->setCurrentIndex(1);
+        QCOMPARE(test::child<QLabel>(&dialog, "lbl_to")->text(), QStringLiteral("juergen@kunde-beispiel.de"));
+        QVERIFY(test::child<QLabel>(&dialog, "lbl_subject")->text().startsWith(QStringLiteral("Kopie: ")));
 
         // Closed, the server stops and its port no longer answers.
         const quint16 port = dialog.server()->port();
-        child<QPushButton>(&dialog, "btn_close")->click();
+        test::child<QPushButton>(&dialog, "btn_close")->click();
         QVERIFY(!dialog.isServing());
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
